@@ -1,0 +1,43 @@
+# Shared by scripts/run and scripts/test: the Debian packages the project needs and the build.
+# Sourced, not run.
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+build_packages=(cmake ninja-build g++ libgtest-dev)
+
+# Installs those of the named Debian packages that are missing; touches nothing when all are there.
+ensure_packages() {
+    local missing=()
+    local p
+    for p in "$@"; do
+        dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null | grep -qx installed || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+
+    local as_root=()
+    if [ "$(id -u)" -ne 0 ]; then
+        if command -v sudo >/dev/null 2>&1; then
+            as_root=(sudo)
+        else
+            echo "Missing Debian packages: ${missing[*]}" >&2
+            echo "Install them as root (apt-get install ${missing[*]}) and run this again." >&2
+            exit 1
+        fi
+    fi
+    echo "Installing ${missing[*]}" >&2
+    "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q >&2 &&
+        "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
+            apt-get install -y -q --no-install-recommends "${missing[@]}" >&2 || {
+        echo "Could not install: ${missing[*]}" >&2
+        exit 1
+    }
+}
+
+# Configures once, then builds incrementally.
+build_preset() {
+    local preset=$1 dir=$2
+    if [ ! -f "$root/$dir/build.ninja" ]; then
+        cmake --preset "$preset" -S "$root" >/dev/null || exit 1
+    fi
+    cmake --build --preset "$preset" || exit 1
+}
