@@ -3,7 +3,11 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-build_packages=(cmake ninja-build g++ libgtest-dev)
+# To build and run the program: the toolchain, Qt's widgets, libjpeg, and the fonts that stand
+# in for the ones the windows were drawn with.
+run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libjpeg62-turbo-dev fonts-liberation2)
+# To test it as well: GoogleTest and a virtual X server for the real-window tests.
+test_packages=("${run_packages[@]}" libgtest-dev xvfb xauth)
 
 # Installs those of the named Debian packages that are missing; touches nothing when all are there.
 ensure_packages() {

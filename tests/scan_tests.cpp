@@ -1,3 +1,4 @@
+#include "EightPresses.h"
 #include "ScanSequencer.h"
 #include "ScanTables.h"
 
@@ -7,14 +8,10 @@
 #include <vector>
 
 using namespace zorvik;
+using expected::EightPresses;
+using expected::SetState;
 
 namespace {
-
-struct SetState {
-    std::string text;
-    TColor colour = clDefault;
-    bool operator==(const SetState&) const = default;
-};
 
 // Remembers what the scan showed, and every write in the order it came.
 class RecordingDisplay : public LineDisplay {
@@ -48,44 +45,6 @@ protected:
 
 std::string write(int set, std::string_view text, TColor colour) {
     return "set " + std::to_string(set) + " " + std::string(text) + " " + std::to_string(colour);
-}
-
-struct Mark {
-    int set;
-    std::string_view message;
-    TColor colour;
-};
-
-struct Press {
-    const char* groupNumber;
-    std::string_view caption;
-    bool enabled;
-    std::vector<Mark> marks;
-};
-
-const std::vector<Press> EightPresses = {
-    {"0", messages::NextGroup, true, {{1, messages::CallRegistered, clBlue}}},
-    {"1",
-     messages::NextGroup,
-     true,
-     {{2, messages::SetFaulty, clRed}, {7, messages::HangUpRegistered, clGreen}}},
-    {"2", messages::NextGroup, true, {}},
-    {"3",
-     messages::NextGroup,
-     true,
-     {{4, messages::SetFaulty, clRed}, {5, messages::SetFaulty, clRed}}},
-    {"4", messages::NextGroup, true, {}},
-    {"5", messages::NextGroup, true, {{4, messages::SetFaulty, clRed}}},
-    {"6", messages::NextGroup, true, {{0, messages::HangUpRegistered, clGreen}}},
-    {"7", messages::ScanFinished, false, {}},
-};
-
-std::array<SetState, SetsPerGroup> expectedSets(const Press& press) {
-    std::array<SetState, SetsPerGroup> sets;
-    sets.fill({std::string(messages::NoChange), clDefault});
-    for (const auto& m : press.marks)
-        sets[m.set] = {std::string(m.message), m.colour};
-    return sets;
 }
 
 } // namespace
@@ -187,7 +146,7 @@ TEST(Sequencer, EightPressesShowTheEightGroups) {
         EXPECT_EQ(display.groupNumber, want.groupNumber);
         EXPECT_EQ(display.caption, want.caption);
         EXPECT_EQ(display.enabled, want.enabled);
-        EXPECT_EQ(display.sets, expectedSets(want));
+        EXPECT_EQ(display.sets, expected::setsAfter(want));
         // Reporting consumes the stored bytes; a group with every set in service keeps its
         // service byte, since its faults are never reported.
         EXPECT_EQ(scan.Results().CallBits[press], 0);

@@ -1,0 +1,75 @@
+#include "Looks.h"
+
+#include "Error.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QPalette>
+#include <QWidget>
+#include <string>
+
+namespace forms {
+
+namespace {
+
+// The desktop has no counterpart in a Qt palette; this is the long-standing classic one.
+const QColor ClassicDesktop(0x00, 0x80, 0x80);
+
+QColor systemColour(std::uint8_t index) {
+    const QPalette palette = QApplication::palette();
+    switch (index) {
+    case 1: // desktop
+        return ClassicDesktop;
+    case 8: // window text
+        return palette.color(QPalette::WindowText);
+    case 13: // selection highlight
+        return palette.color(QPalette::Highlight);
+    case 15: // button face
+        return palette.color(QPalette::Button);
+    case 18: // button text
+        return palette.color(QPalette::ButtonText);
+    }
+    throw Error("Unknown system colour " + std::to_string(index));
+}
+
+// Metrically close to the faces the layouts were drawn with, and with Cyrillic letters.
+const char* const StandIns[] = {"Liberation Sans", "Arimo"};
+
+QString resolveFace(const QString& face) {
+    const QStringList available = QFontDatabase::families(QFontDatabase::Cyrillic);
+    if (available.contains(face))
+        return face;
+    for (const char* standIn : StandIns)
+        if (available.contains(QString::fromLatin1(standIn)))
+            return QString::fromLatin1(standIn);
+    return face; // fontconfig picks a fallback
+}
+
+} // namespace
+
+QColor toQColor(zorvik::TColor colour) {
+    if (zorvik::isSystemColour(colour))
+        return systemColour(zorvik::systemIndex(colour));
+    return QColor(zorvik::redOf(colour), zorvik::greenOf(colour), zorvik::blueOf(colour));
+}
+
+QFont makeFont(const QString& face, int pixelHeight) {
+    QFont font(resolveFace(face));
+    font.setPixelSize(pixelHeight);
+    return font;
+}
+
+void setFontColour(QWidget& widget, zorvik::TColor colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, toQColor(colour));
+    palette.setColor(QPalette::ButtonText, toQColor(colour));
+    widget.setPalette(palette);
+}
+
+void setBackground(QWidget& widget, zorvik::TColor colour) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::Window, toQColor(colour));
+    widget.setPalette(palette);
+}
+
+} // namespace forms

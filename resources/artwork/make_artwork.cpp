@@ -1,0 +1,197 @@
+// Draws the program's artwork and writes it where the build takes it from:
+//   icons/MAINICON.ico  16, 32 and 48 pixels, each in 256 and in 16 colours
+// The icon shows the module's eight groups of eight sets, one group lit up as it is scanned,
+// with a faulty set in red, a call in blue and a hang-up in green.
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Rgb {
+    std::uint8_t r, g, b;
+    auto operator<=>(const Rgb&) const = default;
+};
+
+struct Picture {
+    int width, height;
+    std::vector<Rgb> pixels;
+    Rgb& at(int x, int y) { return pixels[std::size_t(y * width + x)]; }
+    const Rgb& at(int x, int y) const { return pixels[std::size_t(y * width + x)]; }
+};
+
+// The classic 16-colour palette; the 16-colour images use nothing else.
+const std::array<Rgb, 16> Vga{{{0, 0, 0},
+                               {128, 0, 0},
+                               {0, 128, 0},
+                               {128, 128, 0},
+                               {0, 0, 128},
+                               {128, 0, 128},
+                               {0, 128, 128},
+                               {192, 192, 192},
+                               {128, 128, 128},
+                               {255, 0, 0},
+                               {0, 255, 0},
+                               {255, 255, 0},
+                               {0, 0, 255},
+                               {255, 0, 255},
+                               {0, 255, 255},
+                               {255, 255, 255}}};
+
+const Rgb Navy{0, 0, 128}, Silver{192, 192, 192}, White{255, 255, 255}, Red{255, 0, 0},
+    Blue{0, 0, 255}, Lime{0, 255, 0};
+
+Rgb mix(Rgb a, Rgb b, double t) {
+    auto m = [t](int x, int y) { return std::uint8_t(x + (y - x) * t + 0.5); };
+    return {m(a.r, b.r), m(a.g, b.g), m(a.b, b.b)};
+}
+
+// The marks of the icon: group (row), set (column), colour.
+struct Mark {
+    int group, set;
+    Rgb colour;
+};
+const Mark Marks[] = {{0, 1, Blue}, {1, 2, Red}, {1, 7, Lime}, {3, 4, Red}, {6, 0, Lime}};
+const int ScannedGroup = 1;
+
+Picture drawIcon(int size, bool rich) {
+    Picture p{size, size, std::vector<Rgb>(std::size_t(size * size))};
+    const int pitch = size / 8;
+    const int cell = pitch - 1;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            p.at(x, y) = rich ? mix({0, 0, 160}, {0, 0, 72}, double(x + y) / (2 * size)) : Navy;
+    for (int group = 0; group < 8; ++group)
+        for (int set = 0; set < 8; ++set) {
+            Rgb colour = group == ScannedGroup ? White : Silver;
+            for (const Mark& m : Marks)
+                if (m.group == group && m.set == set)
+                    colour = m.colour;
+            // A line of background before each cell, so the grid starts off the edge.
+            const int left = set * pitch + 1;
+            const int top = group * pitch + 1;
+            for (int y = 0; y < cell; ++y)
+                for (int x = 0; x < cell; ++x) {
+                    Rgb c = colour;
+                    if (rich && cell > 2 && (x == cell - 1 || y == cell - 1))
+                        c = mix(colour, {0, 0, 0}, 0.35); // a touch of depth
+                    p.at(left + x, top + y) = c;
+                }
+        }
+    return p;
+}
+
+void put16(std::vector<std::uint8_t>& out, unsigned v) {
+    out.push_back(v & 0xFF);
+    out.push_back((v >> 8) & 0xFF);
+}
+void put32(std::vector<std::uint8_t>& out, unsigned v) {
+    put16(out, v & 0xFFFF);
+    put16(out, v >> 16);
+}
+
+// One icon image as a device-independent bitmap: header, palette, colour rows and an all-clear
+// transparency mask (the icon is opaque), rows bottom-up and padded to four bytes.
+std::vector<std::uint8_t> iconImage(const Picture& p, const std::vector<Rgb>& palette, int bits) {
+    std::map<Rgb, int> index;
+    for (std::size_t i = 0; i < palette.size(); ++i)
+        index[palette[i]] = int(i);
+    const int colourStride = ((p.width * bits + 31) / 32) * 4;
+    const int maskStride = ((p.width + 31) / 32) * 4;
+    std::vector<std::uint8_t> out;
+    put32(out, 40);
+    put32(out, unsigned(p.width));
+    put32(out, unsigned(p.height * 2));
+    put16(out, 1);
+    put16(out, unsigned(bits));
+    put32(out, 0);
+    put32(out, unsigned((colourStride + maskStride) * p.height));
+    put32(out, 0);
+    put32(out, 0);
+    put32(out, unsigned(palette.size()));
+    put32(out, 0);
+    for (const Rgb& c : palette) {
+        out.push_back(c.b);
+        out.push_back(c.g);
+        out.push_back(c.r);
+        out.push_back(0);
+    }
+    for (int y = p.height - 1; y >= 0; --y) {
+        std::vector<std::uint8_t> row(std::size_t(colourStride), 0);
+        for (int x = 0; x < p.width; ++x) {
+            const auto found = index.find(p.at(x, y));
+            if (found == index.end())
+                throw std::runtime_error("colour outside the palette");
+            const int i = found->second;
+            if (bits == 8)
+                row[std::size_t(x)] = std::uint8_t(i);
+            else
+                row[std::size_t(x / 2)] |= std::uint8_t(x % 2 ? i : i << 4);
+        }
+        out.insert(out.end(), row.begin(), row.end());
+    }
+    out.resize(out.size() + std::size_t(maskStride * p.height), 0);
+    return out;
+}
+
+std::vector<Rgb> coloursOf(const Picture& p) {
+    std::vector<Rgb> colours = p.pixels;
+    std::sort(colours.begin(), colours.end());
+    colours.erase(std::unique(colours.begin(), colours.end()), colours.end());
+    if (colours.size() > 256)
+        throw std::runtime_error("more than 256 colours");
+    colours.resize(256, Rgb{0, 0, 0});
+    return colours;
+}
+
+void writeIcon(const std::string& path) {
+    struct Entry {
+        int size, bits;
+        std::vector<std::uint8_t> data;
+    };
+    std::vector<Entry> entries;
+    for (int size : {16, 32, 48}) {
+        Picture rich = drawIcon(size, true);
+        entries.push_back({size, 8, iconImage(rich, coloursOf(rich), 8)});
+        Picture plain = drawIcon(size, false);
+        entries.push_back({size, 4, iconImage(plain, {Vga.begin(), Vga.end()}, 4)});
+    }
+    std::vector<std::uint8_t> out;
+    put16(out, 0);
+    put16(out, 1);
+    put16(out, unsigned(entries.size()));
+    unsigned offset = unsigned(6 + 16 * entries.size());
+    for (const Entry& e : entries) {
+        out.push_back(std::uint8_t(e.size));
+        out.push_back(std::uint8_t(e.size));
+        out.push_back(e.bits == 4 ? 16 : 0); // 0 stands for 256 colours
+        out.push_back(0);
+        put16(out, 1);
+        put16(out, unsigned(e.bits));
+        put32(out, unsigned(e.data.size()));
+        put32(out, offset);
+        offset += unsigned(e.data.size());
+    }
+    for (const Entry& e : entries)
+        out.insert(out.end(), e.data.begin(), e.data.end());
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(out.data()), std::streamsize(out.size()));
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s RESOURCES-FOLDER\n", argv[0]);
+        return 2;
+    }
+    const std::string folder = argv[1];
+    writeIcon(folder + "/icons/MAINICON.ico");
+}

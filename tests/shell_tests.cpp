@@ -1,0 +1,269 @@
+// The application shell: error boxes, start-up failures, how a run ends, and what is built
+// into the program.
+
+#include "MainWindow.h"
+#include "UiTest.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <cstring>
+#include <elf.h>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <iterator>
+#include <set>
+
+using namespace uitest;
+
+namespace {
+
+// A form with one button, built from one of the test layouts.
+class TTestForm : public forms::TForm {
+public:
+    TTestForm(
+        forms::TApplication& owner, std::string className, std::function<void()> onClick = [] {})
+        : TForm(owner, std::move(className))
+        , m_onClick(std::move(onClick)) {}
+
+private:
+    void Bind(forms::Binder& binder) override {
+        binder.Bind("Button1", Button1);
+        binder.Handler("Button1Click", m_onClick);
+    }
+    forms::TButton* Button1 = nullptr;
+    std::function<void()> m_onClick;
+};
+
+TEST(ErrorBox, ShowsTheMessageWithAFullStopWhereItSortsBeforeTheLastCharacter) {
+    struct Row {
+        const char* message;
+        const char* shown;
+    };
+    const Row rows[] = {
+        {"Линия занята", "Линия занята."},
+        {"code 42", "code 42."},
+        {"a/b/", "a/b/."},
+        {"Готово.", "Готово."},
+        {"Нет!", "Нет!"},
+        {"(a)", "(a)"},
+        {"a-", "a-"},
+        {"пробел ", "пробел "},
+        {"", ""},
+    };
+    std::string message;
+    TTestForm* form = nullptr;
+    app().CreateForm(form, "TTestGood", [&message] { throw forms::Error(message); });
+    form->Show();
+    auto& button = child<QPushButton>(*findWindow("TTestGood"), "Button1");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.message);
+        message = row.message;
+        const auto boxes = answeringBoxes([&] { click(button); });
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, QString::fromUtf8(row.shown));
+        EXPECT_EQ(boxes[0].title, QString::fromStdString(app().Title()));
+        EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+        EXPECT_EQ(boxes[0].buttons, QMessageBox::Ok);
+        // The program goes on: the form is still there and takes the next click.
+        EXPECT_TRUE(button.isVisible());
+    }
+    app().Release(*form);
+}
+
+TEST(ErrorBox, AnErrorOfAnyKindIsShown) {
+    TTestForm* form = nullptr;
+    app().CreateForm(form, "TTestGood", [] { throw 42; });
+    form->Show();
+    auto& button = child<QPushButton>(*findWindow("TTestGood"), "Button1");
+    const auto boxes = answeringBoxes([&] { click(button); });
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Unknown error.");
+    app().Release(*form);
+}
+
+TEST(StartUp, AFaultyLayoutEndsTheRunWithCode1AndSaysWhatIsWrong) {
+    struct Row {
+        const char* className;
+        const char* says;
+    };
+    const Row rows[] = {
+        {"TTestUnknownClass", "control \"Edit1\": unknown control class \"TEdit\""},
+        {"TTestUnknownProperty", "control \"Button1\": unknown property \"Colour\""},
+        {"TTestUnknownHandler", "TTestUnknownHandler has no handler \"Button1Klick\""},
+        {"TTestMissingControl", "no control is named \"Button1\""},
+        {"TTestWrongClass", "control \"Button1\" is not a TButton"},
+        {"TTestUnusedHandler", "nothing is bound to the handler \"Button1Click\""},
+        {"TTestBadColour", "unknown colour \"clPurple\""},
+        {"TTestMissingGeometry", "control \"Button1\": needs Top"},
+        {"TTestBadJson", "Layout of TTestBadJson: not valid JSON"},
+        {"TTestNoSuchLayout", "No layout is built in for the form class TTestNoSuchLayout"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.className);
+        const std::size_t forms = app().FormCount();
+        TTestForm* form = nullptr;
+        int code = -1;
+        const auto boxes = answeringBoxes([&] {
+            code =
+                app().Execute([&](forms::TApplication& a) { a.CreateForm(form, row.className); });
+        });
+        EXPECT_EQ(code, 1);
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_TRUE(boxes[0].text.contains(QString::fromUtf8(row.says)))
+            << boxes[0].text.toStdString();
+        EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+        EXPECT_EQ(form, nullptr);
+        EXPECT_EQ(app().FormCount(), forms); // the half-built form is freed
+    }
+}
+
+// Runs the program's start-up and event loop, doing `meanwhile` once the window is active.
+int runProgram(const std::function<void(QWidget&)>& meanwhile) {
+    QTimer::singleShot(0, [&] {
+        QWidget* window = findWindow("TMainW");
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        meanwhile(*window);
+    });
+    const int code = app().Execute([](forms::TApplication& a) { a.CreateForm(MainW); });
+    app().Release(*MainW);
+    MainW = nullptr;
+    return code;
+}
+
+TEST(Exit, TheFileMenusExitItemEndsTheRunWithCode0) {
+    const int code = runProgram([](QWidget& window) {
+        altLetter("ф");
+        QMenu& file = child<QMenu>(window, "File1");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return file.isVisible(); }));
+        QTest::sendKeyEvent(QTest::Click, &file, Qt::Key(0x044B), QString::fromUtf8("ы"),
+                            Qt::NoModifier);
+    });
+    EXPECT_EQ(code, 0);
+}
+
+TEST(Exit, TheCloseBoxEndsTheRunWithCode0) {
+    const int code = runProgram([](QWidget& window) { window.windowHandle()->close(); });
+    EXPECT_EQ(code, 0);
+}
+
+TEST(Exit, ClosingEveryFormFreesItLastCreatedFirst) {
+    const std::size_t before = app().FormCount();
+    TTestForm* first = nullptr;
+    TTestForm* second = nullptr;
+    app().CreateForm(first, "TTestGood");
+    app().CreateForm(second, "TTestGood");
+    EXPECT_EQ(app().FormCount(), before + 2);
+    app().Release(*second);
+    app().Release(*first);
+    EXPECT_EQ(app().FormCount(), before);
+}
+
+QProcess& startProgram(QProcess& process, const QProcessEnvironment& environment) {
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(ZORVIK_EXECUTABLE), {});
+    return process;
+}
+
+TEST(NoDisplay, TheProgramSaysSoInOneLineAndExitsWith1) {
+    QProcessEnvironment base = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        base.remove(QLatin1String(name));
+    QProcessEnvironment unreachable = base;
+    unreachable.insert("DISPLAY", ":987");
+    for (const QProcessEnvironment& environment : {base, unreachable}) {
+        QProcess process;
+        startProgram(process, environment);
+        ASSERT_TRUE(process.waitForFinished(20000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit); // no abort, no core
+        EXPECT_EQ(process.exitCode(), 1);
+        const QString error = QString::fromLocal8Bit(process.readAllStandardError());
+        EXPECT_EQ(error.count(QLatin1Char('\n')), 1) << error.toStdString();
+        EXPECT_TRUE(error.startsWith("zorvik: no display")) << error.toStdString();
+    }
+}
+
+// The bytes of one section of an ELF file.
+std::string elfSection(const char* path, const char* wanted) {
+    std::ifstream in(path, std::ios::binary);
+    const std::string file{std::istreambuf_iterator<char>(in), {}};
+    if (file.size() < sizeof(Elf64_Ehdr) || file.compare(0, 4, ELFMAG) != 0)
+        return {};
+    Elf64_Ehdr header;
+    std::memcpy(&header, file.data(), sizeof header);
+    auto section = [&](std::size_t i) {
+        Elf64_Shdr s;
+        std::memcpy(&s, file.data() + header.e_shoff + i * header.e_shentsize, sizeof s);
+        return s;
+    };
+    const Elf64_Shdr names = section(header.e_shstrndx);
+    for (std::size_t i = 0; i < header.e_shnum; ++i) {
+        const Elf64_Shdr s = section(i);
+        if (std::strcmp(file.data() + names.sh_offset + s.sh_name, wanted) == 0)
+            return file.substr(s.sh_offset, s.sh_size);
+    }
+    return {};
+}
+
+TEST(BuiltIn, TheProgramCarriesItsVersionBlock) {
+    std::string block = elfSection(ZORVIK_EXECUTABLE, ".zorvik.version");
+    ASSERT_FALSE(block.empty());
+    block.resize(std::strlen(block.c_str())); // up to the terminating zero
+    QJsonParseError error;
+    const QJsonObject v =
+        QJsonDocument::fromJson(QByteArray::fromStdString(block), &error).object();
+    ASSERT_EQ(error.error, QJsonParseError::NoError) << block;
+    EXPECT_EQ(v["FileVersion"], "0.0.5.1");
+    EXPECT_EQ(v["ProductVersion"], "0.0.5.1");
+    EXPECT_EQ(v["FileFlags"], QJsonArray({"DEBUG", "PRERELEASE", "PRIVATEBUILD"}));
+    EXPECT_EQ(v["FileOS"], "WIN32");
+    EXPECT_EQ(v["FileType"], "APP");
+    const QJsonObject table = v["StringFileInfo"].toObject();
+    EXPECT_EQ(table["Language"], "0419");
+    EXPECT_EQ(table["CodePage"], 1251);
+    const QJsonObject strings = table["Strings"].toObject();
+    EXPECT_EQ(strings["FileVersion"], "0.0.5.1");
+    EXPECT_EQ(strings["ProductVersion"], "00051");
+    EXPECT_FALSE(strings["CompanyName"].toString().isEmpty());
+    for (const QString& key : strings.keys()) {
+        const bool filled = key == "FileVersion" || key == "ProductVersion" || key == "CompanyName";
+        EXPECT_EQ(strings[key].toString().isEmpty(), !filled) << key.toStdString();
+    }
+}
+
+TEST(BuiltIn, TheIconHasSixImages) {
+    QFile file(":/icons/MAINICON.ico");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray ico = file.readAll();
+    auto word = [&](int at) { return quint8(ico[at]) | quint8(ico[at + 1]) << 8; };
+    ASSERT_GE(ico.size(), 6);
+    EXPECT_EQ(word(2), 1); // an icon, not a cursor
+    ASSERT_EQ(word(4), 6);
+    std::set<std::pair<int, int>> images; // size, colours
+    for (int i = 0; i < 6; ++i) {
+        const int entry = 6 + 16 * i;
+        const int colours = 1 << word(entry + 6);
+        EXPECT_EQ(quint8(ico[entry]), quint8(ico[entry + 1]));
+        images.emplace(quint8(ico[entry]), colours);
+    }
+    EXPECT_EQ(images, (std::set<std::pair<int, int>>{
+                          {16, 16}, {16, 256}, {32, 16}, {32, 256}, {48, 16}, {48, 256}}));
+    QImageReader reader(":/icons/MAINICON.ico");
+    ASSERT_EQ(reader.imageCount(), 6);
+    for (int i = 0; i < 6; ++i) {
+        ASSERT_TRUE(reader.jumpToImage(i));
+        EXPECT_FALSE(reader.read().isNull()) << "image " << i;
+    }
+}
+
+} // namespace

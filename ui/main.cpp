@@ -1,0 +1,7 @@
+#include "Application.h"
+#include "MainWindow.h"
+
+int main() {
+    forms::TApplication application;
+    return application.Execute([](forms::TApplication& app) { app.CreateForm(MainW); });
+}
