@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "Looks.h"
+#include "Pictures.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -74,6 +75,7 @@ TApplication::TApplication()
     QApplication::setApplicationName(QString::fromStdString(m_title));
     // The main form's closing ends the run, not the last window's.
     QApplication::setQuitOnLastWindowClosed(false);
+    registerPictureFormat(QStringLiteral("jpg"), &decodeJpeg);
     running = this;
 }
 

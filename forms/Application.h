@@ -70,10 +70,11 @@ private:
 // A form created for one showing and released when the handle goes, also on an error.
 template <class Form> class OwnedForm {
 public:
-    explicit OwnedForm(TApplication& application)
+    template <class... Args>
+    explicit OwnedForm(TApplication& application, Args&&... args)
         : m_application(application)
         , m_form(nullptr) {
-        m_application.CreateForm(m_form);
+        m_application.CreateForm(m_form, std::forward<Args>(args)...);
     }
     ~OwnedForm() { m_application.Release(*m_form); }
     OwnedForm(const OwnedForm&) = delete;

@@ -53,4 +53,20 @@ public:
     void SetEnabled(bool enabled);
 };
 
+// A bevelled panel that holds other controls.
+class TPanel : public TControl {
+public:
+    static constexpr std::string_view ClassName = "TPanel";
+    TPanel(std::string name, QWidget& widget)
+        : TControl(std::move(name), widget) {}
+};
+
+// A built-in picture, drawn at its size or stretched to the control's bounds.
+class TImage : public TControl {
+public:
+    static constexpr std::string_view ClassName = "TImage";
+    TImage(std::string name, QWidget& widget)
+        : TControl(std::move(name), widget) {}
+};
+
 } // namespace forms

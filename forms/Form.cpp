@@ -84,12 +84,12 @@ void TForm::Close() {
 }
 
 void TForm::clicked(const std::function<void()>& handler, int modalResult) {
+    if (modalResult != mrNone)
+        m_modalResult = modalResult;
     if (handler)
         m_owner.Invoke(handler);
-    if (modalResult != mrNone) {
-        m_modalResult = modalResult;
+    if (modalResult != mrNone)
         Close();
-    }
 }
 
 void TForm::closed() {

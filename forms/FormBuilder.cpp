@@ -2,10 +2,12 @@
 
 #include "Application.h"
 #include "Looks.h"
+#include "Pictures.h"
 #include "Widgets.h"
 
 #include <QApplication>
 #include <QFile>
+#include <QHash>
 #include <QIcon>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -22,9 +24,9 @@ std::string quoted(const QString& s) {
     return "\"" + s.toStdString() + "\"";
 }
 
-// Where the program's built-in data lives, by kind and name.
-QString builtIn(const char* kind, const QString& name, const char* extension) {
-    return QStringLiteral(":/%1/%2.%3").arg(QLatin1String(kind), name, QLatin1String(extension));
+// Where the program's built-in data lives, by kind and file name.
+QString builtIn(const char* kind, const QString& name) {
+    return QStringLiteral(":/%1/%2").arg(QLatin1String(kind), name);
 }
 
 } // namespace
@@ -150,7 +152,7 @@ FormBuilder::FormBuilder(TForm& form)
     , m_where("Layout of " + form.ClassName()) {}
 
 QJsonObject FormBuilder::readLayout() const {
-    QFile file(builtIn("layouts", QString::fromStdString(m_form.ClassName()), "json"));
+    QFile file(builtIn("layouts", QString::fromStdString(m_form.ClassName()) + ".json"));
     if (!file.open(QIODevice::ReadOnly))
         throw Error("No layout is built in for the form class " + m_form.ClassName());
     QJsonParseError error;
@@ -198,10 +200,15 @@ void FormBuilder::form(const Props& p) {
     window.setWindowFlags(flags);
 
     if (p.has("Icon")) {
-        const QString path = builtIn("icons", p.text("Icon"), "ico");
-        if (!QFile::exists(path))
-            p.fail("no icon " + quoted(p.text("Icon")) + " is built in");
-        window.setWindowIcon(QIcon(path));
+        // Each built-in icon is decoded once and shared by every form that shows it.
+        static QHash<QString, QIcon> loaded;
+        const QString path = builtIn("icons", p.text("Icon") + ".ico");
+        if (!loaded.contains(path)) {
+            if (!QFile::exists(path))
+                p.fail("no icon " + quoted(p.text("Icon")) + " is built in");
+            loaded.insert(path, QIcon(path));
+        }
+        window.setWindowIcon(loaded.value(path));
     }
 
     const Style system{QApplication::font(), zorvik::clWindowText, zorvik::clBtnFace};
@@ -211,11 +218,13 @@ void FormBuilder::form(const Props& p) {
 
     if (p.has("Menu"))
         menu(Props(p.object("Menu"), m_where + ", menu", {"name", "Items"}));
+    const QSize client(p.integer("ClientWidth"), p.integer("ClientHeight"));
+    // Sized before the controls come, so that anchors measure from the designed size.
+    window.client().resize(client);
     controls(p, window.client(), style);
 
     const QMenuBar* bar = window.menuBar();
-    const QSize size(p.integer("ClientWidth"),
-                     p.integer("ClientHeight") + (bar ? bar->sizeHint().height() : 0));
+    const QSize size = client + QSize(0, bar ? bar->sizeHint().height() : 0);
     if (dialog)
         window.setFixedSize(size);
     else
@@ -272,14 +281,24 @@ void FormBuilder::controls(const Props& owner, QWidget& parent, const Style& inh
         const std::string where = owner.child("control", object);
         if (kind == QLatin1String(TLabel::ClassName)) {
             label(Props(object, where,
-                        {"class", "name", "Left", "Top", "Width", "Height", "Caption", "Font",
-                         "Color", "WordWrap"}),
+                        {"class", "name", "Left", "Top", "Width", "Height", "Anchors", "Caption",
+                         "Font", "Color", "WordWrap"}),
                   parent, inherited);
         } else if (kind == QLatin1String(TButton::ClassName)) {
             button(Props(object, where,
-                         {"class", "name", "Left", "Top", "Width", "Height", "Caption", "Font",
-                          "Cursor", "Default", "ModalResult", "TabOrder", "OnClick"}),
+                         {"class", "name", "Left", "Top", "Width", "Height", "Anchors", "Caption",
+                          "Font", "Cursor", "Default", "ModalResult", "TabOrder", "OnClick"}),
                    parent, inherited);
+        } else if (kind == QLatin1String(TPanel::ClassName)) {
+            panel(Props(object, where,
+                        {"class", "name", "Left", "Top", "Width", "Height", "Anchors", "Font",
+                         "Color", "BevelOuter", "BevelInner", "TabOrder", "Controls"}),
+                  parent, inherited);
+        } else if (kind == QLatin1String(TImage::ClassName)) {
+            image(Props(object, where,
+                        {"class", "name", "Left", "Top", "Width", "Height", "Anchors", "Picture",
+                         "Stretch"}),
+                  parent, inherited);
         } else {
             throw Error(where + ": unknown control class " + quoted(kind));
         }
@@ -293,6 +312,24 @@ void FormBuilder::place(const Props& p, QWidget& widget, const Style& style) {
     widget.setFont(style.font);
     setFontColour(widget, style.fontColour);
     setBackground(widget, style.colour);
+    bool right = false;
+    bool bottom = false;
+    for (const QString& anchor : p.texts("Anchors")) {
+        if (anchor == "akRight")
+            right = true;
+        else if (anchor == "akBottom")
+            bottom = true;
+        else if (anchor != "akLeft" && anchor != "akTop")
+            p.fail("Anchors cannot hold " + quoted(anchor));
+    }
+    if (right || bottom)
+        new Anchor(widget, right, bottom);
+}
+
+void FormBuilder::inTabOrder(const Props& p, QWidget& widget) {
+    std::vector<int> path = m_tabPath;
+    path.push_back(p.integer("TabOrder", int(m_tabOrder.size())));
+    m_tabOrder.emplace_back(std::move(path), &widget);
 }
 
 void FormBuilder::label(const Props& p, QWidget& parent, const Style& inherited) {
@@ -314,12 +351,43 @@ void FormBuilder::button(const Props& p, QWidget& parent, const Style& inherited
         m_form.m_window->setDefaultButton(widget);
     }
     widget->modalResult = p.integer("ModalResult", mrNone);
-    m_tabOrder.emplace_back(p.integer("TabOrder", int(m_tabOrder.size())), widget);
+    inTabOrder(p, *widget);
     TForm& form = m_form;
     QObject::connect(widget, &QPushButton::clicked, widget,
                      [&form, widget] { form.clicked(widget->onClick, widget->modalResult); });
     use(p, "OnClick", [widget](Handler h) { widget->onClick = std::move(h); });
     add(p, std::make_unique<TButton>(p.text("name").toStdString(), *widget));
+}
+
+void FormBuilder::panel(const Props& p, QWidget& parent, const Style& inherited) {
+    auto bevel = [&p](const char* key) {
+        const QString b = p.choice(key, {"bvNone", "bvRaised", "bvLowered"}, "bvNone");
+        return b == "bvRaised"    ? Panel::Bevel::Raised
+               : b == "bvLowered" ? Panel::Bevel::Lowered
+                                  : Panel::Bevel::None;
+    };
+    auto* widget = new Panel(parent, bevel("BevelOuter"), bevel("BevelInner"));
+    const Style style = styleOf(p, inherited);
+    place(p, *widget, style);
+    inTabOrder(p, *widget);
+    add(p, std::make_unique<TPanel>(p.text("name").toStdString(), *widget));
+    m_tabPath.push_back(m_tabOrder.back().first.back());
+    controls(p, *widget, style);
+    m_tabPath.pop_back();
+}
+
+void FormBuilder::image(const Props& p, QWidget& parent, const Style& inherited) {
+    QImage picture;
+    if (p.has("Picture")) {
+        try {
+            picture = loadPicture(builtIn("pictures", p.text("Picture")));
+        } catch (const Error& error) {
+            p.fail(error.what());
+        }
+    }
+    auto* widget = new PictureBox(parent, std::move(picture), p.flag("Stretch"));
+    place(p, *widget, inherited);
+    add(p, std::make_unique<TImage>(p.text("name").toStdString(), *widget));
 }
 
 void FormBuilder::add(const Props& p, std::unique_ptr<TControl> control) {
@@ -339,8 +407,12 @@ void FormBuilder::tabOrder() {
                      [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 1; i < m_tabOrder.size(); ++i)
         QWidget::setTabOrder(m_tabOrder[i - 1].second, m_tabOrder[i].second);
-    if (!m_tabOrder.empty())
-        m_tabOrder.front().second->setFocus(Qt::TabFocusReason);
+    // The first control that takes the focus has it when the window opens.
+    const auto first = std::find_if(m_tabOrder.begin(), m_tabOrder.end(), [](const auto& entry) {
+        return (entry.second->focusPolicy() & Qt::TabFocus) != 0;
+    });
+    if (first != m_tabOrder.end())
+        first->second->setFocus(Qt::TabFocusReason);
 }
 
 TControl& FormBuilder::find(std::string_view name) const {

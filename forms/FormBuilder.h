@@ -19,7 +19,6 @@ class QWidget;
 
 namespace forms {
 
-class Button;
 class Props;
 
 class FormBuilder {
@@ -52,6 +51,9 @@ private:
     void place(const Props& p, QWidget& widget, const Style& style);
     void label(const Props& p, QWidget& parent, const Style& inherited);
     void button(const Props& p, QWidget& parent, const Style& inherited);
+    void panel(const Props& p, QWidget& parent, const Style& inherited);
+    void image(const Props& p, QWidget& parent, const Style& inherited);
+    void inTabOrder(const Props& p, QWidget& widget);
     void add(const Props& p, std::unique_ptr<TControl> control);
     void use(const Props& p, const char* event, std::function<void(Handler)> connect);
     void tabOrder();
@@ -62,7 +64,9 @@ private:
 
     TForm& m_form;
     const std::string m_where;
-    std::vector<std::pair<int, Button*>> m_tabOrder;
+    // Each control's tab order within its parent, prefixed by its parents' orders.
+    std::vector<std::pair<std::vector<int>, QWidget*>> m_tabOrder;
+    std::vector<int> m_tabPath;
     std::vector<HandlerUse> m_uses;
     std::map<std::string, Handler, std::less<>> m_handlers;
 };

@@ -5,7 +5,9 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPainter>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <climits>
 
 namespace forms {
@@ -62,8 +64,10 @@ void Label::setCaption(const QString& text) {
 void Label::fitToText() {
     const QFontMetrics metrics(font());
     if (wordWrap()) {
-        const QRect room(0, 0, width(), INT_MAX);
-        resize(width(), metrics.boundingRect(room, Qt::TextWordWrap, text()).height());
+        // A word longer than the line widens the label rather than being cut.
+        const QRect text =
+            metrics.boundingRect(QRect(0, 0, width(), INT_MAX), Qt::TextWordWrap, this->text());
+        resize(std::max(width(), text.width()), text.height());
     } else {
         resize(metrics.horizontalAdvance(text()), metrics.height());
     }
@@ -83,6 +87,72 @@ void Button::keyPressEvent(QKeyEvent* event) {
     } else {
         event->ignore(); // Shift+Enter and the like press nothing
     }
+}
+
+Panel::Panel(QWidget& parent, Bevel outer, Bevel inner)
+    : QWidget(&parent)
+    , m_outer(outer)
+    , m_inner(inner) {
+    setAutoFillBackground(true);
+}
+
+void Panel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QRect edge = rect();
+    for (Bevel bevel : {m_outer, m_inner}) {
+        if (bevel == Bevel::None)
+            continue;
+        const QColor light = palette().color(QPalette::Light);
+        const QColor dark = palette().color(QPalette::Dark);
+        const QColor& topLeft = bevel == Bevel::Raised ? light : dark;
+        const QColor& bottomRight = bevel == Bevel::Raised ? dark : light;
+        painter.setPen(topLeft);
+        painter.drawLine(edge.topLeft(), edge.topRight());
+        painter.drawLine(edge.topLeft(), edge.bottomLeft());
+        painter.setPen(bottomRight);
+        painter.drawLine(edge.bottomLeft(), edge.bottomRight());
+        painter.drawLine(edge.topRight(), edge.bottomRight());
+        edge.adjust(1, 1, -1, -1);
+    }
+}
+
+PictureBox::PictureBox(QWidget& parent, QImage picture, bool stretch)
+    : QWidget(&parent)
+    , m_picture(std::move(picture))
+    , m_stretch(stretch) {}
+
+void PictureBox::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    if (m_stretch)
+        painter.drawImage(rect(), m_picture);
+    else
+        painter.drawImage(QPoint(0, 0), m_picture);
+}
+
+Anchor::Anchor(QWidget& control, bool right, bool bottom)
+    : QObject(&control)
+    , m_control(control)
+    , m_right(right)
+    , m_bottom(bottom)
+    , m_rightGap(control.parentWidget()->width() - control.geometry().right())
+    , m_bottomGap(control.parentWidget()->height() - control.geometry().bottom()) {
+    control.parentWidget()->installEventFilter(this);
+}
+
+bool Anchor::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize && watched == m_control.parentWidget()) {
+        const QWidget& parent = *m_control.parentWidget();
+        QRect g = m_control.geometry();
+        if (m_right)
+            g.setRight(parent.width() - m_rightGap);
+        if (m_bottom)
+            g.setBottom(parent.height() - m_bottomGap);
+        m_control.setGeometry(g);
+        if (auto* label = dynamic_cast<Label*>(&m_control); label && !m_bottom)
+            label->fitToText();
+    }
+    return false;
 }
 
 } // namespace forms

@@ -2,6 +2,7 @@
 
 // The Qt widgets behind the forms layer's controls. Private to the layer.
 
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
@@ -39,7 +40,7 @@ private:
 };
 
 // An opaque label that sizes itself to its text, keeping its left and top edges; a label
-// that wraps its words keeps its width and fits its height.
+// that wraps its words keeps its width, unless a word is wider, and fits its height.
 class Label : public QLabel {
 public:
     explicit Label(QWidget& parent);
@@ -58,6 +59,47 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A panel filled with its colour inside two one-pixel bevels.
+class Panel : public QWidget {
+public:
+    enum class Bevel { None, Raised, Lowered };
+    Panel(QWidget& parent, Bevel outer, Bevel inner);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Bevel m_outer, m_inner;
+};
+
+// Draws a picture at its own size or stretched to the bounds, without smoothing.
+class PictureBox : public QWidget {
+public:
+    PictureBox(QWidget& parent, QImage picture, bool stretch);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QImage m_picture;
+    bool m_stretch;
+};
+
+// Keeps a control's right or bottom edge at its distance from its parent's when the parent
+// is resized; left and top stay as they are anyway.
+class Anchor : public QObject {
+public:
+    Anchor(QWidget& control, bool right, bool bottom);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget& m_control;
+    bool m_right, m_bottom;
+    int m_rightGap, m_bottomGap;
 };
 
 // Enter or Return with no modifier but the keypad's.

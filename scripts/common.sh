@@ -6,8 +6,9 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # To build and run the program: the toolchain, Qt's widgets, libjpeg, and the fonts that stand
 # in for the ones the windows were drawn with.
 run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libjpeg62-turbo-dev fonts-liberation2)
-# To test it as well: GoogleTest and a virtual X server for the real-window tests.
-test_packages=("${run_packages[@]}" libgtest-dev xvfb xauth)
+# To test it as well: GoogleTest, a virtual X server for the real-window tests, and clang
+# with its sanitizer and fuzzer runtimes.
+test_packages=("${run_packages[@]}" libgtest-dev xvfb xauth clang libclang-rt-14-dev)
 
 # Installs those of the named Debian packages that are missing; touches nothing when all are there.
 ensure_packages() {
@@ -41,7 +42,7 @@ ensure_packages() {
 build_preset() {
     local preset=$1 dir=$2
     if [ ! -f "$root/$dir/build.ninja" ]; then
-        cmake --preset "$preset" -S "$root" >/dev/null || exit 1
+        (cd "$root" && cmake --preset "$preset" >/dev/null) || exit 1
     fi
-    cmake --build --preset "$preset" || exit 1
+    (cd "$root" && cmake --build --preset "$preset") || exit 1
 }

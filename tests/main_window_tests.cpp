@@ -1,6 +1,4 @@
-#include "EightPresses.h"
-#include "MainWindow.h"
-#include "UiTest.h"
+#include "MainWindowTest.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -16,50 +14,6 @@ using namespace uitest;
 using zorvik::expected::EightPresses;
 
 namespace {
-
-QString qs(std::string_view s) {
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
-// A fresh main window for every test, shown and active as after start-up.
-class MainWindowTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        app().CreateForm(MainW);
-        MainW->Show();
-        window = findWindow("TMainW");
-        ASSERT_NE(window, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-    }
-    void TearDown() override {
-        app().Release(*MainW);
-        MainW = nullptr;
-    }
-
-    QLabel& label(const char* name) const { return child<QLabel>(*window, name); }
-    QLabel& state(int set) const { return label(("KomSt" + std::to_string(set)).c_str()); }
-    QPushButton& button() const { return child<QPushButton>(*window, "NextButton"); }
-    QColor textColour(const QWidget& w) const { return w.palette().color(QPalette::WindowText); }
-
-    // Keys go to the window as the system delivers them, so focus decides who gets them.
-    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
-        QTest::keyClick(window->windowHandle(), k, modifiers);
-    }
-
-    void expectShows(const zorvik::expected::Press& want) const {
-        EXPECT_EQ(label("ComNum").text(), want.groupNumber);
-        EXPECT_EQ(button().text(), qs(want.caption));
-        EXPECT_EQ(button().isEnabled(), want.enabled);
-        const auto sets = zorvik::expected::setsAfter(want);
-        for (int set = 0; set < zorvik::SetsPerGroup; ++set) {
-            SCOPED_TRACE("set " + std::to_string(set));
-            EXPECT_EQ(state(set).text(), qs(sets[set].text));
-            EXPECT_EQ(textColour(state(set)), rgb(sets[set].colour));
-        }
-    }
-
-    QWidget* window = nullptr;
-};
 
 TEST_F(MainWindowTest, IsBuiltAsLaidOut) {
     EXPECT_EQ(window->windowTitle(), "Зорвик");

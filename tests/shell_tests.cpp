@@ -10,6 +10,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLabel>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
@@ -88,6 +89,43 @@ TEST(ErrorBox, AnErrorOfAnyKindIsShown) {
     const auto boxes = answeringBoxes([&] { click(button); });
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].text, "Unknown error.");
+    app().Release(*form);
+}
+
+TEST(ErrorBox, ADialogWhosePictureCannotBeReadIsFreedAndTheProgramGoesOn) {
+    TTestForm* form = nullptr;
+    app().CreateForm(form, "TTestGood", [] {
+        const forms::OwnedForm<TTestForm> dialog(app(), "TTestBadPicture");
+        dialog->ShowModal();
+    });
+    form->Show();
+    const std::size_t forms = app().FormCount();
+    auto& button = child<QPushButton>(*findWindow("TTestGood"), "Button1");
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const auto boxes = answeringBoxes([&] { click(button); });
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_TRUE(boxes[0].text.contains("control \"Image1\": The JPEG picture cannot be read"))
+            << boxes[0].text.toStdString();
+        EXPECT_EQ(app().FormCount(), forms);
+        EXPECT_EQ(findWindow("TTestBadPicture"), nullptr);
+    }
+    app().Release(*form);
+}
+
+TEST(Layout, ALabelAnchoredRightFollowsItsParentAndRewraps) {
+    TTestForm* form = nullptr;
+    app().CreateForm(form, "TTestAnchors");
+    form->Show();
+    QWidget& window = *findWindow("TTestAnchors");
+    const auto& label = child<QLabel>(window, "Wrapped");
+    EXPECT_EQ(label.width(), 150);
+    const int lines = label.height() / label.fontMetrics().height();
+    EXPECT_GE(lines, 2);
+    window.resize(window.width() + 300, window.height());
+    QTest::qWait(0);
+    EXPECT_EQ(label.width(), 450);
+    EXPECT_LT(label.height() / label.fontMetrics().height(), lines);
+    EXPECT_EQ(label.pos(), QPoint(8, 40));
     app().Release(*form);
 }
 

@@ -1,13 +1,16 @@
 // Draws the program's artwork and writes it where the build takes it from:
 //   icons/MAINICON.ico  16, 32 and 48 pixels, each in 256 and in 16 colours
+//   pictures/about.jpg  200 x 150, a baseline JFIF picture for the About dialog
 // The icon shows the module's eight groups of eight sets, one group lit up as it is scanned,
 // with a faulty set in red, a call in blue and a hang-up in green.
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <fstream>
+#include <jpeglib.h>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -185,6 +188,102 @@ void writeIcon(const std::string& path) {
         .write(reinterpret_cast<const char*>(out.data()), std::streamsize(out.size()));
 }
 
+// The About picture: the module's rack of lamps, one group lit, wired to a telephone.
+Rgb aboutAt(double x, double y) {
+    auto inRoundedRect = [](double x, double y, double l, double t, double r, double b,
+                            double radius) {
+        const double dx = std::max({l + radius - x, x - (r - radius), 0.0});
+        const double dy = std::max({t + radius - y, y - (b - radius), 0.0});
+        return x >= l && x <= r && y >= t && y <= b && dx * dx + dy * dy <= radius * radius;
+    };
+    auto inCircle = [](double x, double y, double cx, double cy, double r) {
+        return (x - cx) * (x - cx) + (y - cy) * (y - cy) <= r * r;
+    };
+
+    // Lamps of the rack, eight groups of eight.
+    for (int group = 0; group < 8; ++group)
+        for (int set = 0; set < 8; ++set) {
+            const double cx = 26 + 11 * set, cy = 30 + 12 * group;
+            if (!inCircle(x, y, cx, cy, 4))
+                continue;
+            Rgb lamp = group == ScannedGroup ? Rgb{255, 240, 170} : Rgb{70, 72, 86};
+            for (const Mark& m : Marks)
+                if (m.group == group && m.set == set)
+                    lamp = m.colour;
+            return inCircle(x, y, cx - 1.3, cy - 1.3, 1.4) ? mix(lamp, White, 0.6) : lamp;
+        }
+    if (inRoundedRect(x, y, 14, 17, 114, 133, 7))
+        return inRoundedRect(x, y, 17, 20, 111, 130, 5) ? Rgb{196, 198, 206} : Rgb{120, 124, 140};
+
+    // The telephone: handset, body and dial.
+    const Rgb handset{128, 18, 28}, body{158, 26, 36};
+    if (inCircle(x, y, 142, 88, 8) || inCircle(x, y, 184, 88, 8) ||
+        inRoundedRect(x, y, 140, 78, 186, 86, 4))
+        return handset;
+    if (inCircle(x, y, 163, 114, 12)) {
+        for (int hole = 0; hole < 10; ++hole) {
+            const double a = 0.5 + hole * 0.52;
+            if (inCircle(x, y, 163 + 8 * std::cos(a), 114 + 8 * std::sin(a), 2))
+                return {60, 40, 40};
+        }
+        return inCircle(x, y, 163, 114, 3.5) ? body : Rgb{236, 226, 200};
+    }
+    if (inRoundedRect(x, y, 134, 96, 192, 134, 8))
+        return body;
+
+    // Wires from the rack to the telephone.
+    for (int k = 0; k < 3; ++k) {
+        if (x < 114 || x > 136)
+            break;
+        const double wire = 104 + 8 * k + 6 * std::sin((x - 114) / 7.0 + k);
+        if (std::abs(y - wire) < 1.1)
+            return k == 1 ? Rgb{250, 210, 90} : Rgb{220, 230, 240};
+    }
+    return mix({12, 22, 72}, {0, 112, 122}, y / 150);
+}
+
+void writeAbout(const std::string& path) {
+    const int width = 200, height = 150, samples = 4;
+    std::vector<std::uint8_t> rgb(std::size_t(width * height * 3));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            double sum[3] = {0, 0, 0};
+            for (int sy = 0; sy < samples; ++sy)
+                for (int sx = 0; sx < samples; ++sx) {
+                    const Rgb c = aboutAt(x + (sx + 0.5) / samples, y + (sy + 0.5) / samples);
+                    sum[0] += c.r;
+                    sum[1] += c.g;
+                    sum[2] += c.b;
+                }
+            for (int i = 0; i < 3; ++i)
+                rgb[std::size_t((y * width + x) * 3 + i)] =
+                    std::uint8_t(sum[i] / (samples * samples) + 0.5);
+        }
+
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    if (!out)
+        throw std::runtime_error("cannot write " + path);
+    jpeg_compress_struct info;
+    jpeg_error_mgr errors;
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    jpeg_stdio_dest(&info, out);
+    info.image_width = width;
+    info.image_height = height;
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info); // baseline JFIF
+    jpeg_set_quality(&info, 92, TRUE);
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW row = rgb.data() + std::size_t(info.next_scanline) * width * 3;
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::fclose(out);
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -194,4 +293,5 @@ int main(int argc, char** argv) {
     }
     const std::string folder = argv[1];
     writeIcon(folder + "/icons/MAINICON.ico");
+    writeAbout(folder + "/pictures/about.jpg");
 }

@@ -1,0 +1,196 @@
+#include "MainWindowTest.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QPixmapCache>
+#include <QScreen>
+#include <QTimer>
+#include <malloc.h>
+
+using namespace uitest;
+using zorvik::expected::EightPresses;
+
+namespace {
+
+class AboutBoxTest : public MainWindowTest {
+protected:
+    // Opens the About dialog from the Help menu, as a user does, and runs `inside` once it is
+    // active; returns when the dialog has closed, which `inside` must bring about.
+    void withAboutBox(const std::function<void(QWidget&)>& inside) {
+        bool ran = false;
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* box = findWindow("TAboutBox");
+            if (ran || !box || !box->isActiveWindow())
+                return;
+            ran = true;
+            inside(*box);
+        });
+        poll.start();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        altLetter("п");
+        QMenu& help = child<QMenu>(*window, "Help1");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return help.isVisible(); }));
+        QTest::sendKeyEvent(QTest::Click, &help, Qt::Key(0x041E), QString::fromUtf8("о"),
+                            Qt::NoModifier);
+        EXPECT_TRUE(ran) << "the About dialog never opened";
+        EXPECT_EQ(findWindow("TAboutBox"), nullptr);
+    }
+
+    static QPushButton& ok(const QWidget& box) { return child<QPushButton>(box, "OKButton"); }
+};
+
+TEST_F(AboutBoxTest, IsBuiltAsLaidOut) {
+    withAboutBox([](QWidget& box) {
+        EXPECT_EQ(box.windowTitle(), "О программе...");
+        EXPECT_EQ(box.size(), QSize(298, 213));
+        EXPECT_EQ(box.minimumSize(), box.maximumSize()); // not resizable
+        EXPECT_FALSE(box.windowFlags() & Qt::WindowMinimizeButtonHint);
+        EXPECT_FALSE(box.windowFlags() & Qt::WindowMaximizeButtonHint);
+        EXPECT_TRUE(box.windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_EQ(box.palette().color(QPalette::Window), rgb(zorvik::clGray));
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        EXPECT_LE((box.frameGeometry().center() - screen.center()).manhattanLength(), 4);
+        EXPECT_GE(box.x(), 0);
+        EXPECT_GE(box.y(), 0);
+        EXPECT_FALSE(box.windowIcon().isNull());
+
+        const QWidget& panel = child<QWidget>(box, "Panel1");
+        EXPECT_EQ(panel.geometry(), QRect(8, 8, 281, 161));
+        const QColor desktop = panel.palette().color(QPalette::Window);
+        struct Row {
+            const char* name;
+            QPoint place;
+            const char* text;
+        };
+        const Row rows[] = {
+            {"ProductName", {128, 16}, "Product Name:"},
+            {"Label1", {128, 32}, "Зорвик"},
+            {"Version", {128, 64}, "Version: alpha version 00051"},
+            {"Comments", {8, 104}, "Comments:"},
+            {"Label2",
+             {64, 104},
+             "Данная программа призвана сэмулировать процесс работы  абонентского модуля ЭАТС "
+             "Nokia DX-200"},
+        };
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.name);
+            const auto& label = child<QLabel>(panel, row.name);
+            EXPECT_EQ(label.parentWidget(), &panel);
+            EXPECT_EQ(label.pos(), row.place);
+            EXPECT_EQ(label.text(), QString::fromUtf8(row.text));
+            EXPECT_EQ(label.palette().color(QPalette::Window), desktop); // the panel's colour
+        }
+        EXPECT_FALSE(child<QLabel>(panel, "Author").text().isEmpty());
+        for (const char* lime : {"Label1", "Label2"})
+            EXPECT_EQ(child<QLabel>(panel, lime).palette().color(QPalette::WindowText),
+                      rgb(zorvik::clLime));
+        EXPECT_EQ(child<QLabel>(panel, "Label1").font().pixelSize(), 12);
+        const auto& wrapped = child<QLabel>(panel, "Label2");
+        EXPECT_TRUE(wrapped.wordWrap());
+        EXPECT_EQ(wrapped.width(), 211);
+        EXPECT_LE(wrapped.geometry().bottom(), panel.height() - 2); // inside the bevels
+
+        QPushButton& button = ok(box);
+        EXPECT_EQ(button.geometry(), QRect(111, 180, 75, 25));
+        EXPECT_EQ(button.text(), "OK");
+        EXPECT_TRUE(button.isDefault());
+        EXPECT_EQ(button.cursor().shape(), Qt::PointingHandCursor);
+        EXPECT_EQ(button.font().pixelSize(), 11);
+        EXPECT_TRUE(button.hasFocus());
+        click(button);
+    });
+}
+
+TEST_F(AboutBoxTest, PictureIsStretchedWithoutSmoothing) {
+    withAboutBox([](QWidget& box) {
+        QImage picture(":/pictures/about.jpg");
+        ASSERT_EQ(picture.size(), QSize(200, 150));
+        QWidget& image = child<QWidget>(box, "ProgramIcon");
+        EXPECT_EQ(image.geometry(), QRect(8, 8, 113, 89));
+        const QImage drawn = image.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const qreal scale = image.devicePixelRatioF();
+        ASSERT_EQ(drawn.size(), QSize(113, 89) * scale);
+        // Nearest neighbour: every drawn pixel is a pixel of the picture's own (Qt's decoder
+        // stands in as the reference). Smoothing would blend neighbours instead.
+        const QImage nearest =
+            picture.scaled(drawn.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)
+                .convertToFormat(QImage::Format_RGB32);
+        int differing = 0;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QColor a = drawn.pixelColor(x, y), b = nearest.pixelColor(x, y);
+                if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) +
+                        std::abs(a.blue() - b.blue()) >
+                    12)
+                    ++differing;
+            }
+        EXPECT_LT(differing, drawn.width() * drawn.height() / 50);
+        click(ok(box));
+    });
+}
+
+TEST_F(AboutBoxTest, EnterAndTheCloseBoxCloseIt) {
+    withAboutBox([](QWidget&) { key(Qt::Key_Return); });
+    withAboutBox([](QWidget&) { key(Qt::Key_Enter, Qt::KeypadModifier); });
+    withAboutBox([](QWidget& box) { box.windowHandle()->close(); });
+}
+
+TEST_F(AboutBoxTest, ModifiedEnterAndEscDoNothing) {
+    const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {
+        {Qt::Key_Return, Qt::ShiftModifier},
+        {Qt::Key_Return, Qt::ControlModifier},
+        {Qt::Key_Return, Qt::AltModifier},
+        {Qt::Key_Escape, Qt::NoModifier},
+    };
+    withAboutBox([&](QWidget& box) {
+        for (const auto& [k, modifiers] : keys) {
+            QTest::keyClick(box.windowHandle(), k, modifiers);
+            QTest::qWait(10);
+            EXPECT_TRUE(box.isVisible()) << QKeySequence(k | modifiers).toString().toStdString();
+        }
+        click(ok(box));
+    });
+}
+
+TEST_F(AboutBoxTest, MainWindowIsDisabledMeanwhileAndTheScanUntouched) {
+    for (int i = 0; i < 3; ++i)
+        click(button());
+    withAboutBox([this](QWidget& box) {
+        EXPECT_FALSE(window->isEnabled());
+        click(button()); // the main window takes no clicks now
+        click(ok(box));
+    });
+    EXPECT_TRUE(window->isEnabled());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_EQ(MainW->Scan().GroupNumber(), 2);
+    expectShows(EightPresses[2]);
+    click(button());
+    expectShows(EightPresses[3]);
+}
+
+TEST_F(AboutBoxTest, OpeningItManyTimesLeavesNothingBehind) {
+    const std::size_t forms = app().FormCount();
+    const int windows = QApplication::topLevelWidgets().size();
+    auto openAndClose = [&](int times) {
+        for (int i = 0; i < times; ++i)
+            withAboutBox([](QWidget&) { key(Qt::Key_Return); });
+    };
+    // The style caches what it draws by palette, and every dialog has palettes of its own:
+    // the cache is bounded, and emptied before each reading so that only leaks remain.
+    auto inUse = [] {
+        QPixmapCache::clear();
+        return mallinfo2().uordblks;
+    };
+    openAndClose(10); // fonts and styles settle
+    const std::size_t before = inUse();
+    openAndClose(100);
+    EXPECT_EQ(app().FormCount(), forms);
+    EXPECT_EQ(QApplication::topLevelWidgets().size(), windows);
+    // A leaked dialog costs far more than ten kilobytes, its picture alone 90; on X11 the
+    // window system's own bookkeeping grows by about one a showing.
+    EXPECT_LT(inUse(), before + 100 * 10 * 1024);
+}
+
+} // namespace
