@@ -2,6 +2,7 @@
 
 #include "Looks.h"
 #include "Pictures.h"
+#include "Widgets.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -76,6 +77,7 @@ TApplication::TApplication()
     // The main form's closing ends the run, not the last window's.
     QApplication::setQuitOnLastWindowClosed(false);
     registerPictureFormat(QStringLiteral("jpg"), &decodeJpeg);
+    installAccessibleForms();
     running = this;
 }
 

@@ -2,6 +2,7 @@
 
 #include "Form.h"
 
+#include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
@@ -16,6 +17,16 @@ bool isPlainEnter(const QKeyEvent& event) {
     const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
     const auto modifiers = event.modifiers() & ~Qt::KeypadModifier;
     return enter && modifiers == Qt::NoModifier;
+}
+
+void installAccessibleForms() {
+    QAccessible::installFactory([](const QString&, QObject* object) -> QAccessibleInterface* {
+        auto* window = dynamic_cast<FormWindow*>(object);
+        if (!window)
+            return nullptr;
+        const bool dialog = (window->windowFlags() & Qt::WindowType_Mask) == Qt::Dialog;
+        return new QAccessibleWidget(window, dialog ? QAccessible::Dialog : QAccessible::Window);
+    });
 }
 
 FormWindow::FormWindow(TForm& form)

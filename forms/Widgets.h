@@ -39,6 +39,9 @@ private:
     QPushButton* m_defaultButton = nullptr;
 };
 
+// Lets screen readers tell a form's window for a window or a dialog, not a plain pane.
+void installAccessibleForms();
+
 // An opaque label that sizes itself to its text, keeping its left and top edges; a label
 // that wraps its words keeps its width, unless a word is wider, and fits its height.
 class Label : public QLabel {

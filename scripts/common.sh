@@ -6,9 +6,10 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # To build and run the program: the toolchain, Qt's widgets, libjpeg, and the fonts that stand
 # in for the ones the windows were drawn with.
 run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libjpeg62-turbo-dev fonts-liberation2)
-# To test it as well: GoogleTest, a virtual X server for the real-window tests, and clang
-# with its sanitizer and fuzzer runtimes.
-test_packages=("${run_packages[@]}" libgtest-dev xvfb xauth clang libclang-rt-14-dev)
+# To test it as well: GoogleTest, a virtual X server for the real-window tests, clang with
+# its sanitizer and fuzzer runtimes, and a session bus with AT-SPI for the screen reader's view.
+test_packages=("${run_packages[@]}" libgtest-dev xvfb xauth clang libclang-rt-14-dev
+    dbus at-spi2-core python3-pyatspi)
 
 # Installs those of the named Debian packages that are missing; touches nothing when all are there.
 ensure_packages() {

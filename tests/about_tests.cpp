@@ -1,10 +1,8 @@
 #include "MainWindowTest.h"
 
 #include <QApplication>
-#include <QMenu>
 #include <QPixmapCache>
 #include <QScreen>
-#include <QTimer>
 #include <malloc.h>
 
 using namespace uitest;
@@ -14,30 +12,6 @@ namespace {
 
 class AboutBoxTest : public MainWindowTest {
 protected:
-    // Opens the About dialog from the Help menu, as a user does, and runs `inside` once it is
-    // active; returns when the dialog has closed, which `inside` must bring about.
-    void withAboutBox(const std::function<void(QWidget&)>& inside) {
-        bool ran = false;
-        QTimer poll;
-        poll.setInterval(5);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            QWidget* box = findWindow("TAboutBox");
-            if (ran || !box || !box->isActiveWindow())
-                return;
-            ran = true;
-            inside(*box);
-        });
-        poll.start();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
-        altLetter("п");
-        QMenu& help = child<QMenu>(*window, "Help1");
-        ASSERT_TRUE(QTest::qWaitFor([&] { return help.isVisible(); }));
-        QTest::sendKeyEvent(QTest::Click, &help, Qt::Key(0x041E), QString::fromUtf8("о"),
-                            Qt::NoModifier);
-        EXPECT_TRUE(ran) << "the About dialog never opened";
-        EXPECT_EQ(findWindow("TAboutBox"), nullptr);
-    }
-
     static QPushButton& ok(const QWidget& box) { return child<QPushButton>(box, "OKButton"); }
 };
 

@@ -1,0 +1,176 @@
+#!/usr/bin/python3
+"""Runs the program and uses it as a screen reader does, from outside the process, through
+AT-SPI: reads the windows, the menu and the controls, presses the button eight times and
+hears what each set's state line says after each press."""
+
+import os
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+NO_CHANGE = "Изменений не происходило"
+FAULTY = "Комплект неисправен"
+CALL = "Зафиксирован вызов"
+HANG_UP = "Зафиксирован отбой"
+NEXT = "Состояние следующей группы комплектов"
+FINISHED = "Сканирование завершено"
+
+# After each press: the group number, the button, and the sets that are not "no change".
+PRESSES = [
+    ("0", NEXT, {1: CALL}),
+    ("1", NEXT, {2: FAULTY, 7: HANG_UP}),
+    ("2", NEXT, {}),
+    ("3", NEXT, {4: FAULTY, 5: FAULTY}),
+    ("4", NEXT, {}),
+    ("5", NEXT, {4: FAULTY}),
+    ("6", NEXT, {0: HANG_UP}),
+    ("7", FINISHED, {}),
+]
+
+failures = []
+
+
+def check(what, got, want):
+    if got != want:
+        failures.append(f"{what}: heard {got!r}, expected {want!r}")
+
+
+def wait_for(condition, what, seconds=20):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        found = condition()
+        if found:
+            return found
+        time.sleep(0.05)
+    sys.exit(f"FAILED: {what} never appeared")
+
+
+def descendants(node):
+    for child in node:
+        if child is not None:
+            yield child
+            yield from descendants(child)
+
+
+def application():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "zorvik":
+            return app
+    return None
+
+
+def window(app, role, name):
+    for node in app:
+        if node is not None and node.getRole() == role and node.name == name:
+            return node
+    return None
+
+
+def position(node):
+    extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return extents.x, extents.y
+
+
+def enabled(node):
+    return node.getState().contains(pyatspi.STATE_ENABLED)
+
+
+def press(node):
+    action = node.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    action.doAction(names.index("Press"))
+
+
+def press_menu_item_elsewhere(name):
+    """Presses a menu item from another process: the program answers only once what the item
+    opened has closed again, as a modal dialog does."""
+    return subprocess.Popen([sys.executable, __file__, "--press-menu-item", name])
+
+
+def press_menu_item(name):
+    app = wait_for(application, "the program")
+    item = next(n for n in descendants(app) if n.getRole() == pyatspi.ROLE_MENU_ITEM
+                and n.name == name)
+    press(item)
+
+
+class MainWindow:
+    def __init__(self, frame):
+        self.frame = frame
+        nodes = list(descendants(frame))
+        self.labels = [n for n in nodes if n.getRole() == pyatspi.ROLE_LABEL]
+        self.button = next(n for n in nodes if n.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+        self.menu_items = [n.name for n in nodes if n.getRole() == pyatspi.ROLE_MENU_ITEM]
+        self.items = {n.name: n for n in nodes if n.getRole() == pyatspi.ROLE_MENU_ITEM}
+
+    def label_right_of(self, caption):
+        """The label on the same line as the one that reads `caption`, as heard next."""
+        left = next(l for l in self.labels if l.name == caption)
+        x, y = position(left)
+        line = [l for l in self.labels if position(l)[1] == y and position(l)[0] > x]
+        return min(line, key=lambda l: position(l)[0])
+
+    def group_number(self):
+        return self.label_right_of("Группа абонентских комплектов №").name
+
+    def state(self, s):
+        return self.label_right_of(f"Состояние комплекта № {s} : ").name
+
+
+def main():
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
+    program = subprocess.Popen([sys.argv[1]], env=env)
+    try:
+        app = wait_for(application, "the program")
+        frame = wait_for(lambda: window(app, pyatspi.ROLE_FRAME, "Зорвик"), "the main window")
+        main_window = MainWindow(frame)
+        check("menu items", main_window.menu_items,
+              ["Файл", "Выход", "Помощь", "О программе..."])
+        check("button", main_window.button.name, "Начать сканирование")
+        check("button enabled", enabled(main_window.button), True)
+        check("group number", main_window.group_number().strip(), "")
+
+        for number, (group, caption, marks) in enumerate(PRESSES, start=1):
+            press(main_window.button)
+            wait_for(lambda: main_window.group_number() == group, f"group {group}")
+            for s in range(8):
+                check(f"press {number}, set {s}", main_window.state(s), marks.get(s, NO_CHANGE))
+            check(f"press {number}, button", main_window.button.name, caption)
+            check(f"press {number}, button enabled", enabled(main_window.button),
+                  caption != FINISHED)
+
+        presser = press_menu_item_elsewhere("О программе...")
+        about = wait_for(lambda: window(app, pyatspi.ROLE_DIALOG, "О программе..."),
+                         "the About dialog")
+        heard = [n.name for n in descendants(about) if n.getRole() == pyatspi.ROLE_LABEL]
+        for line in ["Product Name:", "Зорвик", "Version: alpha version 00051", "Comments:"]:
+            if line not in heard:
+                failures.append(f"About dialog: {line!r} not heard among {heard!r}")
+        ok = next(n for n in descendants(about) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON)
+        check("About dialog button", ok.name, "OK")
+        press(ok)
+        wait_for(lambda: window(app, pyatspi.ROLE_DIALOG, "О программе...") is None,
+                 "the About dialog closing")
+        check("About item pressed", presser.wait(timeout=20), 0)
+
+        press(main_window.items["Выход"])
+        code = program.wait(timeout=20)
+        check("exit code", code, 0)
+    finally:
+        if program.poll() is None:
+            program.kill()
+
+    for failure in failures:
+        print("FAILED:", failure)
+    if not failures:
+        print("The screen reader heard every window, menu item and state as expected.")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    if sys.argv[1] == "--press-menu-item":
+        press_menu_item(sys.argv[2])
+    else:
+        sys.exit(main())
