@@ -52,10 +52,11 @@ struct StartupMessages {
     }
 };
 
-// The program takes no command line, so Qt sees the program's name alone.
+// The program takes no command line, so Qt sees the program's name alone. Qt keeps the
+// pointers for its whole life.
 int qtArgc = 1;
-char qtProgramName[] = "application";
-char* qtArgv[] = {qtProgramName, nullptr};
+std::string qtProgramName;
+char* qtArgv[] = {nullptr, nullptr};
 
 } // namespace
 
@@ -67,13 +68,18 @@ std::string errorBoxText(std::string_view message) {
     return text;
 }
 
-TApplication::TApplication()
+TApplication::TApplication(const Identity& identity)
     : m_title(executableName()) {
     StartupMessages::program = m_title;
+    qtProgramName = m_title;
+    qtArgv[0] = qtProgramName.data();
+    // Named before Qt starts, so that the window class on X11 carries the name too.
+    QApplication::setApplicationName(QString::fromStdString(m_title));
+    QApplication::setApplicationVersion(toQString(identity.version));
+    QGuiApplication::setDesktopFileName(toQString(identity.desktopFileName));
     qInstallMessageHandler(&StartupMessages::handle);
     m_qt = std::make_unique<QApplication>(qtArgc, qtArgv);
     StartupMessages::release();
-    QApplication::setApplicationName(QString::fromStdString(m_title));
     // The main form's closing ends the run, not the last window's.
     QApplication::setQuitOnLastWindowClosed(false);
     registerPictureFormat(QStringLiteral("jpg"), &decodeJpeg);

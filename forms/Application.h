@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -16,10 +17,16 @@ class QApplication;
 
 namespace forms {
 
+// Who the program is to the desktop; empty fields leave Qt's defaults.
+struct Identity {
+    std::string_view version;
+    std::string_view desktopFileName;
+};
+
 class TApplication {
 public:
     // Without a display this writes one line to standard error and ends the process with 1.
-    TApplication();
+    explicit TApplication(const Identity& identity = {});
     // Frees the forms that are left, the last created first.
     ~TApplication();
     TApplication(const TApplication&) = delete;

@@ -1,7 +1,8 @@
 #include "Application.h"
+#include "Identity.h"
 #include "MainWindow.h"
 
 int main() {
-    forms::TApplication application;
+    forms::TApplication application({zorvik::identity::Version, zorvik::identity::AppId});
     return application.Execute([](forms::TApplication& app) { app.CreateForm(MainW); });
 }

@@ -1,5 +1,6 @@
 // Draws the program's artwork and writes it where the build takes it from:
 //   icons/MAINICON.ico  16, 32 and 48 pixels, each in 256 and in 16 colours
+//   icons/hicolor/*.png the same icon for the desktop, 16 to 256 pixels
 //   pictures/about.jpg  200 x 150, a baseline JFIF picture for the About dialog
 // The icon shows the module's eight groups of eight sets, one group lit up as it is scanned,
 // with a faulty set in red, a call in blue and a hang-up in green.
@@ -67,7 +68,8 @@ const int ScannedGroup = 1;
 Picture drawIcon(int size, bool rich) {
     Picture p{size, size, std::vector<Rgb>(std::size_t(size * size))};
     const int pitch = size / 8;
-    const int cell = pitch - 1;
+    const int gap = std::max(1, pitch / 8);
+    const int cell = pitch - gap;
     for (int y = 0; y < size; ++y)
         for (int x = 0; x < size; ++x)
             p.at(x, y) = rich ? mix({0, 0, 160}, {0, 0, 72}, double(x + y) / (2 * size)) : Navy;
@@ -77,9 +79,10 @@ Picture drawIcon(int size, bool rich) {
             for (const Mark& m : Marks)
                 if (m.group == group && m.set == set)
                     colour = m.colour;
-            // A line of background before each cell, so the grid starts off the edge.
-            const int left = set * pitch + 1;
-            const int top = group * pitch + 1;
+            // The grid stands off the edges, as evenly as the pixels allow.
+            const int margin = (gap + 1) / 2;
+            const int left = set * pitch + margin;
+            const int top = group * pitch + margin;
             for (int y = 0; y < cell; ++y)
                 for (int x = 0; x < cell; ++x) {
                     Rgb c = colour;
@@ -184,6 +187,67 @@ void writeIcon(const std::string& path) {
     }
     for (const Entry& e : entries)
         out.insert(out.end(), e.data.begin(), e.data.end());
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(out.data()), std::streamsize(out.size()));
+}
+
+std::uint32_t crc32(const std::uint8_t* data, std::size_t size, std::uint32_t crc = 0) {
+    crc = ~crc;
+    for (std::size_t i = 0; i < size; ++i) {
+        crc ^= data[i];
+        for (int k = 0; k < 8; ++k)
+            crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+    }
+    return ~crc;
+}
+
+void putBig32(std::vector<std::uint8_t>& out, std::uint32_t v) {
+    for (int shift = 24; shift >= 0; shift -= 8)
+        out.push_back(std::uint8_t(v >> shift));
+}
+
+// A PNG file whose image data is stored without compression: small icons need no more.
+void writePng(const Picture& p, const std::string& path) {
+    std::vector<std::uint8_t> raw;
+    for (int y = 0; y < p.height; ++y) {
+        raw.push_back(0); // no filter
+        for (int x = 0; x < p.width; ++x) {
+            raw.push_back(p.at(x, y).r);
+            raw.push_back(p.at(x, y).g);
+            raw.push_back(p.at(x, y).b);
+        }
+    }
+    std::vector<std::uint8_t> zlib{0x78, 0x01};
+    for (std::size_t at = 0; at < raw.size(); at += 65535) {
+        const std::size_t n = std::min<std::size_t>(65535, raw.size() - at);
+        zlib.push_back(at + n == raw.size() ? 1 : 0);
+        put16(zlib, unsigned(n));
+        put16(zlib, unsigned(~n & 0xFFFF));
+        zlib.insert(zlib.end(), raw.begin() + std::ptrdiff_t(at),
+                    raw.begin() + std::ptrdiff_t(at + n));
+    }
+    std::uint32_t a = 1, b = 0;
+    for (std::uint8_t byte : raw) {
+        a = (a + byte) % 65521;
+        b = (b + a) % 65521;
+    }
+    putBig32(zlib, (b << 16) | a);
+
+    std::vector<std::uint8_t> out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    auto chunk = [&out](const char* type, const std::vector<std::uint8_t>& data) {
+        putBig32(out, std::uint32_t(data.size()));
+        std::vector<std::uint8_t> typed(type, type + 4);
+        typed.insert(typed.end(), data.begin(), data.end());
+        out.insert(out.end(), typed.begin(), typed.end());
+        putBig32(out, crc32(typed.data(), typed.size()));
+    };
+    std::vector<std::uint8_t> header;
+    putBig32(header, std::uint32_t(p.width));
+    putBig32(header, std::uint32_t(p.height));
+    header.insert(header.end(), {8, 2, 0, 0, 0}); // 8-bit RGB
+    chunk("IHDR", header);
+    chunk("IDAT", zlib);
+    chunk("IEND", {});
     std::ofstream(path, std::ios::binary)
         .write(reinterpret_cast<const char*>(out.data()), std::streamsize(out.size()));
 }
@@ -293,5 +357,7 @@ int main(int argc, char** argv) {
     }
     const std::string folder = argv[1];
     writeIcon(folder + "/icons/MAINICON.ico");
+    for (int size : {16, 32, 48, 64, 128, 256})
+        writePng(drawIcon(size, true), folder + "/icons/hicolor/" + std::to_string(size) + ".png");
     writeAbout(folder + "/pictures/about.jpg");
 }

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# Installs the built program into a temporary root and checks it as a desktop would: the
+# entry and the metainfo validate, the icon is there in every size, and the window that the
+# installed program opens carries the class that the entry names and the application icon.
+# Runs on an X server (xvfb-run).
+set -euo pipefail
+build=$1
+root=$(mktemp -d)
+program=
+trap '[ -n "$program" ] && kill "$program" 2>/dev/null; rm -rf "$root"' EXIT
+fail() { echo "FAILED: $*" >&2; exit 1; }
+
+DESTDIR=$root cmake --install "$build" --prefix /usr >/dev/null
+entry=$(echo "$root"/usr/share/applications/*.desktop)
+id=$(basename "$entry" .desktop)
+[ -f "$root/usr/share/metainfo/$id.metainfo.xml" ] || fail "no metainfo named $id"
+
+out=$(desktop-file-validate "$entry" 2>&1) || fail "desktop entry: $out"
+[ -z "$out" ] || fail "desktop entry: $out"
+appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >/dev/null ||
+    fail "metainfo: $(appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml")"
+grep -q "^Icon=$id$" "$entry" || fail "the entry's icon is not named $id"
+grep -q "<release version=\"0.0.5.1\"" "$root/usr/share/metainfo/$id.metainfo.xml" ||
+    fail "metainfo lacks the release 0.0.5.1"
+for size in 16 32 48 64 128 256; do
+    [ -f "$root/usr/share/icons/hicolor/${size}x$size/apps/$id.png" ] || fail "no $size-pixel icon"
+done
+
+exec_name=$(sed -n 's/^Exec=//p' "$entry")
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+QT_QPA_PLATFORM=xcb "$root/usr/bin/$exec_name" 2>/dev/null &
+program=$!
+window=
+for _ in $(seq 100); do
+    window=$(xwininfo -root -tree | awk '/"Зорвик"/ { print $1; exit }')
+    [ -n "$window" ] && break
+    sleep 0.1
+done
+[ -n "$window" ] || fail "the installed program opened no window"
+class=$(xprop -id "$window" WM_CLASS)
+[ "$class" = "WM_CLASS(STRING) = \"$wm_class\", \"$wm_class\"" ] ||
+    fail "window class $class, the entry says $wm_class"
+icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u | tr '\n' ' ')
+[ "$icons" = "Icon (16 x 16) Icon (32 x 32) Icon (48 x 48) " ] || fail "window icons: $icons"
+echo "The installed program sits on the desktop as $id."
