@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QHash>
 #include <QPalette>
 #include <QWidget>
 #include <string>
@@ -35,14 +36,25 @@ QColor systemColour(std::uint8_t index) {
 // Metrically close to the faces the layouts were drawn with, and with Cyrillic letters.
 const char* const StandIns[] = {"Liberation Sans", "Arimo"};
 
+bool hasCyrillic(const QString& family) {
+    return QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic);
+}
+
+// Resolved once for each face: layouts name the same few faces over and over.
 QString resolveFace(const QString& face) {
-    const QStringList available = QFontDatabase::families(QFontDatabase::Cyrillic);
-    if (available.contains(face))
-        return face;
-    for (const char* standIn : StandIns)
-        if (available.contains(QString::fromLatin1(standIn)))
-            return QString::fromLatin1(standIn);
-    return face; // fontconfig picks a fallback
+    static QHash<QString, QString> resolved;
+    if (const auto known = resolved.constFind(face); known != resolved.cend())
+        return *known;
+    QString result = face; // when nothing fits, fontconfig picks a fallback
+    if (!hasCyrillic(face)) {
+        for (const char* standIn : StandIns)
+            if (hasCyrillic(QString::fromLatin1(standIn))) {
+                result = QString::fromLatin1(standIn);
+                break;
+            }
+    }
+    resolved.insert(face, result);
+    return result;
 }
 
 } // namespace
@@ -61,6 +73,9 @@ QFont makeFont(const QString& face, int pixelHeight) {
 
 void setFontColour(QWidget& widget, zorvik::TColor colour) {
     QPalette palette = widget.palette();
+    if (palette.isBrushSet(QPalette::Active, QPalette::WindowText) &&
+        palette.color(QPalette::WindowText) == toQColor(colour))
+        return;
     palette.setColor(QPalette::WindowText, toQColor(colour));
     palette.setColor(QPalette::ButtonText, toQColor(colour));
     widget.setPalette(palette);
