@@ -60,7 +60,6 @@ public:
     // The executable's file name without extension; the caption of error boxes.
     const std::string& Title() const { return m_title; }
     std::size_t FormCount() const { return m_forms.size(); }
-    TForm* MainForm() const { return m_mainForm; }
 
 private:
     friend class TForm;
