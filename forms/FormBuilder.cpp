@@ -242,11 +242,13 @@ FormBuilder::Style FormBuilder::styleOf(const Props& p, const Style& parent) con
         style.colour = p.colour("Color");
     if (!p.has("Font"))
         return style;
-    const Props f(p.object("Font"), m_where + ", Font", {"Name", "Height", "Color", "Charset"});
+    const Props f(p.object("Font"), p.where() + ", Font", {"Name", "Height", "Color", "Charset"});
     // Every text is Russian: the face is resolved with Cyrillic whichever set is named.
     f.choice("Charset", {"DEFAULT_CHARSET", "RUSSIAN_CHARSET"}, "DEFAULT_CHARSET");
-    style.font = makeFont(f.text("Name", parent.font.family()),
-                          f.integer("Height", parent.font.pixelSize()));
+    if (f.has("Name"))
+        style.font.setFamily(resolveFace(f.text("Name")));
+    if (f.has("Height"))
+        style.font.setPixelSize(f.integer("Height"));
     if (f.has("Color"))
         style.fontColour = f.colour("Color");
     return style;

@@ -40,6 +40,8 @@ bool hasCyrillic(const QString& family) {
     return QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic);
 }
 
+} // namespace
+
 // Resolved once for each face: layouts name the same few faces over and over.
 QString resolveFace(const QString& face) {
     static QHash<QString, QString> resolved;
@@ -57,18 +59,10 @@ QString resolveFace(const QString& face) {
     return result;
 }
 
-} // namespace
-
 QColor toQColor(zorvik::TColor colour) {
     if (zorvik::isSystemColour(colour))
         return systemColour(zorvik::systemIndex(colour));
     return QColor(zorvik::redOf(colour), zorvik::greenOf(colour), zorvik::blueOf(colour));
-}
-
-QFont makeFont(const QString& face, int pixelHeight) {
-    QFont font(resolveFace(face));
-    font.setPixelSize(pixelHeight);
-    return font;
 }
 
 void setFontColour(QWidget& widget, zorvik::TColor colour) {

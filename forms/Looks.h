@@ -5,7 +5,6 @@
 #include "Colour.h"
 
 #include <QColor>
-#include <QFont>
 #include <QString>
 #include <string_view>
 
@@ -24,7 +23,7 @@ QColor toQColor(zorvik::TColor colour);
 // The face when this machine has it with Cyrillic letters; otherwise a stand-in that has them
 // and keeps the designed texts within their designed widths. Every text of the program is
 // Russian, so Cyrillic is needed whatever character set a layout names.
-QFont makeFont(const QString& face, int pixelHeight);
+QString resolveFace(const QString& face);
 
 void setFontColour(QWidget& widget, zorvik::TColor colour);
 void setBackground(QWidget& widget, zorvik::TColor colour);
