@@ -14,6 +14,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <algorithm>
+#include <functional>
 #include <set>
 
 namespace forms {
@@ -103,40 +104,36 @@ public:
         return v.toObject();
     }
 
-    // The objects listed under a key; none when the key is missing.
+    // The objects or texts listed under a key; none when the key is missing.
     std::vector<QJsonObject> objects(const char* key) const {
-        if (!has(key))
-            return {};
-        const QJsonValue v = value(key);
-        if (!v.isArray())
-            fail(std::string(key) + " must be a list");
-        std::vector<QJsonObject> result;
-        for (const QJsonValue& entry : v.toArray()) {
-            if (!entry.isObject())
-                fail("every entry of " + std::string(key) + " must be an object");
-            result.push_back(entry.toObject());
-        }
-        return result;
+        return list<QJsonObject>(key, "an object", &QJsonValue::isObject,
+                                 [](const QJsonValue& v) { return v.toObject(); });
     }
 
     std::vector<QString> texts(const char* key) const {
-        std::vector<QString> result;
+        return list<QString>(key, "a text", &QJsonValue::isString,
+                             [](const QJsonValue& v) { return v.toString(); });
+    }
+
+    [[noreturn]] void fail(const std::string& what) const { throw Error(m_where + ": " + what); }
+
+private:
+    template <class T, class Is, class To>
+    std::vector<T> list(const char* key, const char* kind, Is is, To to) const {
+        std::vector<T> result;
         if (!has(key))
             return result;
         const QJsonValue v = value(key);
         if (!v.isArray())
             fail(std::string(key) + " must be a list");
         for (const QJsonValue& entry : v.toArray()) {
-            if (!entry.isString())
-                fail("every entry of " + std::string(key) + " must be a text");
-            result.push_back(entry.toString());
+            if (!std::invoke(is, entry))
+                fail("every entry of " + std::string(key) + " must be " + kind);
+            result.push_back(std::invoke(to, entry));
         }
         return result;
     }
 
-    [[noreturn]] void fail(const std::string& what) const { throw Error(m_where + ": " + what); }
-
-private:
     QJsonValue value(const char* key) const {
         if (!has(key))
             fail(std::string("needs ") + key);

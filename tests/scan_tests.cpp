@@ -13,6 +13,10 @@ using expected::SetState;
 
 namespace {
 
+std::string write(int set, std::string_view text, TColor colour) {
+    return "set " + std::to_string(set) + " " + std::string(text) + " " + std::to_string(colour);
+}
+
 // Remembers what the scan showed, and every write in the order it came.
 class RecordingDisplay : public LineDisplay {
 public:
@@ -38,14 +42,9 @@ public:
 protected:
     void showSetState(int set, TColor colour, std::string_view text) override {
         sets[set] = {std::string(text), colour};
-        writes.push_back("set " + std::to_string(set) + " " + std::string(text) + " " +
-                         std::to_string(colour));
+        writes.push_back(write(set, text, colour));
     }
 };
-
-std::string write(int set, std::string_view text, TColor colour) {
-    return "set " + std::to_string(set) + " " + std::string(text) + " " + std::to_string(colour);
-}
 
 } // namespace
 

@@ -3,7 +3,6 @@
 // The main window: shows the group being scanned and the state of each of its sets, and
 // steps the scan on each press of its button. The scan itself decides what is shown.
 
-#include "Application.h"
 #include "Form.h"
 #include "LineDisplay.h"
 #include "ScanSequencer.h"
