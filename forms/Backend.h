@@ -1,0 +1,107 @@
+#pragma once
+
+// What the forms layer needs of a window system, and all it needs: a backend implements these
+// few peers, and the core (layouts, binding, the application's logic, modal showing) does the
+// rest the same way on every platform.
+//
+// Backends: forms/qt/ (Qt 6 Widgets) and forms/win32/ (native Win32). Each defines
+// CreatePlatform; the program links exactly one.
+
+#include "BuiltIn.h"
+#include "Colour.h"
+#include "Layout.h"
+#include "PictureFormats.h"
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace forms {
+
+// Who the program is to the desktop; empty fields leave the platform's defaults.
+struct Identity {
+    std::string_view version;
+    std::string_view desktopFileName;
+};
+
+// What a window reports back to its form.
+class WindowEvents {
+public:
+    // A button was pressed: by the mouse, Enter or Space.
+    virtual void Clicked(const layout::Control& button) = 0;
+    virtual void MenuChosen(const layout::MenuItem& item) = 0;
+    // The window has closed, by Close() or by its close box.
+    virtual void Closed() = 0;
+
+protected:
+    ~WindowEvents() = default;
+};
+
+// A control of a built window: only what changes at run time.
+class ControlPeer {
+public:
+    virtual ~ControlPeer() = default;
+    // A label sizes itself to the new text, keeping its left and top edges.
+    virtual void SetCaption(std::string_view text) = 0;
+    virtual void SetFontColor(zorvik::TColor colour) = 0;
+    // A control that is disabled while it holds the keyboard focus hands it to its window.
+    virtual void SetEnabled(bool enabled) = 0;
+};
+
+// Decoded pictures of a form's image controls, by control name.
+using Pictures = std::map<std::string, Bitmap, std::less<>>;
+
+// A form's top-level window, built with all its controls from the form's layout.
+class WindowPeer {
+public:
+    virtual ~WindowPeer() = default;
+
+    // The window owns its controls' peers; every control the layout names has one.
+    virtual ControlPeer& Control(std::string_view name) = 0;
+
+    // Shows the window where its layout places it (centred: with its frame, on the primary
+    // screen) and activates it.
+    virtual void Show() = 0;
+    // Hides the window; Closed follows.
+    virtual void Close() = 0;
+
+    virtual bool IsEnabled() const = 0;
+    virtual void SetEnabled(bool enabled) = 0;
+    virtual bool IsActive() const = 0;
+    virtual void Activate() = 0;
+
+    // Shows the window as Show() does, modal to the application, and handles events until
+    // EndModal.
+    virtual void ShowModal() = 0;
+    virtual void EndModal() = 0;
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // The executable's file name without its extension.
+    virtual std::string ExecutableName() const = 0;
+    // The contents of a built-in file, or nothing when the program has no such file.
+    virtual std::optional<std::string> BuiltInFile(const BuiltInKey& key) const = 0;
+
+    // The layout and the events outlive the window.
+    virtual std::unique_ptr<WindowPeer>
+    CreateWindow(const layout::Form& form, const Pictures& pictures, WindowEvents& events) = 0;
+
+    // Handles events, waiting while there are none, until Quit; returns Quit's code.
+    virtual int Run() = 0;
+    virtual void Quit(int code) = 0;
+
+    // The error box: the text exactly as given, an OK button and the stop icon; returns once
+    // the user has closed it.
+    virtual void ShowError(const std::string& title, const std::string& text) = 0;
+};
+
+// Opens the window system. Without a display it writes one line to standard error and ends
+// the process with 1.
+std::unique_ptr<Platform> CreatePlatform(const Identity& identity);
+
+} // namespace forms

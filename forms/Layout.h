@@ -1,0 +1,106 @@
+#pragma once
+
+// A form's layout as plain data: what the layout reader makes of a built-in layout, and what a
+// backend builds its window from. Fonts and colours are already resolved here: a control that
+// names no font or colour of its own holds its parent's. Knows nothing of any window system.
+
+#include "Colour.h"
+
+#include <string>
+#include <vector>
+
+namespace forms::layout {
+
+enum class Charset { Default, Russian };
+
+struct Font {
+    std::string name;
+    int height = 0; // in pixels at 96 dots per inch; 0 keeps the platform's size
+    zorvik::TColor colour = zorvik::clWindowText;
+    Charset charset = Charset::Default;
+};
+
+enum class ControlClass { Label, Button, Panel, Image };
+enum class Bevel { None, Raised, Lowered };
+enum class Cursor { Default, HandPoint };
+
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+struct Control {
+    ControlClass kind = ControlClass::Label;
+    std::string name;
+    std::string where; // names the control in error messages
+    Rect bounds;
+    // Left and top always keep their distance from the parent's edges; these keep the
+    // right or bottom edge's.
+    bool anchorRight = false;
+    bool anchorBottom = false;
+    Font font;
+    zorvik::TColor colour = zorvik::clBtnFace;
+    std::string caption;
+    bool wordWrap = false;           // labels
+    Cursor cursor = Cursor::Default; // buttons
+    bool isDefault = false;          // buttons: Enter presses it
+    int modalResult = 0;             // buttons: closes a modal form with it
+    std::string onClick;             // buttons: the handler's name, or empty
+    Bevel bevelOuter = Bevel::None;  // panels
+    Bevel bevelInner = Bevel::None;  // panels
+    std::string picture;             // images: the built-in picture's file name
+    bool stretch = false;            // images
+    std::vector<int> tabPath;        // buttons and panels: place in the tab order
+    std::vector<Control> controls;   // panels: what they hold
+};
+
+struct MenuItem {
+    std::string name;
+    std::string where;
+    std::string caption; // '&' marks the letter that chooses it
+    std::string onClick;
+};
+
+struct Menu {
+    std::string name;
+    std::string caption;
+    std::vector<MenuItem> items;
+};
+
+enum class BorderStyle { Sizeable, Dialog };
+enum class Position { Designed, ScreenCenter };
+
+struct Form {
+    std::string className;
+    std::string caption;
+    int left = 0; // where a designed position puts the window's frame
+    int top = 0;
+    int clientWidth = 0;
+    int clientHeight = 0;
+    BorderStyle borderStyle = BorderStyle::Sizeable;
+    bool systemMenu = false; // with the close box
+    bool minimizeBox = false;
+    bool maximizeBox = false;
+    Position position = Position::Designed;
+    zorvik::TColor colour = zorvik::clBtnFace;
+    Font font;
+    std::string icon; // a built-in icon's name, or empty
+    std::string menuBarName;
+    std::vector<Menu> menus;
+    std::vector<Control> controls;
+};
+
+// The form's buttons and panels in their tab order, panels' contents within their panel's place.
+std::vector<const Control*> TabOrder(const Form& form);
+
+// Calls visit for every control of the form, a panel before what it holds.
+template <class Visit> void ForEachControl(const std::vector<Control>& controls, Visit&& visit) {
+    for (const Control& control : controls) {
+        visit(control);
+        ForEachControl(control.controls, visit);
+    }
+}
+
+} // namespace forms::layout
