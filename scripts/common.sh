@@ -10,9 +10,10 @@ run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libjpeg62-turbo-dev 
 # its sanitizer and fuzzer runtimes, and a session bus with AT-SPI for the screen reader's view.
 # The desktop checks need the desktop-file and AppStream validators and the X property tools;
 # the package check needs CPack's helpers: dpkg-shlibdeps (dpkg-dev), which finds the
-# package's dependencies, and file.
+# package's dependencies, and file; and Debian's own checker, lintian.
 test_packages=("${run_packages[@]}" libgtest-dev xvfb xauth clang libclang-rt-14-dev
-    dbus at-spi2-core python3-pyatspi desktop-file-utils appstream x11-utils dpkg-dev file)
+    dbus at-spi2-core python3-pyatspi desktop-file-utils appstream x11-utils dpkg-dev file
+    lintian)
 
 # Installs those of the named Debian packages that are missing; touches nothing when all are there.
 ensure_packages() {
