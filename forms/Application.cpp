@@ -1,63 +1,12 @@
 #include "Application.h"
 
-#include "Looks.h"
-#include "Pictures.h"
-#include "Widgets.h"
-
-#include <QApplication>
-#include <QMessageBox>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <system_error>
+#include <algorithm>
+#include <exception>
 
 namespace forms {
 
 namespace {
-
 TApplication* running = nullptr;
-
-std::string executableName() {
-    std::error_code error;
-    const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string("application") : path.stem().string();
-}
-
-// Qt ends the process with a message of its own when it can reach no display. While Qt
-// starts, its messages are held back; a fatal one becomes one clear line and exit code 1.
-struct StartupMessages {
-    static inline std::string program;
-    static inline std::vector<std::pair<QtMsgType, QString>> held;
-
-    static void handle(QtMsgType type, const QMessageLogContext&, const QString& message) {
-        if (type != QtFatalMsg) {
-            held.emplace_back(type, message);
-            return;
-        }
-        const QString reason =
-            (held.empty() ? message.section(QLatin1Char('\n'), 0, 0) : held.front().second)
-                .trimmed();
-        std::fprintf(stderr, "%s: no display to show the window on (%s)\n", program.c_str(),
-                     reason.toLocal8Bit().constData());
-        std::_Exit(1);
-    }
-
-    // Passes on what was held back once Qt has started.
-    static void release() {
-        qInstallMessageHandler(nullptr);
-        for (const auto& [type, message] : held)
-            if (type == QtWarningMsg || type == QtCriticalMsg)
-                qWarning("%s", qPrintable(message));
-        held.clear();
-    }
-};
-
-// The program takes no command line, so Qt sees the program's name alone. Qt keeps the
-// pointers for its whole life.
-int qtArgc = 1;
-std::string qtProgramName;
-char* qtArgv[] = {nullptr, nullptr};
-
 } // namespace
 
 std::string errorBoxText(std::string_view message) {
@@ -69,21 +18,9 @@ std::string errorBoxText(std::string_view message) {
 }
 
 TApplication::TApplication(const Identity& identity)
-    : m_title(executableName()) {
-    StartupMessages::program = m_title;
-    qtProgramName = m_title;
-    qtArgv[0] = qtProgramName.data();
-    // Named before Qt starts, so that the window class on X11 carries the name too.
-    QApplication::setApplicationName(QString::fromStdString(m_title));
-    QApplication::setApplicationVersion(toQString(identity.version));
-    QGuiApplication::setDesktopFileName(toQString(identity.desktopFileName));
-    qInstallMessageHandler(&StartupMessages::handle);
-    m_qt = std::make_unique<QApplication>(qtArgc, qtArgv);
-    StartupMessages::release();
-    // The main form's closing ends the run, not the last window's.
-    QApplication::setQuitOnLastWindowClosed(false);
-    registerPictureFormat(QStringLiteral("jpg"), &decodeJpeg);
-    installAccessibleForms();
+    : m_platform(CreatePlatform(identity))
+    , m_title(m_platform->ExecutableName()) {
+    RegisterPictureFormat("jpg", &DecodeJpeg);
     running = this;
 }
 
@@ -118,24 +55,55 @@ void TApplication::Release(TForm& form) {
     std::erase_if(m_forms, [&form](const auto& owned) { return owned.get() == &form; });
 }
 
+std::optional<std::string> TApplication::BuiltInFile(BuiltInKind kind,
+                                                     std::string_view name) const {
+    const auto key = MakeBuiltInKey(kind, name);
+    if (!key)
+        return std::nullopt;
+    return m_platform->BuiltInFile(*key);
+}
+
+std::vector<TForm*> TApplication::OtherForms(const TForm& form) const {
+    std::vector<TForm*> others;
+    for (const auto& owned : m_forms)
+        if (owned.get() != &form)
+            others.push_back(owned.get());
+    return others;
+}
+
+bool TApplication::Owns(const TForm* form) const {
+    return std::any_of(m_forms.begin(), m_forms.end(),
+                       [form](const auto& owned) { return owned.get() == form; });
+}
+
+std::string TApplication::messageOf(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return e.what();
+    } catch (...) {
+        return "Unknown error";
+    }
+}
+
 int TApplication::Execute(const std::function<void(TApplication&)>& startUp) {
     try {
         startUp(*this);
         if (!m_mainForm)
             throw Error("No main window was created");
         m_mainForm->Show();
-    } catch (const std::exception& error) {
-        ShowError(error.what());
+    } catch (...) {
+        ShowError(messageOf(std::current_exception()));
         return 1;
     }
-    return QApplication::exec();
+    return m_platform->Run();
 }
 
 void TApplication::Terminate() {
-    QApplication::exit(0);
+    m_platform->Quit(0);
 }
 
-void TApplication::formClosed(TForm& form) {
+void TApplication::FormClosed(TForm& form) {
     if (&form == m_mainForm)
         Terminate();
 }
@@ -143,18 +111,13 @@ void TApplication::formClosed(TForm& form) {
 void TApplication::Invoke(const std::function<void()>& handler) {
     try {
         handler();
-    } catch (const std::exception& error) {
-        ShowError(error.what());
     } catch (...) {
-        ShowError("Unknown error");
+        ShowError(messageOf(std::current_exception()));
     }
 }
 
 void TApplication::ShowError(std::string_view message) {
-    QMessageBox box(QMessageBox::Critical, QString::fromStdString(m_title),
-                    toQString(errorBoxText(message)), QMessageBox::Ok);
-    box.setObjectName(QStringLiteral("ErrorBox"));
-    box.exec();
+    m_platform->ShowError(m_title, errorBoxText(message));
 }
 
 } // namespace forms

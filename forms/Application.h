@@ -1,27 +1,21 @@
 #pragma once
 
-// The application object: opens the display, owns every form, runs the event loop until the
-// main form closes, and is the one place where errors are shown to the user.
+// The application object: owns every form and the window system beneath them, runs the event
+// loop until the main form closes, and is the one place where errors are shown to the user.
 
+#include "Backend.h"
 #include "Form.h"
 
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-class QApplication;
-
 namespace forms {
-
-// Who the program is to the desktop; empty fields leave Qt's defaults.
-struct Identity {
-    std::string_view version;
-    std::string_view desktopFileName;
-};
 
 class TApplication {
 public:
@@ -61,13 +55,23 @@ public:
     const std::string& Title() const { return m_title; }
     std::size_t FormCount() const { return m_forms.size(); }
 
+    // What the application's forms need of it.
+    Platform& platform() const { return *m_platform; }
+    // A built-in file's contents, or nothing when there is no such file.
+    std::optional<std::string> BuiltInFile(BuiltInKind kind, std::string_view name) const;
+    // The forms other than the given one, oldest first.
+    std::vector<TForm*> OtherForms(const TForm& form) const;
+    bool Owns(const TForm* form) const;
+    // A form's window has closed; the main form's closing ends the run.
+    void FormClosed(TForm& form);
+
 private:
-    friend class TForm;
     // Takes the form and builds it; a form that fails to build is freed again.
     void adopt(std::unique_ptr<TForm> form);
-    void formClosed(TForm& form);
+    // The message of whatever was thrown; one of unknown kind gets a message of its own.
+    static std::string messageOf(std::exception_ptr error);
 
-    std::unique_ptr<QApplication> m_qt;
+    std::unique_ptr<Platform> m_platform;
     std::string m_title;
     std::vector<std::unique_ptr<TForm>> m_forms;
     TForm* m_mainForm = nullptr;

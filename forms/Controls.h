@@ -3,12 +3,11 @@
 // The controls a form's code can reach once the form is built: it sets what changes at run
 // time, while everything else (place, size, font, looks) comes from the form's layout.
 
+#include "Backend.h"
 #include "Colour.h"
 
 #include <string>
 #include <string_view>
-
-class QWidget;
 
 namespace forms {
 
@@ -21,52 +20,52 @@ public:
     const std::string& Name() const { return m_name; }
 
 protected:
-    TControl(std::string name, QWidget& widget)
+    TControl(std::string name, ControlPeer& peer)
         : m_name(std::move(name))
-        , m_widget(widget) {}
-    QWidget& widget() const { return m_widget; }
+        , m_peer(peer) {}
+    ControlPeer& peer() const { return m_peer; }
 
 private:
     std::string m_name;
-    QWidget& m_widget; // owned by the form's window
+    ControlPeer& m_peer; // owned by the form's window
 };
 
 // Text that sizes itself to its caption, keeping its left and top edges.
 class TLabel : public TControl {
 public:
     static constexpr std::string_view ClassName = "TLabel";
-    TLabel(std::string name, QWidget& widget)
-        : TControl(std::move(name), widget) {}
+    TLabel(std::string name, ControlPeer& peer)
+        : TControl(std::move(name), peer) {}
 
-    void SetCaption(std::string_view text);
-    void SetFontColor(zorvik::TColor colour);
+    void SetCaption(std::string_view text) { peer().SetCaption(text); }
+    void SetFontColor(zorvik::TColor colour) { peer().SetFontColor(colour); }
 };
 
 class TButton : public TControl {
 public:
     static constexpr std::string_view ClassName = "TButton";
-    TButton(std::string name, QWidget& widget)
-        : TControl(std::move(name), widget) {}
+    TButton(std::string name, ControlPeer& peer)
+        : TControl(std::move(name), peer) {}
 
-    void SetCaption(std::string_view text);
+    void SetCaption(std::string_view text) { peer().SetCaption(text); }
     // A disabled button that had the keyboard focus hands it to its window.
-    void SetEnabled(bool enabled);
+    void SetEnabled(bool enabled) { peer().SetEnabled(enabled); }
 };
 
 // A bevelled panel that holds other controls.
 class TPanel : public TControl {
 public:
     static constexpr std::string_view ClassName = "TPanel";
-    TPanel(std::string name, QWidget& widget)
-        : TControl(std::move(name), widget) {}
+    TPanel(std::string name, ControlPeer& peer)
+        : TControl(std::move(name), peer) {}
 };
 
 // A built-in picture, drawn at its size or stretched to the control's bounds.
 class TImage : public TControl {
 public:
     static constexpr std::string_view ClassName = "TImage";
-    TImage(std::string name, QWidget& widget)
-        : TControl(std::move(name), widget) {}
+    TImage(std::string name, ControlPeer& peer)
+        : TControl(std::move(name), peer) {}
 };
 
 } // namespace forms

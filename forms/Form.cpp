@@ -1,105 +1,211 @@
 #include "Form.h"
 
 #include "Application.h"
-#include "FormBuilder.h"
-#include "Widgets.h"
+#include "LayoutReader.h"
 
-#include <QApplication>
-#include <QEventLoop>
-#include <QPointer>
-#include <QScreen>
-#include <algorithm>
+#include <set>
+#include <span>
 #include <vector>
 
 namespace forms {
 
 namespace {
 
-// Disables every other window of the application while a modal form is shown, and gives them
+// Disables every other form of the application while a modal form is shown, and gives them
 // back, with the one that was active activated again, however the showing ends.
-class ModalGuard {
+class ModalScope {
 public:
-    explicit ModalGuard(const QWidget& modal)
-        : m_active(QApplication::activeWindow()) {
-        for (QWidget* window : QApplication::topLevelWidgets())
-            if (window != &modal && window->isEnabled()) {
-                window->setEnabled(false);
-                m_disabled.emplace_back(window);
+    explicit ModalScope(const TForm& modal)
+        : m_application(modal.Owner()) {
+        for (TForm* form : m_application.OtherForms(modal)) {
+            WindowPeer& window = form->Window();
+            if (window.IsActive())
+                m_active = form;
+            if (window.IsEnabled()) {
+                window.SetEnabled(false);
+                m_disabled.push_back(form);
             }
+        }
     }
-    ~ModalGuard() {
-        for (const auto& window : m_disabled)
-            if (window)
-                window->setEnabled(true);
-        if (m_active)
-            m_active->activateWindow();
+    ~ModalScope() {
+        // A form released meanwhile is gone; only those still owned are touched.
+        for (TForm* form : m_disabled)
+            if (m_application.Owns(form))
+                form->Window().SetEnabled(true);
+        if (m_application.Owns(m_active))
+            m_active->Window().Activate();
     }
-    ModalGuard(const ModalGuard&) = delete;
-    ModalGuard& operator=(const ModalGuard&) = delete;
+    ModalScope(const ModalScope&) = delete;
+    ModalScope& operator=(const ModalScope&) = delete;
 
 private:
-    QPointer<QWidget> m_active;
-    std::vector<QPointer<QWidget>> m_disabled;
+    TApplication& m_application;
+    TForm* m_active = nullptr;
+    std::vector<TForm*> m_disabled;
 };
+
+std::span<const std::uint8_t> bytes(const std::string& data) {
+    return {reinterpret_cast<const std::uint8_t*>(data.data()), data.size()};
+}
 
 } // namespace
 
 TForm::TForm(TApplication& owner, std::string className)
     : m_owner(owner)
-    , m_className(std::move(className))
-    , m_window(std::make_unique<FormWindow>(*this)) {}
+    , m_className(std::move(className)) {}
 
 TForm::~TForm() = default;
 
 void TForm::Build() {
-    FormBuilder(*this).build();
+    const auto text = m_owner.BuiltInFile(BuiltInKind::Layout, m_className);
+    if (!text)
+        throw Error("No layout is built in for the form class " + m_className);
+    m_layout = layout::ReadLayout(m_className, *text);
+    checkIcon();
+    m_window = m_owner.platform().CreateWindow(m_layout, decodePictures(), *this);
+    addControls(m_layout.controls);
+    Binder binder(*this);
+    Bind(binder);
+    checkHandlers();
+}
+
+void TForm::checkIcon() const {
+    if (!m_layout.icon.empty() && !m_owner.BuiltInFile(BuiltInKind::Icon, m_layout.icon))
+        throw Error(where() + ": no icon \"" + m_layout.icon + "\" is built in");
+}
+
+Pictures TForm::decodePictures() const {
+    Pictures pictures;
+    layout::ForEachControl(m_layout.controls, [&](const layout::Control& c) {
+        if (c.kind != layout::ControlClass::Image || c.picture.empty())
+            return;
+        const auto data = m_owner.BuiltInFile(BuiltInKind::Picture, c.picture);
+        try {
+            if (!data)
+                throw Error("No picture " + c.picture + " is built in");
+            pictures.emplace(c.name, DecodePicture(c.picture, bytes(*data)));
+        } catch (const Error& error) {
+            throw Error(c.where + ": " + error.what());
+        }
+    });
+    return pictures;
+}
+
+void TForm::addControls(const std::vector<layout::Control>& controls) {
+    layout::ForEachControl(controls, [this](const layout::Control& c) {
+        ControlPeer& peer = m_window->Control(c.name);
+        std::unique_ptr<TControl> control;
+        switch (c.kind) {
+        case layout::ControlClass::Label:
+            control = std::make_unique<TLabel>(c.name, peer);
+            break;
+        case layout::ControlClass::Button:
+            control = std::make_unique<TButton>(c.name, peer);
+            break;
+        case layout::ControlClass::Panel:
+            control = std::make_unique<TPanel>(c.name, peer);
+            break;
+        case layout::ControlClass::Image:
+            control = std::make_unique<TImage>(c.name, peer);
+            break;
+        }
+        m_controls.emplace(c.name, std::move(control));
+    });
+}
+
+void TForm::bindHandler(std::string_view name, Handler handler) {
+    if (!m_handlers.emplace(std::string(name), std::move(handler)).second)
+        throw Error(where() + ": the handler \"" + std::string(name) + "\" is bound twice");
+}
+
+// Every handler the layout names is bound, and every bound handler is named somewhere.
+void TForm::checkHandlers() const {
+    std::set<std::string, std::less<>> used;
+    auto use = [&](const std::string& handler, const std::string& at) {
+        if (handler.empty())
+            return;
+        if (!m_handlers.contains(handler))
+            throw Error(at + ", OnClick: " + m_className + " has no handler \"" + handler + "\"");
+        used.insert(handler);
+    };
+    for (const layout::Menu& menu : m_layout.menus)
+        for (const layout::MenuItem& item : menu.items)
+            use(item.onClick, item.where);
+    layout::ForEachControl(m_layout.controls,
+                           [&](const layout::Control& c) { use(c.onClick, c.where); });
+    for (const auto& [name, handler] : m_handlers)
+        if (!used.contains(name))
+            throw Error(where() + ": nothing is bound to the handler \"" + name + "\"");
+}
+
+const TForm::Handler* TForm::handlerNamed(const std::string& name) const {
+    const auto it = m_handlers.find(name);
+    return it == m_handlers.end() ? nullptr : &it->second;
 }
 
 void TForm::Show() {
-    if (m_centred) {
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        const QSize size = m_window->frameGeometry().size();
-        m_window->move(std::max(screen.left(), screen.center().x() - size.width() / 2),
-                       std::max(screen.top(), screen.center().y() - size.height() / 2));
-    }
-    m_window->show();
-    m_window->raise();
-    m_window->activateWindow();
+    m_closing = false;
+    m_window->Show();
 }
 
 int TForm::ShowModal() {
     m_modalResult = mrNone;
-    const ModalGuard guard(*m_window);
-    QEventLoop loop;
-    m_endModal = [&loop] { loop.quit(); };
-    m_window->setWindowModality(Qt::ApplicationModal);
-    Show();
-    loop.exec(QEventLoop::DialogExec);
-    m_endModal = nullptr;
+    const ModalScope scope(*this);
+    m_modal = true;
+    m_closing = false;
+    m_window->ShowModal();
+    m_modal = false;
     return m_modalResult;
 }
 
 void TForm::Close() {
-    m_window->close();
+    if (m_closing)
+        return;
+    m_closing = true;
+    m_window->Close();
 }
 
-void TForm::clicked(const std::function<void()>& handler, int modalResult) {
-    if (modalResult != mrNone)
-        m_modalResult = modalResult;
-    if (handler)
-        m_owner.Invoke(handler);
-    if (modalResult != mrNone)
+// A button runs its handler, then its modal result closes the form.
+void TForm::Clicked(const layout::Control& button) {
+    if (button.modalResult != mrNone)
+        m_modalResult = button.modalResult;
+    if (const Handler* handler = handlerNamed(button.onClick))
+        m_owner.Invoke(*handler);
+    if (button.modalResult != mrNone)
         Close();
 }
 
-void TForm::closed() {
-    if (m_endModal) {
+void TForm::MenuChosen(const layout::MenuItem& item) {
+    if (const Handler* handler = handlerNamed(item.onClick))
+        m_owner.Invoke(*handler);
+}
+
+void TForm::Closed() {
+    m_closing = true;
+    if (m_modal) {
         if (m_modalResult == mrNone)
             m_modalResult = mrCancel;
-        m_endModal();
+        m_modal = false;
+        m_window->EndModal();
     } else {
-        m_owner.formClosed(*this);
+        m_owner.FormClosed(*this);
     }
+}
+
+TControl& Binder::find(std::string_view name) const {
+    const auto it = m_form.m_controls.find(name);
+    if (it == m_form.m_controls.end())
+        throw Error(m_form.where() + ": no control is named \"" + std::string(name) + "\"");
+    return *it->second;
+}
+
+void Binder::wrongClass(std::string_view name, std::string_view className) const {
+    throw Error(m_form.where() + ": control \"" + std::string(name) + "\" is not a " +
+                std::string(className));
+}
+
+void Binder::Handler(std::string_view name, std::function<void()> handler) {
+    m_form.bindHandler(name, std::move(handler));
 }
 
 } // namespace forms

@@ -4,8 +4,10 @@
 // class name. The form's code names the controls and handlers it needs in Bind(); building
 // fails, naming the form and the name, when the layout and the code disagree.
 
+#include "Backend.h"
 #include "Controls.h"
 #include "Error.h"
+#include "Layout.h"
 
 #include <functional>
 #include <map>
@@ -16,8 +18,7 @@
 namespace forms {
 
 class TApplication;
-class FormBuilder;
-class FormWindow;
+class TForm;
 
 inline constexpr int mrNone = 0;
 inline constexpr int mrOk = 1;
@@ -34,16 +35,16 @@ public:
     void Handler(std::string_view name, std::function<void()> handler);
 
 private:
-    friend class FormBuilder;
-    explicit Binder(FormBuilder& builder)
-        : m_builder(builder) {}
+    friend class TForm;
+    explicit Binder(TForm& form)
+        : m_form(form) {}
     TControl& find(std::string_view name) const;
     [[noreturn]] void wrongClass(std::string_view name, std::string_view className) const;
 
-    FormBuilder& m_builder;
+    TForm& m_form;
 };
 
-class TForm {
+class TForm : private WindowEvents {
 public:
     virtual ~TForm();
     TForm(const TForm&) = delete;
@@ -56,7 +57,14 @@ public:
     // Shows the form and returns when it closes, with its modal result; every other form of
     // the application is disabled meanwhile.
     int ShowModal();
+    // Closing a form that is already closing does nothing.
     void Close();
+
+    // Builds the window from the layout; separate from construction so that whoever keeps a
+    // reference to the form has it before building starts. Run once, by the application.
+    void Build();
+    // The form's window, once built.
+    WindowPeer& Window() const { return *m_window; }
 
 protected:
     TForm(TApplication& owner, std::string className);
@@ -65,25 +73,30 @@ protected:
     virtual void Bind(Binder& binder) = 0;
 
 private:
-    friend class TApplication;
-    friend class FormBuilder;
-    friend class FormWindow;
+    friend class Binder;
+    using Handler = std::function<void()>;
 
-    // Builds the window from the layout; separate from construction so that whoever keeps a
-    // reference to the form has it before building starts.
-    void Build();
-    // A button was clicked: its handler runs, then a modal result closes the form.
-    void clicked(const std::function<void()>& handler, int modalResult);
-    // The window has closed, by Close() or by its close box.
-    void closed();
+    std::string where() const { return "Layout of " + m_className; }
+    void addControls(const std::vector<layout::Control>& controls);
+    Pictures decodePictures() const;
+    void checkIcon() const;
+    void bindHandler(std::string_view name, Handler handler);
+    void checkHandlers() const;
+    const Handler* handlerNamed(const std::string& name) const;
+
+    void Clicked(const layout::Control& button) override;
+    void MenuChosen(const layout::MenuItem& item) override;
+    void Closed() override;
 
     TApplication& m_owner;
     std::string m_className;
-    std::unique_ptr<FormWindow> m_window;
+    layout::Form m_layout;
+    std::unique_ptr<WindowPeer> m_window;
     std::map<std::string, std::unique_ptr<TControl>, std::less<>> m_controls;
-    bool m_centred = false;
+    std::map<std::string, Handler, std::less<>> m_handlers;
     int m_modalResult = mrNone;
-    std::function<void()> m_endModal; // set while shown modally
+    bool m_modal = false;   // shown by ShowModal and not yet closed
+    bool m_closing = false; // closed since it was last shown
 };
 
 } // namespace forms

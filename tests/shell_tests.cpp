@@ -129,40 +129,23 @@ TEST(Layout, ALabelAnchoredRightFollowsItsParentAndRewraps) {
     app().Release(*form);
 }
 
-TEST(StartUp, AFaultyLayoutEndsTheRunWithCode1AndSaysWhatIsWrong) {
-    struct Row {
-        const char* className;
-        const char* says;
-    };
-    const Row rows[] = {
-        {"TTestUnknownClass", "control \"Edit1\": unknown control class \"TEdit\""},
-        {"TTestUnknownProperty", "control \"Button1\": unknown property \"Colour\""},
-        {"TTestUnknownHandler", "TTestUnknownHandler has no handler \"Button1Klick\""},
-        {"TTestMissingControl", "no control is named \"Button1\""},
-        {"TTestWrongClass", "control \"Button1\" is not a TButton"},
-        {"TTestUnusedHandler", "nothing is bound to the handler \"Button1Click\""},
-        {"TTestBadColour", "unknown colour \"clPurple\""},
-        {"TTestMissingGeometry", "control \"Button1\": needs Top"},
-        {"TTestBadJson", "Layout of TTestBadJson: not valid JSON"},
-        {"TTestNoSuchLayout", "No layout is built in for the form class TTestNoSuchLayout"},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.className);
-        const std::size_t forms = app().FormCount();
-        TTestForm* form = nullptr;
-        int code = -1;
-        const auto boxes = answeringBoxes([&] {
-            code =
-                app().Execute([&](forms::TApplication& a) { a.CreateForm(form, row.className); });
-        });
-        EXPECT_EQ(code, 1);
-        ASSERT_EQ(boxes.size(), 1u);
-        EXPECT_TRUE(boxes[0].text.contains(QString::fromUtf8(row.says)))
-            << boxes[0].text.toStdString();
-        EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
-        EXPECT_EQ(form, nullptr);
-        EXPECT_EQ(app().FormCount(), forms); // the half-built form is freed
-    }
+// The table of faulty layouts runs against the forms core alone; here one of them goes
+// through the real error box.
+TEST(StartUp, AFaultyLayoutEndsTheRunWithCode1InTheErrorBox) {
+    const std::size_t forms = app().FormCount();
+    TTestForm* form = nullptr;
+    int code = -1;
+    const auto boxes = answeringBoxes([&] {
+        code =
+            app().Execute([&](forms::TApplication& a) { a.CreateForm(form, "TTestWrongClass"); });
+    });
+    EXPECT_EQ(code, 1);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Layout of TTestWrongClass: control \"Button1\" is not a TButton.");
+    EXPECT_EQ(boxes[0].title, QString::fromStdString(app().Title()));
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+    EXPECT_EQ(form, nullptr);
+    EXPECT_EQ(app().FormCount(), forms); // the half-built form is freed
 }
 
 // Runs the program's start-up and event loop, doing `meanwhile` once the window is active.

@@ -1,6 +1,6 @@
 #pragma once
 
-// The Qt widgets behind the forms layer's controls. Private to the layer.
+// The Qt widgets behind a form's window and controls. Private to the Qt backend.
 
 #include <QImage>
 #include <QLabel>
@@ -11,15 +11,14 @@
 class QMenuBar;
 class QVBoxLayout;
 
-namespace forms {
-
-class TForm;
+namespace forms::qt {
 
 // A form's top-level window: an optional menu bar above a client area in which the controls
 // sit at their designed pixel positions.
 class FormWindow : public QWidget {
 public:
-    explicit FormWindow(TForm& form);
+    // onClose runs when the window has closed, by close() or by its close box.
+    explicit FormWindow(std::function<void()> onClose);
 
     QWidget& client() const { return *m_client; }
     QMenuBar* menuBar() const { return m_menuBar; }
@@ -32,7 +31,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    TForm& m_form;
+    std::function<void()> m_onClose;
     QVBoxLayout* m_layout;
     QWidget* m_client;
     QMenuBar* m_menuBar = nullptr;
@@ -51,14 +50,10 @@ public:
     void fitToText();
 };
 
-// A push button that Enter presses as well as Space. Its form runs the handler and applies the
-// modal result when it is clicked.
+// A push button that Enter presses as well as Space.
 class Button : public QPushButton {
 public:
     explicit Button(QWidget& parent);
-
-    std::function<void()> onClick;
-    int modalResult = 0;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -108,4 +103,4 @@ private:
 // Enter or Return with no modifier but the keypad's.
 bool isPlainEnter(const QKeyEvent& event);
 
-} // namespace forms
+} // namespace forms::qt

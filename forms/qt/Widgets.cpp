@@ -1,7 +1,5 @@
 #include "Widgets.h"
 
-#include "Form.h"
-
 #include <QAccessibleWidget>
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -11,7 +9,7 @@
 #include <algorithm>
 #include <climits>
 
-namespace forms {
+namespace forms::qt {
 
 bool isPlainEnter(const QKeyEvent& event) {
     const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
@@ -29,8 +27,8 @@ void installAccessibleForms() {
     });
 }
 
-FormWindow::FormWindow(TForm& form)
-    : m_form(form)
+FormWindow::FormWindow(std::function<void()> onClose)
+    : m_onClose(std::move(onClose))
     , m_layout(new QVBoxLayout(this))
     , m_client(new QWidget(this)) {
     m_layout->setContentsMargins(0, 0, 0, 0);
@@ -55,7 +53,7 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
 
 void FormWindow::closeEvent(QCloseEvent* event) {
     event->accept();
-    m_form.closed();
+    m_onClose();
 }
 
 Label::Label(QWidget& parent)
@@ -168,4 +166,4 @@ bool Anchor::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-} // namespace forms
+} // namespace forms::qt

@@ -1,6 +1,7 @@
 #pragma once
 
-// Colours and fonts as layouts name them, turned into what Qt draws with. Private to the layer.
+// Colours and fonts as layouts name them, turned into what Qt draws with. Private to the Qt
+// backend.
 
 #include "Colour.h"
 
@@ -10,7 +11,7 @@
 
 class QWidget;
 
-namespace forms {
+namespace forms::qt {
 
 inline QString toQString(std::string_view utf8) {
     return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
@@ -28,4 +29,4 @@ QString resolveFace(const QString& face);
 void setFontColour(QWidget& widget, zorvik::TColor colour);
 void setBackground(QWidget& widget, zorvik::TColor colour);
 
-} // namespace forms
+} // namespace forms::qt

@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <string>
 
-namespace forms {
+namespace forms::qt {
 
 namespace {
 
@@ -81,4 +81,4 @@ void setBackground(QWidget& widget, zorvik::TColor colour) {
     widget.setPalette(palette);
 }
 
-} // namespace forms
+} // namespace forms::qt

@@ -1,0 +1,116 @@
+#include "Backend.h"
+#include "Looks.h"
+#include "QtWindow.h"
+#include "Widgets.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMessageBox>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+namespace forms::qt {
+
+namespace {
+
+std::string executableName() {
+    std::error_code error;
+    const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string("application") : path.stem().string();
+}
+
+// Qt ends the process with a message of its own when it can reach no display. While Qt
+// starts, its messages are held back; a fatal one becomes one clear line and exit code 1.
+struct StartupMessages {
+    static inline std::string program;
+    static inline std::vector<std::pair<QtMsgType, QString>> held;
+
+    static void handle(QtMsgType type, const QMessageLogContext&, const QString& message) {
+        if (type != QtFatalMsg) {
+            held.emplace_back(type, message);
+            return;
+        }
+        const QString reason =
+            (held.empty() ? message.section(QLatin1Char('\n'), 0, 0) : held.front().second)
+                .trimmed();
+        std::fprintf(stderr, "%s: no display to show the window on (%s)\n", program.c_str(),
+                     reason.toLocal8Bit().constData());
+        std::_Exit(1);
+    }
+
+    // Passes on what was held back once Qt has started.
+    static void release() {
+        qInstallMessageHandler(nullptr);
+        for (const auto& [type, message] : held)
+            if (type == QtWarningMsg || type == QtCriticalMsg)
+                qWarning("%s", qPrintable(message));
+        held.clear();
+    }
+};
+
+// The program takes no command line, so Qt sees the program's name alone. Qt keeps the
+// pointers for its whole life.
+int qtArgc = 1;
+std::string qtProgramName;
+char* qtArgv[] = {nullptr, nullptr};
+
+class QtPlatform : public Platform {
+public:
+    explicit QtPlatform(const Identity& identity)
+        : m_name(executableName()) {
+        StartupMessages::program = m_name;
+        qtProgramName = m_name;
+        qtArgv[0] = qtProgramName.data();
+        // Named before Qt starts, so that the window class on X11 carries the name too.
+        QApplication::setApplicationName(QString::fromStdString(m_name));
+        QApplication::setApplicationVersion(toQString(identity.version));
+        QGuiApplication::setDesktopFileName(toQString(identity.desktopFileName));
+        qInstallMessageHandler(&StartupMessages::handle);
+        m_qt = std::make_unique<QApplication>(qtArgc, qtArgv);
+        StartupMessages::release();
+        // The main form's closing ends the run, not the last window's.
+        QApplication::setQuitOnLastWindowClosed(false);
+        installAccessibleForms();
+    }
+
+    std::string ExecutableName() const override { return m_name; }
+
+    std::optional<std::string> BuiltInFile(const BuiltInKey& key) const override {
+        QFile file(QStringLiteral(":/") + QString::fromStdString(key.path));
+        if (!file.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        return file.readAll().toStdString();
+    }
+
+    std::unique_ptr<WindowPeer> CreateWindow(const layout::Form& form, const Pictures& pictures,
+                                             WindowEvents& events) override {
+        return std::make_unique<QtWindow>(form, pictures, events);
+    }
+
+    int Run() override { return QApplication::exec(); }
+    void Quit(int code) override { QApplication::exit(code); }
+
+    void ShowError(const std::string& title, const std::string& text) override {
+        QMessageBox box(QMessageBox::Critical, QString::fromStdString(title), toQString(text),
+                        QMessageBox::Ok);
+        box.setObjectName(QStringLiteral("ErrorBox"));
+        box.setTextFormat(Qt::PlainText); // the message as it is, even where it looks like markup
+        box.exec();
+    }
+
+private:
+    std::string m_name;
+    std::unique_ptr<QApplication> m_qt;
+};
+
+} // namespace
+
+} // namespace forms::qt
+
+std::unique_ptr<forms::Platform> forms::CreatePlatform(const Identity& identity) {
+    return std::make_unique<qt::QtPlatform>(identity);
+}

@@ -1,0 +1,288 @@
+#include "QtWindow.h"
+
+#include "Looks.h"
+
+#include <QApplication>
+#include <QHash>
+#include <QIcon>
+#include <QMenuBar>
+#include <QScreen>
+#include <algorithm>
+
+namespace forms::qt {
+
+namespace {
+
+QFont fontOf(const layout::Font& f) {
+    QFont font = QApplication::font();
+    if (!f.name.empty())
+        font.setFamily(resolveFace(toQString(f.name)));
+    if (f.height > 0)
+        font.setPixelSize(f.height);
+    return font;
+}
+
+// Each built-in icon is decoded once and shared by every form that shows it.
+QIcon builtInIcon(const std::string& name) {
+    static QHash<QString, QIcon> loaded;
+    const QString path = QStringLiteral(":/icons/%1.ico").arg(toQString(name));
+    if (!loaded.contains(path))
+        loaded.insert(path, QIcon(path));
+    return loaded.value(path);
+}
+
+QImage toQImage(const Bitmap& bitmap) {
+    QImage image(bitmap.width, bitmap.height, QImage::Format_RGB888);
+    const std::size_t stride = std::size_t(bitmap.width) * 3;
+    for (int y = 0; y < bitmap.height; ++y)
+        std::copy_n(bitmap.rgb.data() + stride * std::size_t(y), stride, image.scanLine(y));
+    return image;
+}
+
+Panel::Bevel bevelOf(layout::Bevel bevel) {
+    switch (bevel) {
+    case layout::Bevel::Raised:
+        return Panel::Bevel::Raised;
+    case layout::Bevel::Lowered:
+        return Panel::Bevel::Lowered;
+    case layout::Bevel::None:
+        break;
+    }
+    return Panel::Bevel::None;
+}
+
+class LabelPeer : public ControlPeer {
+public:
+    explicit LabelPeer(Label& label)
+        : m_label(label) {}
+    void SetCaption(std::string_view text) override { m_label.setCaption(toQString(text)); }
+    void SetFontColor(zorvik::TColor colour) override { setFontColour(m_label, colour); }
+    void SetEnabled(bool enabled) override { m_label.setEnabled(enabled); }
+
+private:
+    Label& m_label;
+};
+
+class ButtonPeer : public ControlPeer {
+public:
+    explicit ButtonPeer(Button& button)
+        : m_button(button) {}
+    void SetCaption(std::string_view text) override { m_button.setText(toQString(text)); }
+    void SetFontColor(zorvik::TColor colour) override { setFontColour(m_button, colour); }
+    void SetEnabled(bool enabled) override {
+        if (!enabled && m_button.hasFocus())
+            m_button.window()->setFocus(Qt::OtherFocusReason);
+        m_button.setEnabled(enabled);
+    }
+
+private:
+    Button& m_button;
+};
+
+// Panels and pictures change nothing at run time but whether they take input.
+class PlainPeer : public ControlPeer {
+public:
+    explicit PlainPeer(QWidget& widget)
+        : m_widget(widget) {}
+    void SetCaption(std::string_view) override {}
+    void SetFontColor(zorvik::TColor colour) override { setFontColour(m_widget, colour); }
+    void SetEnabled(bool enabled) override { m_widget.setEnabled(enabled); }
+
+private:
+    QWidget& m_widget;
+};
+
+} // namespace
+
+QtWindow::QtWindow(const layout::Form& form, const Pictures& pictures, WindowEvents& events)
+    : m_events(events)
+    , m_window(std::make_unique<FormWindow>([&events] { events.Closed(); })) {
+    build(form, pictures);
+}
+
+QtWindow::~QtWindow() {
+    if (m_modalLoop)
+        m_modalLoop->quit();
+}
+
+void QtWindow::build(const layout::Form& form, const Pictures& pictures) {
+    FormWindow& window = *m_window;
+    window.setObjectName(toQString(form.className));
+    window.setWindowTitle(toQString(form.caption));
+
+    const bool dialog = form.borderStyle == layout::BorderStyle::Dialog;
+    Qt::WindowFlags flags = (dialog ? Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint : Qt::Window) |
+                            Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (form.systemMenu)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (form.minimizeBox)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (form.maximizeBox)
+        flags |= Qt::WindowMaximizeButtonHint;
+    window.setWindowFlags(flags);
+
+    if (!form.icon.empty())
+        window.setWindowIcon(builtInIcon(form.icon));
+
+    window.setFont(fontOf(form.font));
+    setBackground(window, form.colour);
+
+    if (!form.menus.empty())
+        menu(form);
+    const QSize client(form.clientWidth, form.clientHeight);
+    // Sized before the controls come, so that anchors measure from the designed size.
+    window.client().resize(client);
+    controls(form.controls, window.client(), pictures);
+
+    const QMenuBar* bar = window.menuBar();
+    const QSize size = client + QSize(0, bar ? bar->sizeHint().height() : 0);
+    if (dialog)
+        window.setFixedSize(size);
+    else
+        window.resize(size);
+
+    m_centred = form.position == layout::Position::ScreenCenter;
+    if (!m_centred)
+        window.move(form.left, form.top);
+    tabOrder(form);
+}
+
+void QtWindow::menu(const layout::Form& form) {
+    auto* bar = new QMenuBar(m_window.get());
+    bar->setObjectName(toQString(form.menuBarName));
+    // Menus keep the system's font, not the form's.
+    bar->setFont(QApplication::font());
+    for (const layout::Menu& m : form.menus) {
+        QMenu* menu = bar->addMenu(toQString(m.caption));
+        menu->setObjectName(toQString(m.name));
+        for (const layout::MenuItem& item : m.items) {
+            QAction* action = menu->addAction(toQString(item.caption));
+            action->setObjectName(toQString(item.name));
+            QObject::connect(action, &QAction::triggered, action,
+                             [this, &item] { m_events.MenuChosen(item); });
+        }
+    }
+    m_window->setMenuBar(bar);
+}
+
+void QtWindow::controls(const std::vector<layout::Control>& controls, QWidget& parent,
+                        const Pictures& pictures) {
+    for (const layout::Control& c : controls) {
+        QWidget& w = widget(c, parent, pictures);
+        w.setObjectName(toQString(c.name));
+        w.setGeometry(c.bounds.left, c.bounds.top, c.bounds.width, c.bounds.height);
+        w.setFont(fontOf(c.font));
+        setFontColour(w, c.font.colour);
+        setBackground(w, c.colour);
+        if (c.anchorRight || c.anchorBottom)
+            new Anchor(w, c.anchorRight, c.anchorBottom);
+        if (auto* label = dynamic_cast<Label*>(&w)) {
+            label->setWordWrap(c.wordWrap);
+            label->setCaption(toQString(c.caption));
+        }
+        m_widgets.emplace(&c, &w);
+        this->controls(c.controls, w, pictures);
+    }
+}
+
+QWidget& QtWindow::widget(const layout::Control& c, QWidget& parent, const Pictures& pictures) {
+    switch (c.kind) {
+    case layout::ControlClass::Label: {
+        auto* label = new Label(parent);
+        m_controls.emplace(c.name, std::make_unique<LabelPeer>(*label));
+        return *label;
+    }
+    case layout::ControlClass::Button: {
+        auto* button = new Button(parent);
+        button->setText(toQString(c.caption));
+        if (c.cursor == layout::Cursor::HandPoint)
+            button->setCursor(Qt::PointingHandCursor);
+        if (c.isDefault) {
+            button->setDefault(true);
+            m_window->setDefaultButton(button);
+        }
+        QObject::connect(button, &QPushButton::clicked, button,
+                         [this, &c] { m_events.Clicked(c); });
+        m_controls.emplace(c.name, std::make_unique<ButtonPeer>(*button));
+        return *button;
+    }
+    case layout::ControlClass::Panel: {
+        auto* panel = new Panel(parent, bevelOf(c.bevelOuter), bevelOf(c.bevelInner));
+        m_controls.emplace(c.name, std::make_unique<PlainPeer>(*panel));
+        return *panel;
+    }
+    case layout::ControlClass::Image:
+        break;
+    }
+    const auto picture = pictures.find(c.name);
+    auto* image = new PictureBox(
+        parent, picture == pictures.end() ? QImage() : toQImage(picture->second), c.stretch);
+    m_controls.emplace(c.name, std::make_unique<PlainPeer>(*image));
+    return *image;
+}
+
+void QtWindow::tabOrder(const layout::Form& form) {
+    std::vector<QWidget*> order;
+    for (const layout::Control* c : layout::TabOrder(form))
+        order.push_back(m_widgets.at(c));
+    for (std::size_t i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    // The first control that takes the focus has it when the window opens.
+    const auto first = std::find_if(order.begin(), order.end(), [](const QWidget* w) {
+        return (w->focusPolicy() & Qt::TabFocus) != 0;
+    });
+    if (first != order.end())
+        (*first)->setFocus(Qt::TabFocusReason);
+}
+
+ControlPeer& QtWindow::Control(std::string_view name) {
+    return *m_controls.find(name)->second;
+}
+
+void QtWindow::Show() {
+    if (m_centred) {
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        const QSize size = m_window->frameGeometry().size();
+        m_window->move(std::max(screen.left(), screen.center().x() - size.width() / 2),
+                       std::max(screen.top(), screen.center().y() - size.height() / 2));
+    }
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+}
+
+void QtWindow::Close() {
+    m_window->close();
+}
+
+bool QtWindow::IsEnabled() const {
+    return m_window->isEnabled();
+}
+
+void QtWindow::SetEnabled(bool enabled) {
+    m_window->setEnabled(enabled);
+}
+
+bool QtWindow::IsActive() const {
+    return m_window->isActiveWindow();
+}
+
+void QtWindow::Activate() {
+    m_window->activateWindow();
+}
+
+void QtWindow::ShowModal() {
+    QEventLoop loop;
+    m_modalLoop = &loop;
+    // Qt takes the modality only from a window that is not shown yet.
+    m_window->setWindowModality(Qt::ApplicationModal);
+    Show();
+    loop.exec(QEventLoop::DialogExec);
+}
+
+void QtWindow::EndModal() {
+    if (m_modalLoop)
+        m_modalLoop->quit();
+}
+
+} // namespace forms::qt

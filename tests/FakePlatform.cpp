@@ -1,0 +1,127 @@
+#include "FakePlatform.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+
+namespace fake {
+
+namespace {
+Platform* current = nullptr;
+} // namespace
+
+Platform& platform() {
+    return *current;
+}
+
+std::vector<std::string>& freed() {
+    static std::vector<std::string> log;
+    return log;
+}
+
+Window* window(std::string_view className) {
+    for (Window* w : current->windows)
+        if (w->layout.className == className)
+            return w;
+    return nullptr;
+}
+
+Window::Window(const forms::layout::Form& form, forms::WindowEvents& events)
+    : layout(form)
+    , events(events) {
+    forms::layout::ForEachControl(form.controls, [this](const forms::layout::Control& c) {
+        controls[c.name].caption = c.caption;
+        controls[c.name].fontColour = c.font.colour;
+    });
+    current->windows.push_back(this);
+}
+
+Window::~Window() {
+    std::erase(current->windows, this);
+    freed().push_back(layout.className);
+}
+
+forms::ControlPeer& Window::Control(std::string_view name) {
+    return controls.find(name)->second;
+}
+
+void Window::Close() {
+    ++closes;
+    shown = false;
+    active = false;
+    events.Closed();
+}
+
+void Window::Activate() {
+    for (Window* w : current->windows)
+        w->active = w == this;
+}
+
+void Window::ShowModal() {
+    shown = true;
+    modal = true;
+    Activate();
+    // The user's doing, one step at a time, until something ends the showing.
+    while (modal && !current->meanwhile.empty()) {
+        auto step = std::move(current->meanwhile.front());
+        current->meanwhile.erase(current->meanwhile.begin());
+        step();
+    }
+    modal = false;
+}
+
+void Window::Press(std::string_view button) {
+    forms::layout::ForEachControl(layout.controls, [&](const forms::layout::Control& c) {
+        if (c.name == button && controls.at(c.name).enabled && enabled)
+            events.Clicked(c);
+    });
+}
+
+void Window::Choose(std::string_view item) {
+    for (const auto& menu : layout.menus)
+        for (const auto& entry : menu.items)
+            if (entry.name == item && enabled)
+                events.MenuChosen(entry);
+}
+
+// The tests' own files first, then the program's.
+std::optional<std::string> Platform::BuiltInFile(const forms::BuiltInKey& key) const {
+    for (const char* folder : {TESTS_FOLDER, RESOURCES_FOLDER, BUILT_RESOURCES_FOLDER}) {
+        std::ifstream in(std::string(folder) + "/" + key.path, std::ios::binary);
+        if (in)
+            return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+    return std::nullopt;
+}
+
+std::unique_ptr<forms::WindowPeer> Platform::CreateWindow(const forms::layout::Form& form,
+                                                          const forms::Pictures&,
+                                                          forms::WindowEvents& events) {
+    return std::make_unique<Window>(form, events);
+}
+
+int Platform::Run() {
+    quitCode.reset();
+    while (!quitCode && !meanwhile.empty()) {
+        auto step = std::move(meanwhile.front());
+        meanwhile.erase(meanwhile.begin());
+        step();
+    }
+    return quitCode.value_or(-1);
+}
+
+void Platform::Quit(int code) {
+    quitCode = code;
+}
+
+void Platform::ShowError(const std::string& title, const std::string& text) {
+    boxes.push_back({title, text});
+}
+
+} // namespace fake
+
+std::unique_ptr<forms::Platform> forms::CreatePlatform(const forms::Identity&) {
+    auto platform = std::make_unique<fake::Platform>();
+    fake::current = platform.get();
+    return platform;
+}

@@ -1,0 +1,82 @@
+#pragma once
+
+// A window system with no windows, for testing the forms core alone: built-in files come from
+// the tests' own folder, and every window and error box is recorded instead of shown.
+
+#include "Backend.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace fake {
+
+struct Control : forms::ControlPeer {
+    std::string caption;
+    zorvik::TColor fontColour = 0;
+    bool enabled = true;
+
+    void SetCaption(std::string_view text) override { caption = text; }
+    void SetFontColor(zorvik::TColor colour) override { fontColour = colour; }
+    void SetEnabled(bool value) override { enabled = value; }
+};
+
+struct Window : forms::WindowPeer {
+    Window(const forms::layout::Form& form, forms::WindowEvents& events);
+    ~Window() override;
+
+    forms::ControlPeer& Control(std::string_view name) override;
+    void Show() override { shown = true; }
+    void Close() override;
+    bool IsEnabled() const override { return enabled; }
+    void SetEnabled(bool value) override { enabled = value; }
+    bool IsActive() const override { return active; }
+    void Activate() override;
+    void ShowModal() override;
+    void EndModal() override { modal = false; }
+
+    // What a user does: presses a button by name, chooses a menu item, clicks the close box.
+    void Press(std::string_view button);
+    void Choose(std::string_view item);
+    void CloseBox() { Close(); }
+
+    const forms::layout::Form& layout;
+    forms::WindowEvents& events;
+    std::map<std::string, fake::Control, std::less<>> controls;
+    bool shown = false;
+    bool enabled = true;
+    bool active = false;
+    bool modal = false;
+    int closes = 0;
+};
+
+struct Platform : forms::Platform {
+    std::string ExecutableName() const override { return "zorvik-test"; }
+    std::optional<std::string> BuiltInFile(const forms::BuiltInKey& key) const override;
+    std::unique_ptr<forms::WindowPeer> CreateWindow(const forms::layout::Form& form,
+                                                    const forms::Pictures& pictures,
+                                                    forms::WindowEvents& events) override;
+    int Run() override;
+    void Quit(int code) override;
+    void ShowError(const std::string& title, const std::string& text) override;
+
+    struct Box {
+        std::string title;
+        std::string text;
+    };
+    std::vector<Box> boxes;
+    std::vector<Window*> windows; // those that exist, oldest first
+    // Runs inside Run() and inside every modal showing, as the user's doing meanwhile.
+    std::vector<std::function<void()>> meanwhile;
+    std::optional<int> quitCode;
+};
+
+// The platform the running application was made with.
+Platform& platform();
+// Class names of windows as they were destroyed; outlives every application.
+std::vector<std::string>& freed();
+// The window of the form class, if it exists.
+Window* window(std::string_view className);
+
+} // namespace fake

@@ -1,0 +1,198 @@
+// The forms core without any window system: layouts and their faults, binding, the
+// application's start-up and error handling, modal showing, and the scan driven through the
+// main window's controls. The same tests run against every backend's build.
+
+#include "About.h"
+#include "Application.h"
+#include "EightPresses.h"
+#include "FakePlatform.h"
+#include "MainWindow.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A form with one button, built from one of the test layouts.
+class TTestForm : public forms::TForm {
+public:
+    TTestForm(
+        forms::TApplication& owner, std::string className, std::function<void()> onClick = [] {})
+        : TForm(owner, std::move(className))
+        , m_onClick(std::move(onClick)) {}
+
+private:
+    void Bind(forms::Binder& binder) override {
+        binder.Bind("Button1", Button1);
+        binder.Handler("Button1Click", m_onClick);
+    }
+    forms::TButton* Button1 = nullptr;
+    std::function<void()> m_onClick;
+};
+
+class FormsCore : public ::testing::Test {
+protected:
+    forms::TApplication app;
+    fake::Platform& platform = fake::platform();
+};
+
+TEST(ErrorText, AFullStopFollowsAMessageWhoseLastCharacterSortsAfterIt) {
+    struct Row {
+        const char* message;
+        const char* shown;
+    };
+    const Row rows[] = {
+        {"Линия занята", "Линия занята."},
+        {"code 42", "code 42."},
+        {"a/b/", "a/b/."},
+        {"Готово.", "Готово."},
+        {"Нет!", "Нет!"},
+        {"(a)", "(a)"},
+        {"a-", "a-"},
+        {"пробел ", "пробел "},
+        {"", ""},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(forms::errorBoxText(row.message), row.shown) << row.message;
+}
+
+TEST_F(FormsCore, AFaultyLayoutEndsStartUpWithCode1AndSaysWhatIsWrong) {
+    struct Row {
+        const char* className;
+        const char* says;
+    };
+    const Row rows[] = {
+        {"TTestUnknownClass", "control \"Edit1\": unknown control class \"TEdit\""},
+        {"TTestUnknownProperty", "control \"Button1\": unknown property \"Colour\""},
+        {"TTestUnknownHandler", "TTestUnknownHandler has no handler \"Button1Klick\""},
+        {"TTestMissingControl", "no control is named \"Button1\""},
+        {"TTestWrongClass", "control \"Button1\" is not a TButton"},
+        {"TTestUnusedHandler", "nothing is bound to the handler \"Button1Click\""},
+        {"TTestBadColour", "unknown colour \"clPurple\""},
+        {"TTestMissingGeometry", "control \"Button1\": needs Top"},
+        {"TTestBadJson", "Layout of TTestBadJson: not valid JSON"},
+        {"TTestNoSuchLayout", "No layout is built in for the form class TTestNoSuchLayout"},
+        {"../layouts/TTestGood", "No layout is built in for the form class ../layouts/TTestGood"},
+        {"TTestBadPicture", "control \"Image1\": The JPEG picture cannot be read"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.className);
+        platform.boxes.clear();
+        TTestForm* form = nullptr;
+        const int code =
+            app.Execute([&](forms::TApplication& a) { a.CreateForm(form, row.className); });
+        EXPECT_EQ(code, 1);
+        ASSERT_EQ(platform.boxes.size(), 1u);
+        EXPECT_NE(platform.boxes[0].text.find(row.says), std::string::npos)
+            << platform.boxes[0].text;
+        EXPECT_EQ(platform.boxes[0].title, "zorvik-test");
+        EXPECT_EQ(form, nullptr);
+        EXPECT_EQ(app.FormCount(), 0u); // the half-built form is freed
+        EXPECT_TRUE(platform.windows.empty());
+    }
+}
+
+TEST_F(FormsCore, AnErrorOfAnyKindAtStartUpIsShownAndGivesCode1) {
+    const int code = app.Execute([](forms::TApplication&) { throw 42; });
+    EXPECT_EQ(code, 1);
+    ASSERT_EQ(platform.boxes.size(), 1u);
+    EXPECT_EQ(platform.boxes[0].text, "Unknown error.");
+}
+
+TEST_F(FormsCore, AnErrorInAHandlerIsShownOnceAndTheProgramGoesOn) {
+    int clicks = 0;
+    TTestForm* form = nullptr;
+    app.CreateForm(form, "TTestGood", [&clicks] {
+        if (++clicks == 1)
+            throw forms::Error("Линия занята");
+        throw 7;
+    });
+    form->Show();
+    fake::Window& window = *fake::window("TTestGood");
+    window.Press("Button1");
+    window.Press("Button1");
+    ASSERT_EQ(platform.boxes.size(), 2u);
+    EXPECT_EQ(platform.boxes[0].text, "Линия занята.");
+    EXPECT_EQ(platform.boxes[1].text, "Unknown error.");
+    EXPECT_TRUE(window.shown);
+}
+
+TEST(Shutdown, TheApplicationFreesItsFormsLastCreatedFirst) {
+    fake::freed().clear();
+    {
+        forms::TApplication app;
+        TTestForm* first = nullptr;
+        TTestForm* second = nullptr;
+        app.CreateForm(first, "TTestGood");
+        app.CreateForm(second, "TTestAnchors");
+    }
+    EXPECT_EQ(fake::freed(), (std::vector<std::string>{"TTestAnchors", "TTestGood"}));
+}
+
+class Program : public FormsCore {
+protected:
+    void SetUp() override {
+        app.CreateForm(MainW);
+        MainW->Show();
+        main = fake::window("TMainW");
+        ASSERT_NE(main, nullptr);
+        main->Activate();
+    }
+    void TearDown() override { MainW = nullptr; }
+
+    const fake::Control& control(const std::string& name) const { return main->controls.at(name); }
+
+    fake::Window* main = nullptr;
+};
+
+TEST_F(Program, EachPressShowsTheNextGroupThroughTheWindowsControls) {
+    using zorvik::expected::EightPresses;
+    EXPECT_EQ(control("ComNum").caption, "   ");
+    EXPECT_EQ(control("NextButton").caption, "Начать сканирование");
+    for (std::size_t press = 0; press < EightPresses.size(); ++press) {
+        SCOPED_TRACE("press " + std::to_string(press + 1));
+        main->Press("NextButton");
+        const auto& want = EightPresses[press];
+        EXPECT_EQ(control("ComNum").caption, want.groupNumber);
+        EXPECT_EQ(control("NextButton").caption, want.caption);
+        EXPECT_EQ(control("NextButton").enabled, want.enabled);
+        const auto sets = zorvik::expected::setsAfter(want);
+        for (int set = 0; set < zorvik::SetsPerGroup; ++set) {
+            const auto& state = control("KomSt" + std::to_string(set));
+            EXPECT_EQ(state.caption, sets[std::size_t(set)].text) << "set " << set;
+            EXPECT_EQ(state.fontColour, sets[std::size_t(set)].colour) << "set " << set;
+        }
+    }
+    EXPECT_TRUE(platform.boxes.empty());
+}
+
+TEST_F(Program, AboutIsModalAndClosesOnceWithItsOkButton) {
+    main->Press("NextButton");
+    int closes = -1;
+    bool mainEnabledMeanwhile = true;
+    platform.meanwhile.push_back([&] {
+        fake::Window& box = *fake::window("TAboutBox");
+        mainEnabledMeanwhile = main->enabled;
+        box.Press("OKButton");
+        closes = box.closes;
+    });
+    main->Choose("About1");
+    EXPECT_EQ(closes, 1); // OKButtonClick and the modal result close it once between them
+    EXPECT_FALSE(mainEnabledMeanwhile);
+    EXPECT_TRUE(main->enabled);
+    EXPECT_TRUE(main->active);
+    EXPECT_EQ(fake::window("TAboutBox"), nullptr); // freed as soon as it closed
+    EXPECT_EQ(app.FormCount(), 1u);
+    EXPECT_EQ(control("ComNum").caption, "0"); // the scan is untouched
+    EXPECT_TRUE(platform.boxes.empty());
+}
+
+TEST_F(Program, TheCloseBoxEndsAModalShowingAndTheExitItemTheRun) {
+    platform.meanwhile.push_back([] { fake::window("TAboutBox")->CloseBox(); });
+    main->Choose("About1");
+    EXPECT_EQ(fake::window("TAboutBox"), nullptr);
+    EXPECT_FALSE(platform.quitCode);
+    main->Choose("Exit1");
+    EXPECT_EQ(platform.quitCode, 0);
+}
+
+} // namespace
