@@ -5,7 +5,9 @@
 #include "Widgets.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -52,11 +54,59 @@ struct StartupMessages {
     }
 };
 
-// The program takes no command line, so Qt sees the program's name alone. Qt keeps the
-// pointers for its whole life.
+// The program takes no command line, so Qt sees the program's name alone, and the window
+// system when the program chooses it. Qt keeps the pointers for its whole life.
 int qtArgc = 1;
 std::string qtProgramName;
-char* qtArgv[] = {nullptr, nullptr};
+char platformOption[] = "-platform";
+std::string qtPlatform;
+char* qtArgv[] = {nullptr, nullptr, nullptr, nullptr};
+
+// The plugin behind Qt's platform "wayland".
+bool waylandPluginInstalled() {
+    QStringList places = QCoreApplication::libraryPaths();
+    for (QString& place : places)
+        place += QStringLiteral("/platforms");
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM_PLUGIN_PATH"))
+        places += qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
+    return std::any_of(places.cbegin(), places.cend(), [](const QString& place) {
+        return !QDir(place)
+                    .entryList({QStringLiteral("libqwayland-generic.*")}, QDir::Files)
+                    .isEmpty();
+    });
+}
+
+// The window system, unless the user chose one through Qt's own QT_QPA_PLATFORM. X11 wherever
+// there is an X server, XWayland included, since only there are windows placed where their
+// layouts say; Wayland natively when it is alone. Empty leaves the choice to Qt, which then
+// finds no display.
+std::string choosePlatform() {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return {};
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+        return "xcb";
+    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return {};
+    if (!waylandPluginInstalled()) {
+        std::fprintf(stderr,
+                     "%s: no display to show the window on (Wayland needs Qt's Wayland plugin, "
+                     "in the package qt6-wayland)\n",
+                     StartupMessages::program.c_str());
+        std::exit(1);
+    }
+    return "wayland";
+}
+
+// The message of the error being handled, whatever its kind.
+std::string caughtMessage() {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        return error.what();
+    } catch (...) {
+        return "Unknown error";
+    }
+}
 
 } // namespace
 
@@ -73,6 +123,12 @@ TApplication::TApplication(const Identity& identity)
     StartupMessages::program = m_title;
     qtProgramName = m_title;
     qtArgv[0] = qtProgramName.data();
+    qtPlatform = choosePlatform();
+    if (!qtPlatform.empty()) {
+        qtArgv[1] = platformOption;
+        qtArgv[2] = qtPlatform.data();
+        qtArgc = 3;
+    }
     // Named before Qt starts, so that the window class on X11 carries the name too.
     QApplication::setApplicationName(QString::fromStdString(m_title));
     QApplication::setApplicationVersion(toQString(identity.version));
@@ -124,8 +180,8 @@ int TApplication::Execute(const std::function<void(TApplication&)>& startUp) {
         if (!m_mainForm)
             throw Error("No main window was created");
         m_mainForm->Show();
-    } catch (const std::exception& error) {
-        ShowError(error.what());
+    } catch (...) {
+        ShowError(caughtMessage());
         return 1;
     }
     return QApplication::exec();
@@ -143,10 +199,8 @@ void TApplication::formClosed(TForm& form) {
 void TApplication::Invoke(const std::function<void()>& handler) {
     try {
         handler();
-    } catch (const std::exception& error) {
-        ShowError(error.what());
     } catch (...) {
-        ShowError("Unknown error");
+        ShowError(caughtMessage());
     }
 }
 
@@ -154,6 +208,7 @@ void TApplication::ShowError(std::string_view message) {
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(m_title),
                     toQString(errorBoxText(message)), QMessageBox::Ok);
     box.setObjectName(QStringLiteral("ErrorBox"));
+    box.setTextFormat(Qt::PlainText); // the message as it is, even where it looks like markup
     box.exec();
 }
 

@@ -7,8 +7,6 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QPointer>
-#include <QScreen>
-#include <algorithm>
 #include <vector>
 
 namespace forms {
@@ -57,10 +55,8 @@ void TForm::Build() {
 
 void TForm::Show() {
     if (m_centred) {
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        const QSize size = m_window->frameGeometry().size();
-        m_window->move(std::max(screen.left(), screen.center().x() - size.width() / 2),
-                       std::max(screen.top(), screen.center().y() - size.height() / 2));
+        const TForm* main = m_owner.m_mainForm;
+        m_window->centreOnScreen(main && main != this ? main->m_window.get() : nullptr);
     }
     m_window->show();
     m_window->raise();
@@ -80,7 +76,9 @@ int TForm::ShowModal() {
 }
 
 void TForm::Close() {
-    m_window->close();
+    // A form closes once, though both a handler and its button's modal result may ask.
+    if (m_window->isVisible())
+        m_window->close();
 }
 
 void TForm::clicked(const std::function<void()>& handler, int modalResult) {
