@@ -47,6 +47,7 @@ void altLetter(const QString& letter);
 struct BoxSeen {
     QString title;
     QString text;
+    Qt::TextFormat format;
     QMessageBox::Icon icon;
     QMessageBox::StandardButtons buttons;
 };

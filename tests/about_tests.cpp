@@ -25,7 +25,10 @@ TEST_F(AboutBoxTest, IsBuiltAsLaidOut) {
         EXPECT_TRUE(box.windowFlags() & Qt::WindowCloseButtonHint);
         EXPECT_EQ(box.palette().color(QPalette::Window), rgb(zorvik::clGray));
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        EXPECT_LE((box.frameGeometry().center() - screen.center()).manhattanLength(), 4);
+        // The frame's middle, in halves of a pixel, within one pixel of the screen's.
+        const QRect frame = box.frameGeometry();
+        EXPECT_LE(std::abs(2 * frame.x() + frame.width() - 2 * screen.x() - screen.width()), 2);
+        EXPECT_LE(std::abs(2 * frame.y() + frame.height() - 2 * screen.y() - screen.height()), 2);
         EXPECT_GE(box.x(), 0);
         EXPECT_GE(box.y(), 0);
         EXPECT_FALSE(box.windowIcon().isNull());
@@ -109,6 +112,41 @@ TEST_F(AboutBoxTest, EnterAndTheCloseBoxCloseIt) {
     withAboutBox([](QWidget&) { key(Qt::Key_Return); });
     withAboutBox([](QWidget&) { key(Qt::Key_Enter, Qt::KeypadModifier); });
     withAboutBox([](QWidget& box) { box.windowHandle()->close(); });
+}
+
+TEST_F(AboutBoxTest, AClickOnThePanelLeavesOKTheFocus) {
+    withAboutBox([](QWidget& box) {
+        const QWidget& panel = child<QWidget>(box, "Panel1");
+        const QPoint beside(panel.width() - 6, 40); // right of the labels, inside the bevels
+        ASSERT_EQ(panel.childAt(beside), nullptr);
+        QTest::mouseClick(box.windowHandle(), Qt::LeftButton, {}, panel.mapTo(&box, beside));
+        EXPECT_TRUE(ok(box).hasFocus());
+        if (ok(box).hasFocus())
+            key(Qt::Key_Space); // presses the focused button
+        else
+            click(ok(box));
+    });
+}
+
+// Counts the close events a window gets.
+class CloseCounter : public QObject {
+public:
+    int closes = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        closes += event->type() == QEvent::Close;
+        return false;
+    }
+};
+
+TEST_F(AboutBoxTest, OneClickOnOKClosesItOnce) {
+    CloseCounter counter;
+    withAboutBox([&counter](QWidget& box) {
+        box.installEventFilter(&counter);
+        click(ok(box));
+    });
+    EXPECT_EQ(counter.closes, 1);
 }
 
 TEST_F(AboutBoxTest, ModifiedEnterAndEscDoNothing) {

@@ -141,6 +141,61 @@ INSTANTIATE_TEST_SUITE_P(ByEveryInput, EightPressesTest,
                              return "";
                          });
 
+TEST_F(MainWindowTest, AClickBesideTheButtonLeavesItTheFocus) {
+    const QWidget& client = *label("Label1").parentWidget();
+    struct Row {
+        const char* where;
+        const QWidget& widget;
+        QPoint at;
+    };
+    const Row rows[] = {
+        {"the background", client, {20, 150}},
+        {"a row label", label("Label2"), label("Label2").rect().center()},
+        {"a state label", state(3), state(3).rect().center()},
+    };
+    int group = -1;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.where);
+        ASSERT_EQ(row.widget.childAt(row.at), nullptr); // nothing else lies there
+        for (Qt::Key k : {Qt::Key_Return, Qt::Key_Space}) {
+            QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {},
+                              row.widget.mapTo(window, row.at));
+            EXPECT_TRUE(button().hasFocus());
+            key(k);
+            EXPECT_EQ(MainW->Scan().GroupNumber(), ++group)
+                << QKeySequence(k).toString().toStdString();
+        }
+    }
+    expectShows(EightPresses[std::size_t(group)]);
+}
+
+// How many pixels of a widget's drawing come close to a colour.
+int pixelsNear(QWidget& widget, const QColor& colour) {
+    const QImage drawn = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int near = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x) {
+            const QColor c = drawn.pixelColor(x, y);
+            near += std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+                        std::abs(c.blue() - colour.blue()) <=
+                    48;
+        }
+    return near;
+}
+
+TEST_F(MainWindowTest, TheFinishedButtonIsDrawnDisabled) {
+    for (int i = 0; i < 7; ++i)
+        click(button());
+    const QColor caption = button().palette().color(QPalette::Active, QPalette::ButtonText);
+    EXPECT_EQ(caption, rgb(zorvik::clDefault));
+    EXPECT_GT(pixelsNear(button(), caption), 0); // the enabled caption, in its colour
+    click(button());
+    ASSERT_FALSE(button().isEnabled());
+    EXPECT_EQ(pixelsNear(button(), caption), 0);
+    EXPECT_EQ(button().palette().color(QPalette::Disabled, QPalette::ButtonText),
+              QApplication::palette().color(QPalette::Disabled, QPalette::ButtonText));
+}
+
 TEST_F(MainWindowTest, AFastDoubleClickIsTwoPresses) {
     doubleClick(button());
     EXPECT_EQ(MainW->Scan().GroupNumber(), 1);

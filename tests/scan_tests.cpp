@@ -98,6 +98,7 @@ TEST(Evaluation, PerSetTruthTable) {
         {true, true, false, true, false},   {true, false, true, false, true},
         {true, true, true, false, false},   {true, false, false, false, false},
         {false, true, false, false, false}, {false, false, true, false, false},
+        {false, true, true, false, false},  {false, false, false, false, false},
     };
     for (const auto& r : rows)
         for (int set = 0; set < SetsPerGroup; ++set) {
@@ -108,22 +109,41 @@ TEST(Evaluation, PerSetTruthTable) {
         }
 }
 
-TEST(Evaluation, EvaluateGroupFillsOnlyThatGroupAndRepeatsItself) {
+TEST(Evaluation, EvaluateGroupSetsOnlyThatGroupAndRepeatsItself) {
+    // Results that already hold other bits, a different pattern in each array, so that an
+    // evaluation that merges into them, or writes one array into another, shows.
+    GroupResults dirty;
+    dirty.CallBits.fill(0x5A);
+    dirty.HangUpBits.fill(0xA5);
+    dirty.FaultBits.fill(0x3C);
+    for (int g = 0; g < GroupCount; ++g) {
+        SCOPED_TRACE("group " + std::to_string(g));
+        GroupResults results = dirty;
+        EvaluateGroup(g, results);
+        const auto e = evaluate(ServiceMask[g], CurrentScan[g], PreviousScan[g]);
+        GroupResults want = dirty;
+        want.CallBits[g] = e.CallBits;
+        want.HangUpBits[g] = e.HangUpBits;
+        want.FaultBits[g] = e.FaultBits;
+        for (int time = 1; time <= 2; ++time) {
+            SCOPED_TRACE("evaluated " + std::to_string(time) + " times");
+            EXPECT_EQ(results.CallBits, want.CallBits);
+            EXPECT_EQ(results.HangUpBits, want.HangUpBits);
+            EXPECT_EQ(results.FaultBits, want.FaultBits);
+            EvaluateGroup(g, results);
+        }
+    }
     GroupResults results;
+    EXPECT_EQ(results.CallBits, GroupTable{});
+    EXPECT_EQ(results.HangUpBits, GroupTable{});
+    EXPECT_EQ(results.FaultBits, GroupTable{});
     EvaluateGroup(5, results);
     EXPECT_EQ(results.FaultBits[5], 0xEF);
     EXPECT_EQ(results.CallBits[5], 0); // set 4 changed but is out of service
     EXPECT_EQ(results.HangUpBits[5], 0);
     EvaluateGroup(1, results);
-    const GroupResults once = results;
-    EvaluateGroup(1, results);
-    EXPECT_EQ(results.HangUpBits, once.HangUpBits);
     EXPECT_EQ(results.HangUpBits[1], 0x80);
-    for (int g : {0, 2, 3, 4, 6, 7}) {
-        EXPECT_EQ(results.CallBits[g], 0);
-        EXPECT_EQ(results.HangUpBits[g], 0);
-        EXPECT_EQ(results.FaultBits[g], 0);
-    }
+    EXPECT_EQ(results.CallBits[1], 0);
 }
 
 TEST(Sequencer, StartsBeforeTheFirstGroupAndShowsNothing) {

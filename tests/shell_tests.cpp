@@ -5,6 +5,7 @@
 #include "UiTest.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QImageReader>
 #include <QJsonArray>
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -60,6 +62,7 @@ TEST(ErrorBox, ShowsTheMessageWithAFullStopWhereItSortsBeforeTheLastCharacter) {
         {"a-", "a-"},
         {"пробел ", "пробел "},
         {"", ""},
+        {"<b>Линия</b> занята &amp; <br>", "<b>Линия</b> занята &amp; <br>."}, // not markup
     };
     std::string message;
     TTestForm* form = nullptr;
@@ -72,6 +75,7 @@ TEST(ErrorBox, ShowsTheMessageWithAFullStopWhereItSortsBeforeTheLastCharacter) {
         const auto boxes = answeringBoxes([&] { click(button); });
         ASSERT_EQ(boxes.size(), 1u);
         EXPECT_EQ(boxes[0].text, QString::fromUtf8(row.shown));
+        EXPECT_EQ(boxes[0].format, Qt::PlainText);
         EXPECT_EQ(boxes[0].title, QString::fromStdString(app().Title()));
         EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
         EXPECT_EQ(boxes[0].buttons, QMessageBox::Ok);
@@ -148,6 +152,16 @@ TEST(StartUp, AFaultyLayoutEndsTheRunWithCode1InTheErrorBox) {
     EXPECT_EQ(app().FormCount(), forms); // the half-built form is freed
 }
 
+TEST(StartUp, AnErrorOfAnyKindEndsTheRunWithCode1AndABox) {
+    int code = -1;
+    const auto boxes =
+        answeringBoxes([&] { code = app().Execute([](forms::TApplication&) { throw 42; }); });
+    EXPECT_EQ(code, 1);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].text, "Unknown error.");
+    EXPECT_EQ(boxes[0].icon, QMessageBox::Critical);
+}
+
 // Runs the program's start-up and event loop, doing `meanwhile` once the window is active.
 int runProgram(const std::function<void(QWidget&)>& meanwhile) {
     QTimer::singleShot(0, [&] {
@@ -211,6 +225,65 @@ TEST(NoDisplay, TheProgramSaysSoInOneLineAndExitsWith1) {
         const QString error = QString::fromLocal8Bit(process.readAllStandardError());
         EXPECT_EQ(error.count(QLatin1Char('\n')), 1) << error.toStdString();
         EXPECT_TRUE(error.startsWith("zorvik: no display")) << error.toStdString();
+    }
+}
+
+// Whether Qt's platform "wayland" can be loaded here.
+bool waylandPluginInstalled() {
+    for (const QString& place : QCoreApplication::libraryPaths())
+        if (!QDir(place + "/platforms").entryList({"libqwayland-generic.*"}, QDir::Files).isEmpty())
+            return true;
+    return false;
+}
+
+// In a Wayland session, with and without an X server beside it, and with the user's own
+// choice of platform. No server is reachable here, so each run ends at once with one line
+// that tells which window system it tried.
+TEST(NoDisplay, UnderWaylandTheProgramTakesX11WhereItCan) {
+    QProcessEnvironment base = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        base.remove(QLatin1String(name));
+    const QTemporaryDir runtime;
+    ASSERT_TRUE(runtime.isValid());
+    base.insert("XDG_RUNTIME_DIR", runtime.path());
+    base.insert("XDG_SESSION_TYPE", "wayland"); // which makes Qt try Wayland first
+    const bool plugin = waylandPluginInstalled();
+    struct Row {
+        const char* what;
+        std::vector<std::pair<const char*, const char*>> environment;
+        const char* says;
+        const char* never;
+    };
+    const Row rows[] = {
+        {"X11 and Wayland",
+         {{"DISPLAY", ":987"}, {"WAYLAND_DISPLAY", "zorvik-none"}},
+         "could not connect to display :987",
+         "wayland"},
+        {"X11 and Wayland, Wayland chosen",
+         {{"DISPLAY", ":987"}, {"WAYLAND_DISPLAY", "zorvik-none"}, {"QT_QPA_PLATFORM", "wayland"}},
+         plugin ? "wl_display" : "\"wayland\"",
+         ":987"},
+        {"Wayland alone",
+         {{"WAYLAND_DISPLAY", "zorvik-none"}},
+         plugin ? "wl_display" : "Wayland needs Qt's Wayland plugin, in the package qt6-wayland",
+         plugin ? "qt6-wayland" : "wl_display"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        QProcessEnvironment environment = base;
+        for (const auto& [name, value] : row.environment)
+            environment.insert(name, value);
+        QProcess process;
+        startProgram(process, environment);
+        ASSERT_TRUE(process.waitForFinished(20000));
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(process.exitCode(), 1);
+        const QString error = QString::fromLocal8Bit(process.readAllStandardError());
+        EXPECT_EQ(error.count(QLatin1Char('\n')), 1) << error.toStdString();
+        EXPECT_TRUE(error.startsWith("zorvik: no display")) << error.toStdString();
+        EXPECT_TRUE(error.contains(QString::fromUtf8(row.says))) << error.toStdString();
+        EXPECT_FALSE(error.contains(QString::fromUtf8(row.never), Qt::CaseInsensitive))
+            << error.toStdString();
     }
 }
 

@@ -57,7 +57,8 @@ std::vector<BoxSeen> answeringBoxes(const std::function<void()>& action) {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box || !box->isVisible())
             return;
-        seen.push_back({box->windowTitle(), box->text(), box->icon(), box->standardButtons()});
+        seen.push_back({box->windowTitle(), box->text(), box->textFormat(), box->icon(),
+                        box->standardButtons()});
         if (QAbstractButton* ok = box->button(QMessageBox::Ok))
             click(*ok);
         else

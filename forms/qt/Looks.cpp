@@ -71,7 +71,10 @@ void setFontColour(QWidget& widget, zorvik::TColor colour) {
         palette.color(QPalette::WindowText) == toQColor(colour))
         return;
     palette.setColor(QPalette::WindowText, toQColor(colour));
-    palette.setColor(QPalette::ButtonText, toQColor(colour));
+    // A button's caption colour holds while it is enabled; disabled, it is drawn as the
+    // platform draws a disabled button. A label keeps its colour in every state.
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        palette.setColor(group, QPalette::ButtonText, toQColor(colour));
     widget.setPalette(palette);
 }
 

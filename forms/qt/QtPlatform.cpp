@@ -4,8 +4,10 @@
 #include "Widgets.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -52,11 +54,48 @@ struct StartupMessages {
     }
 };
 
-// The program takes no command line, so Qt sees the program's name alone. Qt keeps the
-// pointers for its whole life.
+// The program takes no command line, so Qt sees the program's name alone, and the window
+// system when the program chooses it. Qt keeps the pointers for its whole life.
 int qtArgc = 1;
 std::string qtProgramName;
-char* qtArgv[] = {nullptr, nullptr};
+char platformOption[] = "-platform";
+std::string qtPlatform;
+char* qtArgv[] = {nullptr, nullptr, nullptr, nullptr};
+
+// The plugin behind Qt's platform "wayland".
+bool waylandPluginInstalled() {
+    QStringList places = QCoreApplication::libraryPaths();
+    for (QString& place : places)
+        place += QStringLiteral("/platforms");
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM_PLUGIN_PATH"))
+        places += qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH");
+    return std::any_of(places.cbegin(), places.cend(), [](const QString& place) {
+        return !QDir(place)
+                    .entryList({QStringLiteral("libqwayland-generic.*")}, QDir::Files)
+                    .isEmpty();
+    });
+}
+
+// The window system, unless the user chose one through Qt's own QT_QPA_PLATFORM. X11 wherever
+// there is an X server, XWayland included, since only there are windows placed where their
+// layouts say; Wayland natively when it is alone. Empty leaves the choice to Qt, which then
+// finds no display.
+std::string choosePlatform() {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        return {};
+    if (!qEnvironmentVariableIsEmpty("DISPLAY"))
+        return "xcb";
+    if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return {};
+    if (!waylandPluginInstalled()) {
+        std::fprintf(stderr,
+                     "%s: no display to show the window on (Wayland needs Qt's Wayland plugin, "
+                     "in the package qt6-wayland)\n",
+                     StartupMessages::program.c_str());
+        std::exit(1);
+    }
+    return "wayland";
+}
 
 class QtPlatform : public Platform {
 public:
@@ -65,6 +104,12 @@ public:
         StartupMessages::program = m_name;
         qtProgramName = m_name;
         qtArgv[0] = qtProgramName.data();
+        qtPlatform = choosePlatform();
+        if (!qtPlatform.empty()) {
+            qtArgv[1] = platformOption;
+            qtArgv[2] = qtPlatform.data();
+            qtArgc = 3;
+        }
         // Named before Qt starts, so that the window class on X11 carries the name too.
         QApplication::setApplicationName(QString::fromStdString(m_name));
         QApplication::setApplicationVersion(toQString(identity.version));

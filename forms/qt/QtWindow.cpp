@@ -6,7 +6,6 @@
 #include <QHash>
 #include <QIcon>
 #include <QMenuBar>
-#include <QScreen>
 #include <algorithm>
 
 namespace forms::qt {
@@ -91,6 +90,14 @@ public:
 private:
     QWidget& m_widget;
 };
+
+// Another form's window already on the screen, whose frame this one's will be like.
+const QWidget* framedLike(const QWidget& window) {
+    for (const QWidget* other : QApplication::topLevelWidgets())
+        if (other != &window && other->isVisible() && dynamic_cast<const FormWindow*>(other))
+            return other;
+    return nullptr;
+}
 
 } // namespace
 
@@ -240,12 +247,8 @@ ControlPeer& QtWindow::Control(std::string_view name) {
 }
 
 void QtWindow::Show() {
-    if (m_centred) {
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        const QSize size = m_window->frameGeometry().size();
-        m_window->move(std::max(screen.left(), screen.center().x() - size.width() / 2),
-                       std::max(screen.top(), screen.center().y() - size.height() / 2));
-    }
+    if (m_centred)
+        m_window->centreOnScreen(framedLike(*m_window));
     m_window->show();
     m_window->raise();
     m_window->activateWindow();

@@ -1,10 +1,12 @@
 #include "Widgets.h"
 
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <climits>
@@ -34,8 +36,9 @@ FormWindow::FormWindow(std::function<void()> onClose)
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
     m_layout->addWidget(m_client, 1);
-    // Lets the window itself hold the focus once no control can.
-    setFocusPolicy(Qt::ClickFocus);
+    // A click beside a control must leave the focus where it is. The window still takes the
+    // focus when given it, once no control can hold it.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 void FormWindow::setMenuBar(QMenuBar* menuBar) {
@@ -53,7 +56,44 @@ void FormWindow::keyPressEvent(QKeyEvent* event) {
 
 void FormWindow::closeEvent(QCloseEvent* event) {
     event->accept();
+    m_awaitingFrame = false;
     m_onClose();
+}
+
+namespace {
+// The frame the window manager has put around a window; none until it has.
+QMargins frameOf(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    const QRect client = window.geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(),
+            frame.right() - client.right(), frame.bottom() - client.bottom()};
+}
+} // namespace
+
+void FormWindow::centreOnScreen(const QWidget* like) {
+    m_frameGuess = like && like->isVisible() ? frameOf(*like) : QMargins();
+    m_awaitingFrame = true;
+    centre(m_frameGuess);
+}
+
+void FormWindow::centre(const QMargins& frame) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QSize size = this->size().grownBy(frame);
+    // Places the frame, whether or not the window has one yet.
+    move(screen.left() + std::max(0, (screen.width() - size.width()) / 2),
+         screen.top() + std::max(0, (screen.height() - size.height()) / 2));
+}
+
+void FormWindow::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (!m_awaitingFrame)
+        return;
+    const QMargins frame = frameOf(*this);
+    if (frame.isNull())
+        return; // not framed yet
+    m_awaitingFrame = false;
+    if (frame != m_frameGuess)
+        centre(frame);
 }
 
 Label::Label(QWidget& parent)

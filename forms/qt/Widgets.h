@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QLabel>
+#include <QMargins>
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
@@ -25,10 +26,15 @@ public:
     void setMenuBar(QMenuBar* menuBar);
     // Pressed by Enter (without Shift, Ctrl or Alt) wherever the focus is.
     void setDefaultButton(QPushButton* button) { m_defaultButton = button; }
+    // Centres the window, frame included, on the primary screen, never beyond its top left
+    // corner. The window manager frames a window only once it is shown: until then its frame
+    // is taken to be like that of `like`, if shown, and corrected once known.
+    void centreOnScreen(const QWidget* like);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     std::function<void()> m_onClose;
@@ -36,6 +42,10 @@ private:
     QWidget* m_client;
     QMenuBar* m_menuBar = nullptr;
     QPushButton* m_defaultButton = nullptr;
+    QMargins m_frameGuess;
+    bool m_awaitingFrame = false;
+
+    void centre(const QMargins& frame);
 };
 
 // Lets screen readers tell a form's window for a window or a dialog, not a plain pane.
