@@ -5,6 +5,18 @@
 #include <QScreen>
 #include <malloc.h>
 
+// AddressSanitizer brings its own allocator, whose blocks mallinfo2() does not see.
+#if defined(__SANITIZE_ADDRESS__)
+#define ZORVIK_ASAN_ALLOCATOR 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZORVIK_ASAN_ALLOCATOR 1
+#endif
+#endif
+#ifdef ZORVIK_ASAN_ALLOCATOR
+#include <sanitizer/allocator_interface.h>
+#endif
+
 using namespace uitest;
 using zorvik::expected::EightPresses;
 
@@ -13,6 +25,37 @@ namespace {
 class AboutBoxTest : public MainWindowTest {
 protected:
     static QPushButton& ok(const QWidget& box) { return child<QPushButton>(box, "OKButton"); }
+};
+
+// The bytes the program holds on the heap, as its allocator counts them.
+std::size_t heapInUse() {
+#ifdef ZORVIK_ASAN_ALLOCATOR
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+// Notes when the release of a key has reached the application, which is when the key has
+// had its effect.
+class KeyReleaseSeen : public QObject {
+public:
+    explicit KeyReleaseSeen(Qt::Key key)
+        : m_key(key) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    bool seen() const { return m_seen; }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(event)->key() == m_key)
+            m_seen = true;
+        return false;
+    }
+
+private:
+    Qt::Key m_key;
+    bool m_seen = false;
 };
 
 TEST_F(AboutBoxTest, IsBuiltAsLaidOut) {
@@ -44,7 +87,7 @@ TEST_F(AboutBoxTest, IsBuiltAsLaidOut) {
         const Row rows[] = {
             {"ProductName", {128, 16}, "Product Name:"},
             {"Label1", {128, 32}, "Зорвик"},
-            {"Version", {128, 64}, "Version: alpha version 00051"},
+            {"Version", {128, 64}, "Version: alpha version " ZORVIK_VERSION_LABEL},
             {"Comments", {8, 104}, "Comments:"},
             {"Label2",
              {64, 104},
@@ -158,8 +201,10 @@ TEST_F(AboutBoxTest, ModifiedEnterAndEscDoNothing) {
     };
     withAboutBox([&](QWidget& box) {
         for (const auto& [k, modifiers] : keys) {
+            KeyReleaseSeen released(k);
             QTest::keyClick(box.windowHandle(), k, modifiers);
-            QTest::qWait(10);
+            ASSERT_TRUE(QTest::qWaitFor([&] { return released.seen(); }));
+            QCoreApplication::processEvents(); // and whatever the key has set going
             EXPECT_TRUE(box.isVisible()) << QKeySequence(k | modifiers).toString().toStdString();
         }
         click(ok(box));
@@ -193,10 +238,11 @@ TEST_F(AboutBoxTest, OpeningItManyTimesLeavesNothingBehind) {
     // the cache is bounded, and emptied before each reading so that only leaks remain.
     auto inUse = [] {
         QPixmapCache::clear();
-        return mallinfo2().uordblks;
+        return heapInUse();
     };
     openAndClose(10); // fonts and styles settle
     const std::size_t before = inUse();
+    ASSERT_GT(before, 1000u * 1000) << "the heap is not measured";
     openAndClose(100);
     EXPECT_EQ(app().FormCount(), forms);
     EXPECT_EQ(QApplication::topLevelWidgets().size(), windows);

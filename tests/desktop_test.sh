@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs the built program into a temporary root and checks it as a desktop would: the
 # entry and the metainfo validate, the icon is there in every size, and the window that the
-# installed program opens carries the class that the entry names and the application icon.
-# Runs on an X server (xvfb-run).
+# installed program opens carries the class that the entry names and the application icon;
+# and the program's manual page is in place. Runs on an X server (xvfb-run).
+#   desktop_test.sh BUILD-DIR VERSION
 set -euo pipefail
-build=$1
+build=$1 version=$2
 root=$(mktemp -d)
 program=
 trap '[ -n "$program" ] && kill "$program" 2>/dev/null; rm -rf "$root"' EXIT
@@ -20,13 +21,14 @@ out=$(desktop-file-validate "$entry" 2>&1) || fail "desktop entry: $out"
 appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml" >/dev/null ||
     fail "metainfo: $(appstreamcli validate --no-net "$root/usr/share/metainfo/$id.metainfo.xml")"
 grep -q "^Icon=$id$" "$entry" || fail "the entry's icon is not named $id"
-grep -q "<release version=\"0.0.5.1\"" "$root/usr/share/metainfo/$id.metainfo.xml" ||
-    fail "metainfo lacks the release 0.0.5.1"
+grep -q "<release version=\"$version\"" "$root/usr/share/metainfo/$id.metainfo.xml" ||
+    fail "metainfo lacks the release $version"
 for size in 16 32 48 64 128 256; do
     [ -f "$root/usr/share/icons/hicolor/${size}x$size/apps/$id.png" ] || fail "no $size-pixel icon"
 done
 
 exec_name=$(sed -n 's/^Exec=//p' "$entry")
+[ -f "$root/usr/share/man/man1/$exec_name.1.gz" ] || fail "no manual page for $exec_name"
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 QT_QPA_PLATFORM=xcb "$root/usr/bin/$exec_name" 2>/dev/null &
 program=$!

@@ -223,10 +223,10 @@ TEST_F(MainWindowTest, ControlsKeepTheirPlacesWhenTheWindowIsResized) {
     const QRect before = button().geometry();
     const QPoint label1 = label("Label1").pos();
     window->resize(700, 500);
-    QTest::qWait(0);
+    const QWidget& client = *label("Label1").parentWidget();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return client.width() > 393; })) << client.width();
     EXPECT_EQ(button().geometry(), before);
     EXPECT_EQ(label("Label1").pos(), label1);
-    EXPECT_GT(label("Label1").parentWidget()->width(), 393);
 }
 
 TEST_F(MainWindowTest, LayoutScalesWithTheDisplayDensity) {

@@ -1,7 +1,10 @@
 #!/usr/bin/python3
 """Runs the program and uses it as a screen reader does, from outside the process, through
 AT-SPI: reads the windows, the menu and the controls, presses the button eight times and
-hears what each set's state line says after each press."""
+hears what each set's state line says after each press.
+    screen_reader_test.py PROGRAM NAME VERSION-LABEL
+NAME is the application's name as the desktop sees it, VERSION-LABEL the version the About
+dialog shows; the build passes both."""
 
 import os
 import subprocess
@@ -54,9 +57,9 @@ def descendants(node):
             yield from descendants(child)
 
 
-def application():
+def application(name):
     for app in pyatspi.Registry.getDesktop(0):
-        if app is not None and app.name == "zorvik":
+        if app is not None and app.name == name:
             return app
     return None
 
@@ -83,14 +86,14 @@ def press(node):
     action.doAction(names.index("Press"))
 
 
-def press_menu_item_elsewhere(name):
+def press_menu_item_elsewhere(program_name, name):
     """Presses a menu item from another process: the program answers only once what the item
     opened has closed again, as a modal dialog does."""
-    return subprocess.Popen([sys.executable, __file__, "--press-menu-item", name])
+    return subprocess.Popen([sys.executable, __file__, "--press-menu-item", program_name, name])
 
 
-def press_menu_item(name):
-    app = wait_for(application, "the program")
+def press_menu_item(program_name, name):
+    app = wait_for(lambda: application(program_name), "the program")
     item = next(n for n in descendants(app) if n.getRole() == pyatspi.ROLE_MENU_ITEM
                 and n.name == name)
     press(item)
@@ -119,11 +122,11 @@ class MainWindow:
         return self.label_right_of(f"Состояние комплекта № {s} : ").name
 
 
-def main():
+def main(path, name, version_label):
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
-    program = subprocess.Popen([sys.argv[1]], env=env)
+    program = subprocess.Popen([path], env=env)
     try:
-        app = wait_for(application, "the program")
+        app = wait_for(lambda: application(name), "the program")
         frame = wait_for(lambda: window(app, pyatspi.ROLE_FRAME, "Зорвик"), "the main window")
         main_window = MainWindow(frame)
         check("menu items", main_window.menu_items,
@@ -141,11 +144,12 @@ def main():
             check(f"press {number}, button enabled", enabled(main_window.button),
                   caption != FINISHED)
 
-        presser = press_menu_item_elsewhere("О программе...")
+        presser = press_menu_item_elsewhere(name, "О программе...")
         about = wait_for(lambda: window(app, pyatspi.ROLE_DIALOG, "О программе..."),
                          "the About dialog")
         heard = [n.name for n in descendants(about) if n.getRole() == pyatspi.ROLE_LABEL]
-        for line in ["Product Name:", "Зорвик", "Version: alpha version 00051", "Comments:"]:
+        for line in ["Product Name:", "Зорвик", f"Version: alpha version {version_label}",
+                     "Comments:"]:
             if line not in heard:
                 failures.append(f"About dialog: {line!r} not heard among {heard!r}")
         ok = next(n for n in descendants(about) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON)
@@ -171,6 +175,6 @@ def main():
 
 if __name__ == "__main__":
     if sys.argv[1] == "--press-menu-item":
-        press_menu_item(sys.argv[2])
+        press_menu_item(sys.argv[2], sys.argv[3])
     else:
-        sys.exit(main())
+        sys.exit(main(*sys.argv[1:4]))

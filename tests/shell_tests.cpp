@@ -126,8 +126,7 @@ TEST(Layout, ALabelAnchoredRightFollowsItsParentAndRewraps) {
     const int lines = label.height() / label.fontMetrics().height();
     EXPECT_GE(lines, 2);
     window.resize(window.width() + 300, window.height());
-    QTest::qWait(0);
-    EXPECT_EQ(label.width(), 450);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return label.width() == 450; })) << label.width();
     EXPECT_LT(label.height() / label.fontMetrics().height(), lines);
     EXPECT_EQ(label.pos(), QPoint(8, 40));
     app().Release(*form);
@@ -192,16 +191,20 @@ TEST(Exit, TheCloseBoxEndsTheRunWithCode0) {
     EXPECT_EQ(code, 0);
 }
 
-TEST(Exit, ClosingEveryFormFreesItLastCreatedFirst) {
-    const std::size_t before = app().FormCount();
-    TTestForm* first = nullptr;
-    TTestForm* second = nullptr;
-    app().CreateForm(first, "TTestGood");
-    app().CreateForm(second, "TTestGood");
-    EXPECT_EQ(app().FormCount(), before + 2);
-    app().Release(*second);
-    app().Release(*first);
-    EXPECT_EQ(app().FormCount(), before);
+// The forms record their own end in a process of their own, whose application then ends.
+TEST(Exit, TheApplicationFreesTheFormsLeftLastCreatedFirst) {
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(EXIT_ORDER), {});
+    ASSERT_TRUE(process.waitForFinished(20000));
+    EXPECT_EQ(process.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(process.exitCode(), 0);
+    const QStringList freed =
+        QString::fromUtf8(process.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(freed, (QStringList{"second", "(application ends)", "fourth", "third", "first"}))
+        << freed.join(", ").toStdString();
 }
 
 QProcess& startProgram(QProcess& process, const QProcessEnvironment& environment) {
@@ -224,7 +227,7 @@ TEST(NoDisplay, TheProgramSaysSoInOneLineAndExitsWith1) {
         EXPECT_EQ(process.exitCode(), 1);
         const QString error = QString::fromLocal8Bit(process.readAllStandardError());
         EXPECT_EQ(error.count(QLatin1Char('\n')), 1) << error.toStdString();
-        EXPECT_TRUE(error.startsWith("zorvik: no display")) << error.toStdString();
+        EXPECT_TRUE(error.startsWith(ZORVIK_EXECUTABLE_NAME ": no display")) << error.toStdString();
     }
 }
 
@@ -280,7 +283,7 @@ TEST(NoDisplay, UnderWaylandTheProgramTakesX11WhereItCan) {
         EXPECT_EQ(process.exitCode(), 1);
         const QString error = QString::fromLocal8Bit(process.readAllStandardError());
         EXPECT_EQ(error.count(QLatin1Char('\n')), 1) << error.toStdString();
-        EXPECT_TRUE(error.startsWith("zorvik: no display")) << error.toStdString();
+        EXPECT_TRUE(error.startsWith(ZORVIK_EXECUTABLE_NAME ": no display")) << error.toStdString();
         EXPECT_TRUE(error.contains(QString::fromUtf8(row.says))) << error.toStdString();
         EXPECT_FALSE(error.contains(QString::fromUtf8(row.never), Qt::CaseInsensitive))
             << error.toStdString();
@@ -317,8 +320,8 @@ TEST(BuiltIn, TheProgramCarriesItsVersionBlock) {
     const QJsonObject v =
         QJsonDocument::fromJson(QByteArray::fromStdString(block), &error).object();
     ASSERT_EQ(error.error, QJsonParseError::NoError) << block;
-    EXPECT_EQ(v["FileVersion"], "0.0.5.1");
-    EXPECT_EQ(v["ProductVersion"], "0.0.5.1");
+    EXPECT_EQ(v["FileVersion"], ZORVIK_VERSION);
+    EXPECT_EQ(v["ProductVersion"], ZORVIK_VERSION);
     EXPECT_EQ(v["FileFlags"], QJsonArray({"DEBUG", "PRERELEASE", "PRIVATEBUILD"}));
     EXPECT_EQ(v["FileOS"], "WIN32");
     EXPECT_EQ(v["FileType"], "APP");
@@ -326,8 +329,8 @@ TEST(BuiltIn, TheProgramCarriesItsVersionBlock) {
     EXPECT_EQ(table["Language"], "0419");
     EXPECT_EQ(table["CodePage"], 1251);
     const QJsonObject strings = table["Strings"].toObject();
-    EXPECT_EQ(strings["FileVersion"], "0.0.5.1");
-    EXPECT_EQ(strings["ProductVersion"], "00051");
+    EXPECT_EQ(strings["FileVersion"], ZORVIK_VERSION);
+    EXPECT_EQ(strings["ProductVersion"], ZORVIK_VERSION_LABEL);
     EXPECT_FALSE(strings["CompanyName"].toString().isEmpty());
     for (const QString& key : strings.keys()) {
         const bool filled = key == "FileVersion" || key == "ProductVersion" || key == "CompanyName";

@@ -1,0 +1,47 @@
+# libjpeg for the Windows program. Debian has no MinGW build of it, so libjpeg-turbo 3.1.4.1 is
+# built here from source, static, with the build's own toolchain. Its sources come from the
+# checked archive beside the project where that is at hand, otherwise from the same pinned
+# commit upstream; the repository holds none of them.
+# Provides JPEG::JPEG, the target that find_package(JPEG) gives on Linux.
+include(ExternalProject)
+
+set(libjpeg_archive ${PROJECT_SOURCE_DIR}/../shared/third_party/libjpeg-turbo-3.1.4.1.tar.gz)
+if(EXISTS ${libjpeg_archive})
+    set(libjpeg_source
+        URL ${libjpeg_archive}
+        URL_HASH SHA256=fdf006a630b45b48b1a317bd9ccc1bcc3c270550e6edac1d2d0207ad2cd2c6a6
+        DOWNLOAD_EXTRACT_TIMESTAMP ON)
+else()
+    set(libjpeg_source
+        GIT_REPOSITORY https://github.com/libjpeg-turbo/libjpeg-turbo.git
+        GIT_TAG 9217719d3a58633923b096af4c1d50d304768a64)
+endif()
+
+# Its configure step fails on the c:/ default install prefix, so the prefix is an absolute path
+# in the build tree. Only the library is built: neither its tools nor its own tests.
+set(libjpeg_prefix ${CMAKE_BINARY_DIR}/libjpeg-turbo)
+ExternalProject_Add(libjpeg_turbo
+    ${libjpeg_source}
+    PREFIX ${libjpeg_prefix}
+    INSTALL_DIR ${libjpeg_prefix}/install
+    CMAKE_ARGS
+        -DCMAKE_TOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE}
+        -DCMAKE_BUILD_TYPE=Release
+        -DCMAKE_INSTALL_PREFIX=<INSTALL_DIR>
+        -DCMAKE_INSTALL_LIBDIR=lib
+        -DCMAKE_INSTALL_INCLUDEDIR=include
+        -DENABLE_SHARED=OFF
+        -DWITH_TURBOJPEG=OFF
+        -DWITH_SIMD=OFF
+        -DWITH_TOOLS=OFF
+        -DWITH_TESTS=OFF
+    BUILD_BYPRODUCTS <INSTALL_DIR>/lib/libjpeg.a)
+
+ExternalProject_Get_Property(libjpeg_turbo INSTALL_DIR)
+# An imported target's include folder must exist when the build is configured.
+file(MAKE_DIRECTORY ${INSTALL_DIR}/include)
+add_library(JPEG::JPEG STATIC IMPORTED GLOBAL)
+set_target_properties(JPEG::JPEG PROPERTIES
+    IMPORTED_LOCATION ${INSTALL_DIR}/lib/libjpeg.a
+    INTERFACE_INCLUDE_DIRECTORIES ${INSTALL_DIR}/include)
+add_dependencies(JPEG::JPEG libjpeg_turbo)
