@@ -10,10 +10,11 @@ run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libjpeg62-turbo-dev 
 # its sanitizer and fuzzer runtimes, and a session bus with AT-SPI for the screen reader's view.
 # The desktop checks need the desktop-file and AppStream validators and the X property tools;
 # the package check needs CPack's helpers: dpkg-shlibdeps (dpkg-dev), which finds the
-# package's dependencies, and file; and Debian's own checker, lintian.
+# package's dependencies, and file; and Debian's own checker, lintian. The formatting is
+# checked with clang-format.
 test_packages=("${run_packages[@]}" libgtest-dev xvfb xauth clang libclang-rt-14-dev
     dbus at-spi2-core python3-pyatspi desktop-file-utils appstream x11-utils dpkg-dev file
-    lintian)
+    lintian clang-format)
 
 # Installs those of the named Debian packages that are missing; touches nothing when all are there.
 ensure_packages() {
@@ -43,11 +44,15 @@ ensure_packages() {
     }
 }
 
-# Configures once, then builds incrementally.
+# Configures afresh where there is no build yet or the presets have changed since the last
+# configuring (CMake notices changes to its own files, not to the presets), then builds
+# incrementally.
 build_preset() {
     local preset=$1 dir=$2
-    if [ ! -f "$root/$dir/build.ninja" ]; then
-        (cd "$root" && cmake --preset "$preset" >/dev/null) || exit 1
+    local used=$root/$dir/CMakePresets.used.json
+    if [ ! -f "$root/$dir/build.ninja" ] || ! cmp -s "$root/CMakePresets.json" "$used"; then
+        (cd "$root" && cmake --preset "$preset" --fresh >/dev/null) || exit 1
+        cp "$root/CMakePresets.json" "$used"
     fi
     (cd "$root" && cmake --build --preset "$preset") || exit 1
 }
