@@ -5,7 +5,8 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # To build and run the program: the toolchain, Qt's widgets, libjpeg, and the fonts that stand
 # in for the ones the windows were drawn with.
-run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libjpeg62-turbo-dev fonts-liberation2)
+run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libjpeg62-turbo-dev nlohmann-json3-dev
+    fonts-liberation2)
 # To test it as well: GoogleTest, a virtual X server for the real-window tests, clang with
 # its sanitizer and fuzzer runtimes, and a session bus with AT-SPI for the screen reader's view.
 # The desktop checks need the desktop-file and AppStream validators and the X property tools;
@@ -15,6 +16,14 @@ run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libjpeg62-turbo-dev 
 test_packages=("${run_packages[@]}" libgtest-dev xvfb xauth clang libclang-rt-14-dev
     dbus at-spi2-core python3-pyatspi desktop-file-utils appstream x11-utils dpkg-dev file
     lintian clang-format)
+
+# To build the Windows program and test it: MinGW-w64 with posix threads, nlohmann-json's
+# headers, GoogleTest's sources, and git to fetch libjpeg-turbo where its archive is not at hand;
+# Wine (wine64 runs the programs, wine gives its commands); pefile to read the executable's
+# resources; a virtual X server with a window manager and the tools that find and drive the
+# program's windows.
+windows_packages=(cmake ninja-build git g++-mingw-w64-x86-64-posix nlohmann-json3-dev googletest
+    wine64 wine python3-pefile xvfb xauth openbox xdotool wmctrl)
 
 # Installs those of the named Debian packages that are missing; touches nothing when all are there.
 ensure_packages() {
