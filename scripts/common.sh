@@ -5,15 +5,25 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # To build and run the program: the toolchain, Qt's widgets, libjpeg, and the fonts that stand
 # in for the ones the windows were drawn with.
-run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libjpeg62-turbo-dev fonts-liberation2)
+run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libjpeg62-turbo-dev nlohmann-json3-dev
+    fonts-liberation2)
 # To test it as well: GoogleTest, a virtual X server for the real-window tests, clang with
 # its sanitizer and fuzzer runtimes, and a session bus with AT-SPI for the screen reader's view.
 # The desktop checks need the desktop-file and AppStream validators and the X property tools;
 # the package check needs CPack's helpers: dpkg-shlibdeps (dpkg-dev), which finds the
-# package's dependencies, and file; and Debian's own checker, lintian.
+# package's dependencies, and file; and Debian's own checker, lintian. The formatting is
+# checked with clang-format.
 test_packages=("${run_packages[@]}" libgtest-dev xvfb xauth clang libclang-rt-14-dev
     dbus at-spi2-core python3-pyatspi desktop-file-utils appstream x11-utils dpkg-dev file
-    lintian)
+    lintian clang-format)
+
+# To build the Windows program and test it: MinGW-w64 with posix threads, nlohmann-json's
+# headers, GoogleTest's sources, and git to fetch libjpeg-turbo where its archive is not at hand;
+# Wine (wine64 runs the programs, wine gives its commands); pefile to read the executable's
+# resources; a virtual X server with a window manager and the tools that find and drive the
+# program's windows.
+windows_packages=(cmake ninja-build git g++-mingw-w64-x86-64-posix nlohmann-json3-dev googletest
+    wine64 wine python3-pefile xvfb xauth openbox xdotool wmctrl)
 
 # Installs those of the named Debian packages that are missing; touches nothing when all are there.
 ensure_packages() {
@@ -43,11 +53,15 @@ ensure_packages() {
     }
 }
 
-# Configures once, then builds incrementally.
+# Configures afresh where there is no build yet or the presets have changed since the last
+# configuring (CMake notices changes to its own files, not to the presets), then builds
+# incrementally.
 build_preset() {
     local preset=$1 dir=$2
-    if [ ! -f "$root/$dir/build.ninja" ]; then
-        (cd "$root" && cmake --preset "$preset" >/dev/null) || exit 1
+    local used=$root/$dir/CMakePresets.used.json
+    if [ ! -f "$root/$dir/build.ninja" ] || ! cmp -s "$root/CMakePresets.json" "$used"; then
+        (cd "$root" && cmake --preset "$preset" --fresh >/dev/null) || exit 1
+        cp "$root/CMakePresets.json" "$used"
     fi
     (cd "$root" && cmake --build --preset "$preset") || exit 1
 }

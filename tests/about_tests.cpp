@@ -14,7 +14,8 @@
 #endif
 #endif
 #ifdef ZORVIK_ASAN_ALLOCATOR
-#include <sanitizer/allocator_interface.h>
+// From the sanitizer runtime's interface; GCC installs no header for it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 using namespace uitest;
