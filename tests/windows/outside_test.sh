@@ -38,7 +38,8 @@ wait_for 30 wmctrl -m >/dev/null 2>&1 || fail "the window manager did not start"
 
 # Wine reads the density when its server starts, so the server ends after the change.
 density() {
-    wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f >/dev/null
+    timeout 60 wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$1" /f \
+        >/dev/null
     timeout 60 wineserver -w
 }
 
@@ -65,7 +66,7 @@ density 96
 start
 narrow=$(width)
 # F10 selects the menu bar's first menu, File; Enter opens it; Enter chooses its first item.
-xdotool windowactivate --sync "$window"
+timeout 30 xdotool windowactivate --sync "$window"
 xdotool key F10 Return Return
 ended_with_0 "the File menu's Exit item"
 
