@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Makes the Debian package and checks what an installing machine reads from it: its version,
-# the libraries found for it, the fonts it recommends, and the files it puts in place; that
-# its changelog and its metainfo name the same release; and that Debian's lintian finds
-# neither an error nor a warning in it.
+# the libraries found for it, the fonts and the Wayland plugin it recommends, and the files it
+# puts in place; that its changelog and its metainfo name the same release; and that Debian's
+# lintian finds neither an error nor a warning in it.
 #   package_test.sh BUILD-DIR VERSION APP-ID EXECUTABLE
 set -euo pipefail
 build=$1 version=$2 app_id=$3 executable=$4
@@ -18,7 +18,9 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for library in libqt6widgets6 libjpeg62-turbo qt6-qpa-plugins; do
     [[ $depends == *"$library"* ]] || fail "does not depend on $library: $depends"
 done
-[[ $(dpkg-deb -f "$deb" Recommends) == *fonts-liberation2* ]] || fail "does not recommend the fonts"
+recommends=$(dpkg-deb -f "$deb" Recommends)
+[[ $recommends == *fonts-liberation2* ]] || fail "does not recommend the fonts"
+[[ $recommends == *qt6-wayland* ]] || fail "does not recommend Qt's Wayland plugin: $recommends"
 contents=$(dpkg-deb -c "$deb")
 for file in ./usr/bin/$executable ./usr/share/applications/$app_id.desktop \
     ./usr/share/metainfo/$app_id.metainfo.xml \
