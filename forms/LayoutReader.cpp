@@ -17,7 +17,9 @@ namespace {
 using Json = nlohmann::json;
 
 std::string inQuotes(std::string_view s) {
-    return "\"" + std::string(s) + "\"";
+    std::string quoted(1, '"');
+    quoted.append(s).push_back('"');
+    return quoted;
 }
 
 // One object of a layout: its keys checked against those its kind allows, its values read
