@@ -255,56 +255,69 @@ private:
             const auto kind = object->find("class");
             const std::string className =
                 kind != object->end() && kind->is_string() ? kind->get<std::string>() : "";
-            const std::string where = owner.child("control", *object);
-            Control c;
+            Control& c = result.emplace_back();
             c.font = font;
             c.colour = colour;
-            c.where = where;
-            if (className == "TLabel") {
-                const Props p(*object, where,
-                              {"class", "name", "Left", "Top", "Width", "Height", "Anchors",
-                               "Caption", "Font", "Color", "WordWrap"});
-                place(p, c, ControlClass::Label);
-                c.wordWrap = p.flag("WordWrap");
-                c.caption = p.text("Caption", "");
-            } else if (className == "TButton") {
-                const Props p(*object, where,
-                              {"class", "name", "Left", "Top", "Width", "Height", "Anchors",
-                               "Caption", "Font", "Cursor", "Default", "ModalResult", "TabOrder",
-                               "OnClick"});
-                place(p, c, ControlClass::Button);
-                c.caption = p.text("Caption", "");
-                c.cursor = p.choice(
-                    "Cursor", {{"Default", Cursor::Default}, {"HandPoint", Cursor::HandPoint}},
-                    Cursor::Default);
-                c.isDefault = p.flag("Default");
-                c.modalResult = p.integer("ModalResult", 0);
-                inTabOrder(p, c);
-                c.onClick = p.text("OnClick", "");
-            } else if (className == "TPanel") {
-                const Props p(*object, where,
-                              {"class", "name", "Left", "Top", "Width", "Height", "Anchors", "Font",
-                               "Color", "BevelOuter", "BevelInner", "TabOrder", "Controls"});
-                place(p, c, ControlClass::Panel);
-                c.bevelOuter = bevel(p, "BevelOuter");
-                c.bevelInner = bevel(p, "BevelInner");
-                inTabOrder(p, c);
-                m_tabPath.push_back(c.tabPath.back());
-                c.controls = controls(p, c.font, c.colour);
-                m_tabPath.pop_back();
-            } else if (className == "TImage") {
-                const Props p(*object, where,
-                              {"class", "name", "Left", "Top", "Width", "Height", "Anchors",
-                               "Picture", "Stretch"});
-                place(p, c, ControlClass::Image);
-                c.picture = p.text("Picture", "");
-                c.stretch = p.flag("Stretch");
-            } else {
-                throw Error(where + ": unknown control class " + inQuotes(className));
-            }
-            result.push_back(std::move(c));
+            c.where = owner.child("control", *object);
+            if (className == "TLabel")
+                label(*object, c);
+            else if (className == "TButton")
+                button(*object, c);
+            else if (className == "TPanel")
+                panel(*object, c);
+            else if (className == "TImage")
+                image(*object, c);
+            else
+                throw Error(c.where + ": unknown control class " + inQuotes(className));
         }
         return result;
+    }
+
+    static void label(const Json& object, Control& c) {
+        const Props p(object, c.where,
+                      {"class", "name", "Left", "Top", "Width", "Height", "Anchors", "Caption",
+                       "Font", "Color", "WordWrap"});
+        place(p, c, ControlClass::Label);
+        c.wordWrap = p.flag("WordWrap");
+        c.caption = p.text("Caption", "");
+    }
+
+    void button(const Json& object, Control& c) {
+        const Props p(object, c.where,
+                      {"class", "name", "Left", "Top", "Width", "Height", "Anchors", "Caption",
+                       "Font", "Cursor", "Default", "ModalResult", "TabOrder", "OnClick"});
+        place(p, c, ControlClass::Button);
+        c.caption = p.text("Caption", "");
+        c.cursor =
+            p.choice("Cursor", {{"Default", Cursor::Default}, {"HandPoint", Cursor::HandPoint}},
+                     Cursor::Default);
+        c.isDefault = p.flag("Default");
+        c.modalResult = p.integer("ModalResult", 0);
+        inTabOrder(p, c);
+        c.onClick = p.text("OnClick", "");
+    }
+
+    void panel(const Json& object, Control& c) {
+        const Props p(object, c.where,
+                      {"class", "name", "Left", "Top", "Width", "Height", "Anchors", "Font",
+                       "Color", "BevelOuter", "BevelInner", "TabOrder", "Controls"});
+        place(p, c, ControlClass::Panel);
+        c.bevelOuter = bevel(p, "BevelOuter");
+        c.bevelInner = bevel(p, "BevelInner");
+        inTabOrder(p, c);
+        // What the panel holds comes after it in the tab order, within its place.
+        m_tabPath.push_back(c.tabPath.back());
+        c.controls = controls(p, c.font, c.colour);
+        m_tabPath.pop_back();
+    }
+
+    static void image(const Json& object, Control& c) {
+        const Props p(
+            object, c.where,
+            {"class", "name", "Left", "Top", "Width", "Height", "Anchors", "Picture", "Stretch"});
+        place(p, c, ControlClass::Image);
+        c.picture = p.text("Picture", "");
+        c.stretch = p.flag("Stretch");
     }
 
     static void place(const Props& p, Control& c, ControlClass kind) {
