@@ -12,10 +12,11 @@ run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libjpeg62-turbo-dev 
 # The desktop checks need the desktop-file and AppStream validators and the X property tools;
 # the package check needs CPack's helpers: dpkg-shlibdeps (dpkg-dev), which finds the
 # package's dependencies, and file; and Debian's own checker, lintian. The formatting is
-# checked with clang-format.
+# checked with clang-format. The window-manager tests run openbox, drive it with xdotool and
+# look with python3-xlib; the Wayland tests run weston, with xwayland, and Qt's Wayland plugin.
 test_packages=("${run_packages[@]}" libgtest-dev xvfb xauth clang libclang-rt-14-dev
     dbus at-spi2-core python3-pyatspi desktop-file-utils appstream x11-utils dpkg-dev file
-    lintian clang-format)
+    lintian clang-format openbox xdotool python3-xlib weston xwayland qt6-wayland)
 
 # To build the Windows program and test it: MinGW-w64 with posix threads, nlohmann-json's
 # headers, GoogleTest's sources, and git to fetch libjpeg-turbo where its archive is not at hand;
