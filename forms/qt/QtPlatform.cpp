@@ -1,6 +1,5 @@
-#include "Backend.h"
 #include "Looks.h"
-#include "QtWindow.h"
+#include "QtBackend.h"
 #include "Widgets.h"
 
 #include <QApplication>
@@ -97,62 +96,60 @@ std::string choosePlatform() {
     return "wayland";
 }
 
-class QtPlatform : public Platform {
-public:
-    explicit QtPlatform(const Identity& identity)
-        : m_name(executableName()) {
-        StartupMessages::program = m_name;
-        qtProgramName = m_name;
-        qtArgv[0] = qtProgramName.data();
-        qtPlatform = choosePlatform();
-        if (!qtPlatform.empty()) {
-            qtArgv[1] = platformOption;
-            qtArgv[2] = qtPlatform.data();
-            qtArgc = 3;
-        }
-        // Named before Qt starts, so that the window class on X11 carries the name too.
-        QApplication::setApplicationName(QString::fromStdString(m_name));
-        QApplication::setApplicationVersion(toQString(identity.version));
-        QGuiApplication::setDesktopFileName(toQString(identity.desktopFileName));
-        qInstallMessageHandler(&StartupMessages::handle);
-        m_qt = std::make_unique<QApplication>(qtArgc, qtArgv);
-        StartupMessages::release();
-        // The main form's closing ends the run, not the last window's.
-        QApplication::setQuitOnLastWindowClosed(false);
-        installAccessibleForms();
-    }
-
-    std::string ExecutableName() const override { return m_name; }
-
-    std::optional<std::string> BuiltInFile(const BuiltInKey& key) const override {
-        QFile file(QStringLiteral(":/") + QString::fromStdString(key.path));
-        if (!file.open(QIODevice::ReadOnly))
-            return std::nullopt;
-        return file.readAll().toStdString();
-    }
-
-    std::unique_ptr<WindowPeer> CreateWindow(const layout::Form& form, const Pictures& pictures,
-                                             WindowEvents& events) override {
-        return std::make_unique<QtWindow>(form, pictures, events);
-    }
-
-    int Run() override { return QApplication::exec(); }
-    void Quit(int code) override { QApplication::exit(code); }
-
-    void ShowError(const std::string& title, const std::string& text) override {
-        QMessageBox box(QMessageBox::Critical, QString::fromStdString(title), toQString(text),
-                        QMessageBox::Ok);
-        box.setObjectName(QStringLiteral("ErrorBox"));
-        box.setTextFormat(Qt::PlainText); // the message as it is, even where it looks like markup
-        box.exec();
-    }
-
-private:
-    std::string m_name;
-    std::unique_ptr<QApplication> m_qt;
-};
-
 } // namespace
+
+QtPlatform::QtPlatform(const Identity& identity)
+    : m_name(executableName()) {
+    StartupMessages::program = m_name;
+    qtProgramName = m_name;
+    qtArgv[0] = qtProgramName.data();
+    qtPlatform = choosePlatform();
+    if (!qtPlatform.empty()) {
+        qtArgv[1] = platformOption;
+        qtArgv[2] = qtPlatform.data();
+        qtArgc = 3;
+    }
+    // Named before Qt starts, so that the window class on X11 carries the name too.
+    QApplication::setApplicationName(QString::fromStdString(m_name));
+    QApplication::setApplicationVersion(toQString(identity.version));
+    QGuiApplication::setDesktopFileName(toQString(identity.desktopFileName));
+    qInstallMessageHandler(&StartupMessages::handle);
+    m_qt = std::make_unique<QApplication>(qtArgc, qtArgv);
+    StartupMessages::release();
+    // The main form's closing ends the run, not the last window's.
+    QApplication::setQuitOnLastWindowClosed(false);
+    installAccessibleForms();
+}
+
+QtPlatform::~QtPlatform() = default;
+
+std::optional<std::string> QtPlatform::BuiltInFile(const BuiltInKey& key) const {
+    QFile file(QStringLiteral(":/") + QString::fromStdString(key.path));
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return file.readAll().toStdString();
+}
+
+std::unique_ptr<WindowPeer>
+QtPlatform::CreateWindow(const layout::Form& form, const Pictures& pictures, WindowEvents& events) {
+    return std::make_unique<QtWindow>(form, pictures, events);
+}
+
+int QtPlatform::Run() {
+    return QApplication::exec();
+}
+
+void QtPlatform::Quit(int code) {
+    QApplication::exit(code);
+}
+
+void QtPlatform::ShowError(const std::string& title, const std::string& text) {
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(title), toQString(text),
+                    QMessageBox::Ok);
+    box.setObjectName(QStringLiteral("ErrorBox"));
+    box.setTextFormat(Qt::PlainText); // the message as it is, even where it looks like markup
+    box.exec();
+}
 
 } // namespace forms::qt
 

@@ -1,6 +1,5 @@
-#include "QtWindow.h"
-
 #include "Looks.h"
+#include "QtBackend.h"
 
 #include <QApplication>
 #include <QHash>
