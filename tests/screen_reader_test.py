@@ -12,6 +12,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 NO_CHANGE = "Изменений не происходило"
 FAULTY = "Комплект неисправен"
@@ -66,8 +67,11 @@ def application(name):
 
 def window(app, role, name):
     for node in app:
-        if node is not None and node.getRole() == role and node.name == name:
-            return node
+        try:
+            if node is not None and node.getRole() == role and node.name == name:
+                return node
+        except GLib.GError:
+            pass  # freed between the listing and the asking: gone
     return None
 
 
