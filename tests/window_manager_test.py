@@ -8,7 +8,8 @@ button is drawn.
     window_manager_test.py PROGRAM [SCALE]
 
 At a SCALE other than 1 (set through QT_SCALE_FACTOR) only the placement and the hints are
-checked; the clicks and the drawing are checked at 1."""
+checked; the clicks and the drawing are checked at 1. On a screen smaller than the About
+dialog only the dialog's placement is checked."""
 
 import os
 import subprocess
@@ -162,13 +163,14 @@ def start_window_manager(screen):
 
 
 def check_centred(screen, client, what):
-    """The frame's middle within one pixel of the screen's."""
+    """The frame's middle within one pixel of the screen's; where the frame is larger than
+    the screen, its edge at the screen's, never beyond."""
     x, y, width, height = screen.rect(screen.frame(client))
-    dx = abs(2 * x + width - screen.size[0])
-    dy = abs(2 * y + height - screen.size[1])
-    check(f"{what} frame centred", dx <= 2 and dy <= 2,
-          f"frame {width} x {height} at {x}, {y} on a screen of {screen.size}")
-    check(f"{what} on the screen", x >= 0 and y >= 0, f"at {x}, {y}")
+    for axis, at, size, room in [("across", x, width, screen.size[0]),
+                                 ("down", y, height, screen.size[1])]:
+        check(f"{what} frame centred {axis}",
+              at == 0 if size >= room else abs(2 * at + size - room) <= 2,
+              f"frame {width} x {height} at {x}, {y} on a screen of {screen.size}")
 
 
 def motif(screen, client):
@@ -334,11 +336,16 @@ def main(program, scale):
         main_client = must(wait_for(lambda: screen.client(MAIN_TITLE)), "the main window")
         must(wait_for(lambda: screen.framed(main_client)
                       and screen.active() == main_client.id), "the main window framed and active")
-        check_main_window(screen, main_client, scale)
+        small = any(room < size * scale for room, size in zip(screen.size, ABOUT_CLIENT))
+        if not small:
+            check_main_window(screen, main_client, scale)
         about = must(open_about(screen), "the About dialog")
         must(wait_for(lambda: screen.active() == about.id), "the About dialog active")
-        check_about_box(screen, about, scale)
-        if scale == 1:
+        if small:
+            check_centred(screen, about, "About dialog")
+        else:
+            check_about_box(screen, about, scale)
+        if scale == 1 and not small:
             check_about_panel_click(screen, about)
             must(wait_for(lambda: screen.active() == main_client.id), "the main window active")
             check_focus_and_drawing(screen, main_client)
