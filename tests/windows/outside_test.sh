@@ -65,9 +65,17 @@ width() { xdotool getwindowgeometry --shell "$window" | sed -n 's/^WIDTH=//p'; }
 density 96
 start
 narrow=$(width)
-# F10 selects the menu bar's first menu, File; Enter opens it; Enter chooses its first item.
-timeout 30 xdotool windowactivate --sync "$window"
-xdotool key F10 Return Return
+# F10 selects the menu bar's first menu, File; Enter opens it; once it shows, Enter chooses its
+# first item. The open menu is one more window of the program's.
+program_windows() {
+    { xdotool search --onlyvisible --class "$(basename "$exe")" || true; } | wc -l
+}
+menu_shows() { [ "$(program_windows)" -gt "$before" ]; }
+timeout 30 xdotool windowactivate --sync "$window" 2>/dev/null
+before=$(program_windows)
+xdotool key F10 Return
+wait_for 30 menu_shows || fail "F10 and Enter did not open the File menu"
+xdotool key Return
 ended_with_0 "the File menu's Exit item"
 
 start
