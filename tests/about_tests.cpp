@@ -28,12 +28,14 @@ protected:
     static QPushButton& ok(const QWidget& box) { return child<QPushButton>(box, "OKButton"); }
 };
 
-// The bytes the program holds on the heap, as its allocator counts them.
+// The bytes the program holds on the heap, as its allocator counts them: glibc's counts
+// the blocks it maps on their own, the large ones, apart from the rest.
 std::size_t heapInUse() {
 #ifdef ZORVIK_ASAN_ALLOCATOR
     return __sanitizer_get_current_allocated_bytes();
 #else
-    return mallinfo2().uordblks;
+    const struct mallinfo2 heap = mallinfo2();
+    return heap.uordblks + heap.hblkhd;
 #endif
 }
 
