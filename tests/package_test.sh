@@ -3,9 +3,9 @@
 # the libraries found for it, the fonts and the Wayland plugin it recommends, and the files it
 # puts in place; that its changelog and its metainfo name the same release; and that Debian's
 # lintian finds neither an error nor a warning in it.
-#   package_test.sh BUILD-DIR VERSION APP-ID EXECUTABLE
+#   package_test.sh BUILD-DIR VERSION APP-ID EXECUTABLE BUILD-TYPE
 set -euo pipefail
-build=$1 version=$2 app_id=$3 executable=$4
+build=$1 version=$2 app_id=$3 executable=$4 build_type=$5
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 fail() { echo "FAILED: $*" >&2; exit 1; }
@@ -46,6 +46,11 @@ declare -A accepted=(
     [binary-has-unneeded-section]="CPack strips the program with strip alone, which keeps the
         compiler's version string, a few dozen bytes, in the .comment section."
 )
+if [ "$build_type" = Debug ]; then
+    accepted[hardening-no-fortify-functions]="An unoptimised build, as the sanitizers' is, cannot
+        fortify its C library calls: the checks need the optimiser. The package is shipped
+        from an optimised build."
+fi
 report=$(lintian --pedantic --display-info --display-experimental --fail-on none "$deb" 2>&1)
 unexplained=
 while read -r kind _ tag _; do
