@@ -39,8 +39,9 @@ Sample runOnce(xcb_connection_t* x, const char* program) {
     const auto start = Clock::now();
     const pid_t pid = fork();
     if (pid == 0) {
-        freopen("/dev/null", "w", stderr);
-        execl(program, program, static_cast<char*>(nullptr));
+        // A program that talks on stderr would only disturb the timing, not change it.
+        if (freopen("/dev/null", "w", stderr))
+            execl(program, program, static_cast<char*>(nullptr));
         _exit(127);
     }
     xcb_window_t window = XCB_NONE;
