@@ -1,0 +1,189 @@
+#pragma once
+
+// The native Win32 backend of forms: user32, gdi32 and comctl32 (version 6, through the
+// program's manifest), nothing else. Private to the backend and its tests; the only header of
+// forms that includes windows.h.
+//
+// [X] Platform: the executable's name (GetModuleFileNameW), the event loop (GetMessageW,
+//     waiting without polling), Quit, the error box (MessageBoxW, OK and the stop icon),
+//     built-in files from the executable's resources (RCDATA named by the key's path, icons as
+//     RT_GROUP_ICON named by the icon's name), UTF-8 texts as UTF-16.
+// [X] Windows: a sizeable frame with the layout's minimise and maximise boxes, or a fixed dialog
+//     frame with a close box only; at the designed place or centred with the frame on the
+//     primary monitor; the layout's client size below the menu bar; the icon as large and
+//     small icon; the background colour; a native menu with its '&' letters; modal showing
+//     in a nested loop; the close box reports the closing, the window stays until freed.
+// [X] Labels: STATIC child windows, so that screen readers read them; opaque in their
+//     colour, in their font colour, no '&' letters, sized to their text (word-wrapped ones
+//     keep their width and fit their height); anchors to the right and bottom edges.
+// [X] Buttons: BUTTON child windows, the default button, the hand cursor, the layout's tab
+//     order; the first one focused when the window opens, the focus kept by clicks beside it
+//     and over deactivation, handed to the window when it is disabled; Enter presses the
+//     focused button or else the default one, Space the focused one, Tab and Shift+Tab move
+//     between them, Esc does nothing.
+// [X] Panels: filled with their colour inside their two bevels (DrawEdge).
+// [X] Images: the decoded picture, stretched without smoothing or at its own size.
+// [X] Fonts and colours: the layout's faces, pixel heights and character sets; the system's
+//     message font where a layout names none; system colours from GetSysColor.
+// [X] Density: positions, sizes and font heights scaled by the window's DPI over 96 when the
+//     window is built.
+// [ ] A change of density while a window is open (WM_DPICHANGED): the window keeps its build.
+// [ ] Font colours of buttons: native buttons draw their captions in the system's colours.
+// [ ] The program's identity (version, desktop name): Windows reads it from the resources.
+
+#include "Backend.h"
+
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+// The system's own names (cursors, resource types) in UTF-16, as every call here takes them.
+#ifndef UNICODE
+#define UNICODE
+#endif
+#include <windows.h>
+// The backend interface names its own CreateWindow.
+#undef CreateWindow
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace forms::win32 {
+
+std::wstring Wide(std::string_view utf8);
+std::string Utf8(std::wstring_view wide);
+
+// An RGB value with its high byte dropped (so clDefault is black), a system colour from
+// GetSysColor.
+COLORREF ToColorRef(zorvik::TColor colour);
+
+// Handles one message as the program's event loop does: a form window's keys first, then
+// the usual translation and dispatch.
+void HandleMessage(MSG& message);
+
+class FormWindow;
+
+// A control's child window.
+class ControlWindow : public ControlPeer {
+public:
+    ControlWindow(FormWindow& form, const layout::Control& layout, HWND parent,
+                  const Bitmap* picture);
+    ~ControlWindow() override;
+    ControlWindow(const ControlWindow&) = delete;
+    ControlWindow& operator=(const ControlWindow&) = delete;
+
+    void SetCaption(std::string_view text) override;
+    void SetFontColor(zorvik::TColor colour) override;
+    void SetEnabled(bool enabled) override;
+
+    HWND Handle() const { return m_hwnd; }
+    const layout::Control& Layout() const { return m_layout; }
+    FormWindow& Form() const { return m_form; }
+    bool IsButton() const { return m_layout.kind == layout::ControlClass::Button; }
+
+    // The control of one of our child windows, or null.
+    static ControlWindow* Of(HWND hwnd);
+    // Registers the window classes of panels and images.
+    static void RegisterClasses(HINSTANCE instance);
+
+    // Colours a label for WM_CTLCOLORSTATIC: its font colour on its own background.
+    HBRUSH ColourLabel(HDC dc) const;
+    // Keeps the anchored edges at their distance from the parent's, once it has this size.
+    void FollowParent(int width, int height);
+
+private:
+    // The window procedure of panels and images.
+    static LRESULT CALLBACK proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    void paint(HDC dc) const;
+    void fitToText();
+    void makePicture(const Bitmap& picture);
+
+    FormWindow& m_form;
+    const layout::Control& m_layout;
+    HWND m_hwnd = nullptr;
+    HFONT m_font = nullptr;
+    std::wstring m_caption;
+    zorvik::TColor m_fontColour;
+    int m_rightGap = 0;
+    int m_bottomGap = 0;
+    // Images: the picture as a top-down BGR DIB, its rows padded to four bytes.
+    BITMAPINFO m_info{};
+    std::vector<BYTE> m_bits;
+};
+
+// A form's top-level window with all its controls.
+class FormWindow : public WindowPeer {
+public:
+    FormWindow(const layout::Form& form, const Pictures& pictures, WindowEvents& events);
+    ~FormWindow() override;
+    FormWindow(const FormWindow&) = delete;
+    FormWindow& operator=(const FormWindow&) = delete;
+
+    ControlPeer& Control(std::string_view name) override;
+    void Show() override;
+    void Close() override;
+    bool IsEnabled() const override;
+    void SetEnabled(bool enabled) override;
+    bool IsActive() const override;
+    void Activate() override;
+    void ShowModal() override;
+    void EndModal() override;
+
+    HWND Handle() const { return m_hwnd; }
+    // One of our form windows, or null.
+    static FormWindow* Of(HWND hwnd);
+    static void RegisterClasses(HINSTANCE instance);
+
+    // Layout pixels in this window's pixels.
+    int Scale(int pixels) const;
+    HFONT Font(const layout::Font& font);
+    HBRUSH Brush(zorvik::TColor colour);
+    // Fills a window of this form with a colour, as its background.
+    void Fill(HWND hwnd, HDC dc, zorvik::TColor colour);
+
+    // Enter and Tab, before the message reaches the focused control; true when handled.
+    bool HandleKey(WPARAM key);
+    // What a form and a panel do alike for the controls they hold.
+    bool HandleChildMessage(HWND parent, UINT message, WPARAM wParam, LPARAM lParam,
+                            LRESULT& result);
+    // The focus moves to the window itself, as when its focused control is disabled.
+    void FocusWindow();
+
+private:
+    static LRESULT CALLBACK proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    HMENU makeMenu();
+    void setIcons();
+    void setClientSize();
+    void addControls(const std::vector<layout::Control>& controls, HWND parent,
+                     const Pictures& pictures);
+    void moveFocus(int step);
+    void centre();
+    void closed();
+    void destroy();
+    void saveFocus();
+
+    const layout::Form& m_layout;
+    WindowEvents& m_events;
+    HWND m_hwnd = nullptr;
+    int m_dpi = 96;
+    std::vector<const layout::MenuItem*> m_menuItems; // by command id, from 1
+    std::vector<std::unique_ptr<ControlWindow>> m_controls;
+    std::vector<HWND> m_tabStops;
+    HWND m_default = nullptr;
+    HWND m_focus = nullptr; // kept while the window is inactive
+    HICON m_bigIcon = nullptr;
+    HICON m_smallIcon = nullptr;
+    struct FontKey {
+        std::string name;
+        int height;
+        layout::Charset charset;
+        bool operator==(const FontKey&) const = default;
+    };
+    std::vector<std::pair<FontKey, HFONT>> m_fonts;
+    std::vector<std::pair<COLORREF, HBRUSH>> m_brushes;
+    bool m_modal = false;
+};
+
+} // namespace forms::win32

@@ -1,0 +1,236 @@
+#include "Error.h"
+#include "Win32Backend.h"
+
+#include <algorithm>
+
+namespace forms::win32 {
+
+namespace {
+
+const wchar_t PanelClass[] = L"ZorvikPanel";
+const wchar_t ImageClass[] = L"ZorvikImage";
+// Marks our controls' windows and leads to their peers.
+const wchar_t ControlProperty[] = L"Zorvik.Control";
+
+UINT edge(layout::Bevel bevel, UINT raised, UINT sunken) {
+    switch (bevel) {
+    case layout::Bevel::Raised:
+        return raised;
+    case layout::Bevel::Lowered:
+        return sunken;
+    case layout::Bevel::None:
+        break;
+    }
+    return 0;
+}
+
+} // namespace
+
+void ControlWindow::RegisterClasses(HINSTANCE instance) {
+    for (const wchar_t* name : {PanelClass, ImageClass}) {
+        WNDCLASSEXW c{};
+        c.cbSize = sizeof(c);
+        c.lpfnWndProc = &ControlWindow::proc;
+        c.hInstance = instance;
+        c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+        c.lpszClassName = name;
+        RegisterClassExW(&c);
+    }
+}
+
+ControlWindow* ControlWindow::Of(HWND hwnd) {
+    return hwnd ? static_cast<ControlWindow*>(GetPropW(hwnd, ControlProperty)) : nullptr;
+}
+
+ControlWindow::ControlWindow(FormWindow& form, const layout::Control& layout, HWND parent,
+                             const Bitmap* picture)
+    : m_form(form)
+    , m_layout(layout)
+    , m_caption(Wide(layout.caption))
+    , m_fontColour(layout.font.colour) {
+    const wchar_t* windowClass = nullptr;
+    DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
+    DWORD exStyle = 0;
+    switch (layout.kind) {
+    case layout::ControlClass::Label:
+        // A real static window, so that screen readers read it; '&' is a letter like any.
+        windowClass = L"STATIC";
+        style |= SS_NOPREFIX | (layout.wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP);
+        break;
+    case layout::ControlClass::Button:
+        windowClass = L"BUTTON";
+        style |= WS_TABSTOP | (layout.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+        break;
+    case layout::ControlClass::Panel:
+        windowClass = PanelClass;
+        style |= WS_CLIPCHILDREN;
+        exStyle |= WS_EX_CONTROLPARENT;
+        break;
+    case layout::ControlClass::Image:
+        windowClass = ImageClass;
+        break;
+    }
+    const layout::Rect& b = layout.bounds;
+    m_hwnd = CreateWindowExW(exStyle, windowClass, m_caption.c_str(), style, form.Scale(b.left),
+                             form.Scale(b.top), form.Scale(b.width), form.Scale(b.height), parent,
+                             nullptr, GetModuleHandleW(nullptr), nullptr);
+    if (!m_hwnd)
+        throw Error(layout.where + ": its window cannot be created");
+    SetPropW(m_hwnd, ControlProperty, this);
+
+    RECT room;
+    GetClientRect(parent, &room);
+    m_rightGap = room.right - form.Scale(b.left + b.width);
+    m_bottomGap = room.bottom - form.Scale(b.top + b.height);
+
+    if (layout.kind == layout::ControlClass::Label || IsButton()) {
+        m_font = form.Font(layout.font);
+        SendMessageW(m_hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
+    }
+    if (layout.kind == layout::ControlClass::Label)
+        fitToText();
+    if (picture)
+        makePicture(*picture);
+}
+
+ControlWindow::~ControlWindow() {
+    if (IsWindow(m_hwnd)) {
+        RemovePropW(m_hwnd, ControlProperty);
+        DestroyWindow(m_hwnd);
+    }
+}
+
+void ControlWindow::SetCaption(std::string_view text) {
+    std::wstring caption = Wide(text);
+    if (caption == m_caption)
+        return; // the common case on every scan step
+    m_caption = std::move(caption);
+    SetWindowTextW(m_hwnd, m_caption.c_str());
+    if (m_layout.kind == layout::ControlClass::Label)
+        fitToText();
+}
+
+void ControlWindow::SetFontColor(zorvik::TColor colour) {
+    if (colour == m_fontColour)
+        return;
+    m_fontColour = colour;
+    InvalidateRect(m_hwnd, nullptr, TRUE);
+}
+
+void ControlWindow::SetEnabled(bool enabled) {
+    // Disabled, the control could not keep the focus; the window takes it rather than nobody.
+    if (!enabled && GetFocus() == m_hwnd)
+        m_form.FocusWindow();
+    EnableWindow(m_hwnd, enabled);
+}
+
+HBRUSH ControlWindow::ColourLabel(HDC dc) const {
+    SetTextColor(dc, ToColorRef(m_fontColour));
+    SetBkColor(dc, ToColorRef(m_layout.colour));
+    return m_form.Brush(m_layout.colour);
+}
+
+// As the static control draws it: a line, or lines broken between words within the width.
+void ControlWindow::fitToText() {
+    RECT client;
+    GetClientRect(m_hwnd, &client);
+    const bool wrap = m_layout.wordWrap;
+    RECT text{0, 0, wrap ? client.right : 0, 0};
+    const HDC dc = GetDC(m_hwnd);
+    const HGDIOBJ old = SelectObject(dc, m_font);
+    DrawTextW(dc, m_caption.c_str(), int(m_caption.size()), &text,
+              DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS | DT_LEFT |
+                  (wrap ? DT_WORDBREAK : DT_SINGLELINE));
+    SelectObject(dc, old);
+    ReleaseDC(m_hwnd, dc);
+    // A word longer than the line widens a wrapped label rather than being cut.
+    const int width = wrap ? std::max(client.right, text.right) : text.right;
+    SetWindowPos(m_hwnd, nullptr, 0, 0, width, text.bottom,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void ControlWindow::FollowParent(int width, int height) {
+    if (!m_layout.anchorRight && !m_layout.anchorBottom)
+        return;
+    RECT bounds;
+    GetWindowRect(m_hwnd, &bounds);
+    MapWindowPoints(nullptr, GetParent(m_hwnd), reinterpret_cast<POINT*>(&bounds), 2);
+    if (m_layout.anchorRight)
+        bounds.right = width - m_rightGap;
+    if (m_layout.anchorBottom)
+        bounds.bottom = height - m_bottomGap;
+    SetWindowPos(m_hwnd, nullptr, 0, 0, std::max(0L, bounds.right - bounds.left),
+                 std::max(0L, bounds.bottom - bounds.top),
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    // A wrapped label with a new width breaks its lines anew; its height follows them.
+    if (m_layout.kind == layout::ControlClass::Label && m_layout.wordWrap && !m_layout.anchorBottom)
+        fitToText();
+}
+
+void ControlWindow::makePicture(const Bitmap& picture) {
+    m_info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    m_info.bmiHeader.biWidth = picture.width;
+    m_info.bmiHeader.biHeight = -picture.height; // rows top to bottom
+    m_info.bmiHeader.biPlanes = 1;
+    m_info.bmiHeader.biBitCount = 24;
+    m_info.bmiHeader.biCompression = BI_RGB;
+    const std::size_t stride = (std::size_t(picture.width) * 3 + 3) & ~std::size_t(3);
+    m_bits.assign(stride * std::size_t(picture.height), 0);
+    for (int y = 0; y < picture.height; ++y) {
+        const std::uint8_t* from = picture.rgb.data() + std::size_t(y) * picture.width * 3;
+        BYTE* to = m_bits.data() + std::size_t(y) * stride;
+        for (int x = 0; x < picture.width; ++x, from += 3, to += 3) {
+            to[0] = from[2];
+            to[1] = from[1];
+            to[2] = from[0];
+        }
+    }
+}
+
+void ControlWindow::paint(HDC dc) const {
+    RECT client;
+    GetClientRect(m_hwnd, &client);
+    if (m_layout.kind == layout::ControlClass::Panel) {
+        DrawEdge(dc, &client,
+                 edge(m_layout.bevelOuter, BDR_RAISEDOUTER, BDR_SUNKENOUTER) |
+                     edge(m_layout.bevelInner, BDR_RAISEDINNER, BDR_SUNKENINNER),
+                 BF_RECT);
+        return;
+    }
+    if (m_bits.empty())
+        return;
+    const int width = m_info.bmiHeader.biWidth;
+    const int height = -m_info.bmiHeader.biHeight;
+    // Each pixel drawn is one of the picture's own: no smoothing.
+    SetStretchBltMode(dc, COLORONCOLOR);
+    StretchDIBits(dc, 0, 0, m_layout.stretch ? client.right : width,
+                  m_layout.stretch ? client.bottom : height, 0, 0, width, height, m_bits.data(),
+                  &m_info, DIB_RGB_COLORS, SRCCOPY);
+}
+
+// Panels hold controls: what their form does for its own controls, they do for theirs.
+LRESULT CALLBACK ControlWindow::proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (ControlWindow* self = Of(hwnd)) {
+        LRESULT result = 0;
+        if (self->m_form.HandleChildMessage(hwnd, message, wParam, lParam, result))
+            return result;
+        switch (message) {
+        case WM_ERASEBKGND:
+            // A stretched picture covers it all; beside one at its own size the parent's
+            // colour shows.
+            if (self->m_layout.kind == layout::ControlClass::Panel || !self->m_layout.stretch ||
+                self->m_bits.empty())
+                self->m_form.Fill(hwnd, reinterpret_cast<HDC>(wParam), self->m_layout.colour);
+            return 1;
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            self->paint(BeginPaint(hwnd, &ps));
+            EndPaint(hwnd, &ps);
+            return 0;
+        }
+        }
+    }
+    return DefWindowProcW(hwnd, message, wParam, lParam);
+}
+
+} // namespace forms::win32

@@ -1,0 +1,132 @@
+#include "Error.h"
+#include "Win32Backend.h"
+
+#include <commctrl.h>
+#include <cstdio>
+#include <cstdlib>
+
+namespace forms::win32 {
+
+std::wstring Wide(std::string_view utf8) {
+    if (utf8.empty())
+        return {};
+    const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), nullptr, 0);
+    std::wstring wide(std::size_t(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), int(utf8.size()), wide.data(), size);
+    return wide;
+}
+
+std::string Utf8(std::wstring_view wide) {
+    if (wide.empty())
+        return {};
+    const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), int(wide.size()), nullptr, 0,
+                                         nullptr, nullptr);
+    std::string utf8(std::size_t(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), int(wide.size()), utf8.data(), size, nullptr,
+                        nullptr);
+    return utf8;
+}
+
+COLORREF ToColorRef(zorvik::TColor colour) {
+    if (zorvik::isSystemColour(colour))
+        return GetSysColor(zorvik::systemIndex(colour));
+    return colour & 0x00FFFFFFu;
+}
+
+void HandleMessage(MSG& message) {
+    if (message.message == WM_KEYDOWN) {
+        FormWindow* form = FormWindow::Of(GetAncestor(message.hwnd, GA_ROOT));
+        if (form && form->HandleKey(message.wParam))
+            return;
+    }
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+}
+
+namespace {
+
+std::optional<std::string> resource(const std::wstring& name, const wchar_t* type) {
+    const HMODULE module = GetModuleHandleW(nullptr);
+    const HRSRC found = FindResourceW(module, name.c_str(), type);
+    if (!found)
+        return std::nullopt;
+    const void* data = LockResource(LoadResource(module, found));
+    if (!data)
+        return std::nullopt;
+    return std::string(static_cast<const char*>(data), SizeofResource(module, found));
+}
+
+class Win32Platform : public Platform {
+public:
+    Win32Platform() {
+        // The manifest makes the program aware of each monitor's density; this covers a copy
+        // started without it. Older systems lack the call, and Wine refuses it.
+        using SetAwareness = BOOL(WINAPI*)(DPI_AWARENESS_CONTEXT);
+        if (const auto set = reinterpret_cast<SetAwareness>(reinterpret_cast<void*>(
+                GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetProcessDpiAwarenessContext"))))
+            set(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+        const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
+        InitCommonControlsEx(&controls);
+        const HINSTANCE instance = GetModuleHandleW(nullptr);
+        FormWindow::RegisterClasses(instance);
+        ControlWindow::RegisterClasses(instance);
+    }
+
+    std::string ExecutableName() const override {
+        std::wstring path(MAX_PATH, L'\0');
+        for (;;) {
+            const DWORD length = GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
+            if (length < path.size()) {
+                path.resize(length);
+                break;
+            }
+            path.resize(path.size() * 2);
+        }
+        std::wstring name = path.substr(path.find_last_of(L"\\/") + 1);
+        if (const auto dot = name.find_last_of(L'.'); dot != std::wstring::npos && dot > 0)
+            name.resize(dot);
+        return Utf8(name);
+    }
+
+    std::optional<std::string> BuiltInFile(const BuiltInKey& key) const override {
+        // Icons are compiled into icon groups named by the icon; every other file is raw
+        // data named by its path.
+        if (key.kind == BuiltInKind::Icon)
+            return resource(Wide(key.name), RT_GROUP_ICON);
+        return resource(Wide(key.path), RT_RCDATA);
+    }
+
+    std::unique_ptr<WindowPeer> CreateWindow(const layout::Form& form, const Pictures& pictures,
+                                             WindowEvents& events) override {
+        return std::make_unique<FormWindow>(form, pictures, events);
+    }
+
+    int Run() override {
+        MSG message;
+        while (GetMessageW(&message, nullptr, 0, 0) > 0)
+            HandleMessage(message);
+        return int(message.wParam);
+    }
+
+    void Quit(int code) override { PostQuitMessage(code); }
+
+    void ShowError(const std::string& title, const std::string& text) override {
+        const HWND active = GetActiveWindow();
+        const HWND owner = FormWindow::Of(active) ? active : nullptr;
+        if (MessageBoxW(owner, Wide(text).c_str(), Wide(title).c_str(), MB_OK | MB_ICONSTOP) == 0)
+            std::fprintf(stderr, "%s: %s\n", title.c_str(),
+                         text.c_str()); // no desktop to show it on
+    }
+};
+
+} // namespace
+
+} // namespace forms::win32
+
+namespace forms {
+
+std::unique_ptr<Platform> CreatePlatform(const Identity&) {
+    return std::make_unique<win32::Win32Platform>();
+}
+
+} // namespace forms

@@ -1,0 +1,477 @@
+#include "Error.h"
+#include "Win32Backend.h"
+
+#include <algorithm>
+
+namespace forms::win32 {
+
+namespace {
+
+const wchar_t FormClass[] = L"ZorvikForm";
+
+// Calls of Windows 10 1607 and later, looked up once; older systems scale by the screen's
+// density.
+struct DpiCalls {
+    using ForWindow = UINT(WINAPI*)(HWND);
+    using AdjustRect = BOOL(WINAPI*)(LPRECT, DWORD, BOOL, DWORD, UINT);
+    using Metrics = int(WINAPI*)(int, UINT);
+    using Parameters = BOOL(WINAPI*)(UINT, UINT, PVOID, UINT, UINT);
+    ForWindow forWindow;
+    AdjustRect adjustRect;
+    Metrics metrics;
+    Parameters parameters;
+
+    static const DpiCalls& get() {
+        static const DpiCalls calls = [] {
+            const HMODULE user32 = GetModuleHandleW(L"user32.dll");
+            auto find = [user32]<class Call>(Call, const char* name) {
+                return reinterpret_cast<Call>(
+                    reinterpret_cast<void*>(GetProcAddress(user32, name)));
+            };
+            return DpiCalls{find(ForWindow{}, "GetDpiForWindow"),
+                            find(AdjustRect{}, "AdjustWindowRectExForDpi"),
+                            find(Metrics{}, "GetSystemMetricsForDpi"),
+                            find(Parameters{}, "SystemParametersInfoForDpi")};
+        }();
+        return calls;
+    }
+};
+
+int dpiOf(HWND hwnd) {
+    if (const auto forWindow = DpiCalls::get().forWindow)
+        return int(forWindow(hwnd));
+    const HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+int metric(int index, int dpi) {
+    if (const auto metrics = DpiCalls::get().metrics)
+        return metrics(index, UINT(dpi));
+    return GetSystemMetrics(index);
+}
+
+// The system's message font at a density; its height there when the layout gives none.
+LOGFONTW messageFont(int dpi) {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = sizeof(metrics);
+    if (const auto parameters = DpiCalls::get().parameters)
+        parameters(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0, UINT(dpi));
+    else
+        SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
+    return metrics.lfMessageFont;
+}
+
+bool pressed(int key) {
+    return GetKeyState(key) < 0;
+}
+
+} // namespace
+
+void FormWindow::RegisterClasses(HINSTANCE instance) {
+    WNDCLASSEXW form{};
+    form.cbSize = sizeof(form);
+    form.lpfnWndProc = &FormWindow::proc;
+    form.hInstance = instance;
+    form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    form.lpszClassName = FormClass;
+    RegisterClassExW(&form);
+}
+
+FormWindow* FormWindow::Of(HWND hwnd) {
+    wchar_t name[std::size(FormClass) + 1];
+    if (!hwnd || !GetClassNameW(hwnd, name, int(std::size(name))) ||
+        std::wstring_view(name) != FormClass)
+        return nullptr;
+    return reinterpret_cast<FormWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+}
+
+FormWindow::FormWindow(const layout::Form& form, const Pictures& pictures, WindowEvents& events)
+    : m_layout(form)
+    , m_events(events) {
+    const bool dialog = form.borderStyle == layout::BorderStyle::Dialog;
+    DWORD style =
+        WS_CAPTION | WS_CLIPCHILDREN | (dialog ? WS_POPUP : WS_OVERLAPPED | WS_THICKFRAME);
+    if (form.systemMenu)
+        style |= WS_SYSMENU;
+    if (form.minimizeBox)
+        style |= WS_MINIMIZEBOX;
+    if (form.maximizeBox)
+        style |= WS_MAXIMIZEBOX;
+    // A dialog belongs to the form window that is active when it is built, and so stays above
+    // it.
+    HWND owner = nullptr;
+    if (dialog && Of(GetActiveWindow()))
+        owner = GetActiveWindow();
+    const HMENU menu = makeMenu();
+    CreateWindowExW(dialog ? WS_EX_DLGMODALFRAME : 0, FormClass, Wide(form.caption).c_str(), style,
+                    form.left, form.top, 0, 0, owner, menu, GetModuleHandleW(nullptr), this);
+    if (!m_hwnd) {
+        if (menu)
+            DestroyMenu(menu);
+        throw Error("The window of " + form.className + " cannot be created");
+    }
+    m_dpi = dpiOf(m_hwnd);
+    try {
+        setIcons();
+        setClientSize();
+        addControls(form.controls, m_hwnd, pictures);
+    } catch (...) {
+        destroy();
+        throw;
+    }
+
+    for (const layout::Control* c : layout::TabOrder(form))
+        if (c->kind == layout::ControlClass::Button)
+            m_tabStops.push_back(static_cast<ControlWindow&>(Control(c->name)).Handle());
+    // The first control that takes the focus has it when the window opens.
+    if (!m_tabStops.empty())
+        m_focus = m_tabStops.front();
+    for (const auto& c : m_controls)
+        if (c->IsButton() && c->Layout().isDefault && !m_default)
+            m_default = c->Handle();
+}
+
+FormWindow::~FormWindow() {
+    destroy();
+}
+
+void FormWindow::destroy() {
+    // The controls' windows go first, each before its parent.
+    while (!m_controls.empty())
+        m_controls.pop_back();
+    if (m_hwnd)
+        DestroyWindow(m_hwnd);
+    for (const auto& [key, font] : m_fonts)
+        DeleteObject(font);
+    for (const auto& [colour, brush] : m_brushes)
+        DeleteObject(brush);
+    for (const HICON icon : {m_bigIcon, m_smallIcon})
+        if (icon)
+            DestroyIcon(icon);
+}
+
+HMENU FormWindow::makeMenu() {
+    if (m_layout.menus.empty())
+        return nullptr;
+    const HMENU bar = CreateMenu();
+    for (const layout::Menu& menu : m_layout.menus) {
+        const HMENU popup = CreatePopupMenu();
+        for (const layout::MenuItem& item : menu.items) {
+            m_menuItems.push_back(&item);
+            AppendMenuW(popup, MF_STRING, m_menuItems.size(), Wide(item.caption).c_str());
+        }
+        AppendMenuW(bar, MF_POPUP, reinterpret_cast<UINT_PTR>(popup), Wide(menu.caption).c_str());
+    }
+    return bar;
+}
+
+void FormWindow::setIcons() {
+    if (m_layout.icon.empty())
+        return;
+    const std::wstring name = Wide(m_layout.icon);
+    auto load = [&](int width, int height) {
+        return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), name.c_str(), IMAGE_ICON,
+                                             metric(width, m_dpi), metric(height, m_dpi),
+                                             LR_DEFAULTCOLOR));
+    };
+    m_bigIcon = load(SM_CXICON, SM_CYICON);
+    m_smallIcon = load(SM_CXSMICON, SM_CYSMICON);
+    SendMessageW(m_hwnd, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_bigIcon));
+    SendMessageW(m_hwnd, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_smallIcon));
+}
+
+// The frame is made as large as the layout's client area needs, below the menu bar.
+void FormWindow::setClientSize() {
+    const int width = Scale(m_layout.clientWidth);
+    const int height = Scale(m_layout.clientHeight);
+    RECT outer{0, 0, width, height};
+    const DWORD style = DWORD(GetWindowLongPtrW(m_hwnd, GWL_STYLE));
+    const DWORD exStyle = DWORD(GetWindowLongPtrW(m_hwnd, GWL_EXSTYLE));
+    const BOOL menu = GetMenu(m_hwnd) != nullptr;
+    if (const auto adjust = DpiCalls::get().adjustRect)
+        adjust(&outer, style, menu, exStyle, UINT(m_dpi));
+    else
+        AdjustWindowRectEx(&outer, style, menu, exStyle);
+    const UINT flags = SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE;
+    SetWindowPos(m_hwnd, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top, flags);
+    // A menu bar too long for one row takes more room than the calculation above allows.
+    RECT client;
+    GetClientRect(m_hwnd, &client);
+    if (client.right != width || client.bottom != height)
+        SetWindowPos(m_hwnd, nullptr, 0, 0, outer.right - outer.left + width - client.right,
+                     outer.bottom - outer.top + height - client.bottom, flags);
+}
+
+void FormWindow::addControls(const std::vector<layout::Control>& controls, HWND parent,
+                             const Pictures& pictures) {
+    for (const layout::Control& c : controls) {
+        const auto picture = pictures.find(c.name);
+        m_controls.push_back(std::make_unique<ControlWindow>(
+            *this, c, parent, picture == pictures.end() ? nullptr : &picture->second));
+        addControls(c.controls, m_controls.back()->Handle(), pictures);
+    }
+}
+
+int FormWindow::Scale(int pixels) const {
+    return MulDiv(pixels, m_dpi, 96);
+}
+
+HFONT FormWindow::Font(const layout::Font& font) {
+    FontKey key{font.name, font.height, font.charset};
+    for (const auto& [known, handle] : m_fonts)
+        if (known == key)
+            return handle;
+    LOGFONTW logical = messageFont(m_dpi);
+    if (font.height != 0)
+        logical.lfHeight = -Scale(font.height); // the characters' height, without the leading
+    logical.lfWeight = FW_NORMAL;
+    logical.lfItalic = FALSE;
+    logical.lfCharSet =
+        font.charset == layout::Charset::Russian ? RUSSIAN_CHARSET : DEFAULT_CHARSET;
+    if (!font.name.empty()) {
+        const std::wstring name = Wide(font.name);
+        lstrcpynW(logical.lfFaceName, name.c_str(), LF_FACESIZE);
+    }
+    const HFONT handle = CreateFontIndirectW(&logical);
+    m_fonts.emplace_back(std::move(key), handle);
+    return handle;
+}
+
+HBRUSH FormWindow::Brush(zorvik::TColor colour) {
+    // The system keeps brushes of its own colours.
+    if (zorvik::isSystemColour(colour))
+        return GetSysColorBrush(zorvik::systemIndex(colour));
+    const COLORREF rgb = ToColorRef(colour);
+    for (const auto& [known, brush] : m_brushes)
+        if (known == rgb)
+            return brush;
+    const HBRUSH brush = CreateSolidBrush(rgb);
+    m_brushes.emplace_back(rgb, brush);
+    return brush;
+}
+
+void FormWindow::Fill(HWND hwnd, HDC dc, zorvik::TColor colour) {
+    RECT client;
+    GetClientRect(hwnd, &client);
+    FillRect(dc, &client, Brush(colour));
+}
+
+ControlPeer& FormWindow::Control(std::string_view name) {
+    for (const auto& c : m_controls)
+        if (c->Layout().name == name)
+            return *c;
+    throw Error("Layout of " + m_layout.className + ": no control is named \"" + std::string(name) +
+                "\"");
+}
+
+void FormWindow::centre() {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof(monitor);
+    GetMonitorInfoW(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT& screen = monitor.rcMonitor;
+    RECT frame;
+    GetWindowRect(m_hwnd, &frame);
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    const int left = std::max(screen.left, (screen.left + screen.right - width) / 2);
+    const int top = std::max(screen.top, (screen.top + screen.bottom - height) / 2);
+    SetWindowPos(m_hwnd, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void FormWindow::Show() {
+    if (m_layout.position == layout::Position::ScreenCenter)
+        centre();
+    // A window of its own shows as the launcher asked (maximised, minimised); a dialog plainly.
+    ShowWindow(m_hwnd, GetWindow(m_hwnd, GW_OWNER) ? SW_SHOW : SW_SHOWDEFAULT);
+    SetForegroundWindow(m_hwnd);
+}
+
+void FormWindow::Close() {
+    closed();
+}
+
+// The window is hidden, not destroyed: its form frees it.
+void FormWindow::closed() {
+    ShowWindow(m_hwnd, SW_HIDE);
+    m_events.Closed();
+}
+
+bool FormWindow::IsEnabled() const {
+    return IsWindowEnabled(m_hwnd);
+}
+
+void FormWindow::SetEnabled(bool enabled) {
+    // Disabling takes the focus away; the window gives it back once enabled and active.
+    if (!enabled)
+        saveFocus();
+    EnableWindow(m_hwnd, enabled);
+}
+
+bool FormWindow::IsActive() const {
+    return GetActiveWindow() == m_hwnd;
+}
+
+void FormWindow::Activate() {
+    SetForegroundWindow(m_hwnd);
+}
+
+void FormWindow::ShowModal() {
+    Show();
+    m_modal = true;
+    MSG message;
+    while (m_modal) {
+        if (GetMessageW(&message, nullptr, 0, 0) <= 0) {
+            // The run is ending: the outer loop gets its turn.
+            PostQuitMessage(int(message.wParam));
+            m_modal = false;
+            break;
+        }
+        HandleMessage(message);
+    }
+}
+
+void FormWindow::EndModal() {
+    m_modal = false;
+}
+
+void FormWindow::saveFocus() {
+    const HWND focus = GetFocus();
+    if (focus == m_hwnd || IsChild(m_hwnd, focus))
+        m_focus = focus;
+}
+
+void FormWindow::FocusWindow() {
+    m_focus = m_hwnd;
+    SetFocus(m_hwnd);
+}
+
+bool FormWindow::HandleKey(WPARAM key) {
+    switch (key) {
+    case VK_RETURN: {
+        if (pressed(VK_SHIFT) || pressed(VK_CONTROL) || pressed(VK_MENU))
+            return false; // presses nothing
+        const ControlWindow* focused = ControlWindow::Of(GetFocus());
+        const HWND button = focused && focused->IsButton() && &focused->Form() == this
+                                ? focused->Handle()
+                                : m_default;
+        if (button && IsWindowEnabled(button))
+            m_events.Clicked(ControlWindow::Of(button)->Layout());
+        return true;
+    }
+    case VK_TAB:
+        if (pressed(VK_CONTROL) || pressed(VK_MENU))
+            return false;
+        moveFocus(pressed(VK_SHIFT) ? -1 : 1);
+        return true;
+    }
+    return false;
+}
+
+// To the next control in the tab order that can take the focus, round the end.
+void FormWindow::moveFocus(int step) {
+    const int count = int(m_tabStops.size());
+    const auto at = std::find(m_tabStops.begin(), m_tabStops.end(), GetFocus());
+    int index = at == m_tabStops.end() ? (step > 0 ? -1 : count) : int(at - m_tabStops.begin());
+    for (int tried = 0; tried < count; ++tried) {
+        index = (index + step + count) % count;
+        const HWND candidate = m_tabStops[std::size_t(index)];
+        if (IsWindowEnabled(candidate) && IsWindowVisible(candidate)) {
+            SetFocus(candidate);
+            return;
+        }
+    }
+}
+
+bool FormWindow::HandleChildMessage(HWND parent, UINT message, WPARAM wParam, LPARAM lParam,
+                                    LRESULT& result) {
+    switch (message) {
+    case WM_CTLCOLORSTATIC:
+        if (const ControlWindow* label = ControlWindow::Of(reinterpret_cast<HWND>(lParam))) {
+            result = reinterpret_cast<LRESULT>(label->ColourLabel(reinterpret_cast<HDC>(wParam)));
+            return true;
+        }
+        break;
+    case WM_CTLCOLORBTN:
+        // What shows around a button's rounded corners.
+        if (const ControlWindow* button = ControlWindow::Of(reinterpret_cast<HWND>(lParam))) {
+            result = reinterpret_cast<LRESULT>(Brush(button->Layout().colour));
+            return true;
+        }
+        break;
+    case WM_COMMAND:
+        if (HIWORD(wParam) == BN_CLICKED && lParam != 0)
+            if (const ControlWindow* button = ControlWindow::Of(reinterpret_cast<HWND>(lParam))) {
+                m_events.Clicked(button->Layout());
+                result = 0;
+                return true;
+            }
+        break;
+    case WM_SIZE:
+        for (const auto& c : m_controls)
+            if (GetParent(c->Handle()) == parent)
+                c->FollowParent(LOWORD(lParam), HIWORD(lParam));
+        break;
+    }
+    return false;
+}
+
+LRESULT CALLBACK FormWindow::proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* self =
+            static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        self->m_hwnd = hwnd;
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    if (!self)
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    if (message == WM_NCDESTROY) {
+        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+        self->m_hwnd = nullptr;
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+    return self->handle(message, wParam, lParam);
+}
+
+LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result = 0;
+    if (HandleChildMessage(m_hwnd, message, wParam, lParam, result))
+        return result;
+    switch (message) {
+    case WM_COMMAND:
+        if (HIWORD(wParam) == 0 && lParam == 0 && LOWORD(wParam) >= 1 &&
+            LOWORD(wParam) <= m_menuItems.size()) {
+            m_events.MenuChosen(*m_menuItems[LOWORD(wParam) - 1]);
+            return 0;
+        }
+        break;
+    case WM_CLOSE:
+        closed();
+        return 0;
+    case WM_ACTIVATE:
+        // Whatever had the focus gets it back when the window is active again.
+        if (LOWORD(wParam) == WA_INACTIVE)
+            saveFocus();
+        break;
+    case WM_SETFOCUS:
+        if (m_focus && m_focus != m_hwnd && IsWindowEnabled(m_focus) && IsWindowVisible(m_focus))
+            SetFocus(m_focus);
+        return 0;
+    case WM_SETCURSOR:
+        if (LOWORD(lParam) == HTCLIENT)
+            if (const ControlWindow* c = ControlWindow::Of(reinterpret_cast<HWND>(wParam));
+                c && c->Layout().cursor == layout::Cursor::HandPoint) {
+                SetCursor(LoadCursorW(nullptr, IDC_HAND));
+                return TRUE;
+            }
+        break;
+    case WM_ERASEBKGND:
+        Fill(m_hwnd, reinterpret_cast<HDC>(wParam), m_layout.colour);
+        return 1;
+    }
+    return DefWindowProcW(m_hwnd, message, wParam, lParam);
+}
+
+} // namespace forms::win32
