@@ -1,0 +1,12 @@
+#!/bin/sh
+# Runs the window tests on the X server that xvfb-run gives, in a Wine desktop of their own: the
+# windows then live inside one X window, where Wine draws their frames itself, as Windows does,
+# and keeps the focus to itself, with no window manager to wait for.
+# Usage: run_window_tests.sh TESTS_EXE RUNNER..., the runner being the build's Wine emulator.
+set -e
+tests=$1
+shift
+"$@" reg add "HKCU\\Software\\Wine\\AppDefaults\\$(basename "$tests")\\Explorer" \
+    /v Desktop /d WindowTests /f >/dev/null
+"$@" reg add "HKCU\\Software\\Wine\\Explorer\\Desktops" /v WindowTests /d 1024x768 /f >/dev/null
+exec "$@" "$tests"

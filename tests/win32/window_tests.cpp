@@ -1,0 +1,841 @@
+// The Win32 backend's windows, driven as a user drives them: real key presses and mouse clicks
+// through SendInput, and what the native controls show read back from them. The program's
+// event loop runs on the main thread; each test's steps run on a second thread, the user's,
+// who waits for what the windows show.
+
+#include "Application.h"
+#include "EightPresses.h"
+#include "Error.h"
+#include "MainWindow.h"
+#include "PictureFormats.h"
+#include "Win32Backend.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstdlib>
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <thread>
+#include <vector>
+
+using forms::win32::ControlWindow;
+using forms::win32::FormWindow;
+using zorvik::expected::EightPresses;
+
+namespace {
+
+forms::TApplication* application = nullptr;
+DWORD programThread = 0;
+
+forms::TApplication& app() {
+    return *application;
+}
+
+// Counts the marker keys the program's thread has taken from its queue, in whatever loop.
+std::atomic<int> markersTaken = 0;
+constexpr WORD Marker = VK_F24; // a key no control answers
+
+LRESULT CALLBACK watchQueue(int code, WPARAM wParam, LPARAM lParam) {
+    const auto& message = *reinterpret_cast<const MSG*>(lParam);
+    if (code == HC_ACTION && wParam == PM_REMOVE && message.message == WM_KEYUP &&
+        message.wParam == Marker)
+        ++markersTaken;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// Waits for a condition, within a bound, while the program works.
+bool eventually(const std::function<bool()>& condition) {
+    const ULONGLONG until = GetTickCount64() + 5000;
+    while (!condition()) {
+        if (GetTickCount64() > until)
+            return false;
+        Sleep(1);
+    }
+    return true;
+}
+
+// Runs the steps on a thread of the user's while this thread runs the program's loop.
+void asUser(const std::function<void()>& steps) {
+    const HANDLE done = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    std::thread user([&] {
+        steps();
+        SetEvent(done);
+    });
+    MSG message;
+    while (MsgWaitForMultipleObjects(1, &done, FALSE, INFINITE, QS_ALLINPUT) != WAIT_OBJECT_0)
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            forms::win32::HandleMessage(message);
+    user.join();
+    CloseHandle(done);
+}
+
+INPUT keyInput(WORD key, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    return input;
+}
+
+void send(const std::vector<INPUT>& inputs) {
+    SendInput(UINT(inputs.size()), const_cast<INPUT*>(inputs.data()), sizeof(INPUT));
+}
+
+// A key pressed and let go while the modifiers are held.
+void key(WORD k, std::initializer_list<WORD> modifiers = {}) {
+    std::vector<INPUT> inputs;
+    for (WORD m : modifiers)
+        inputs.push_back(keyInput(m, false));
+    inputs.push_back(keyInput(k, false));
+    inputs.push_back(keyInput(k, true));
+    for (auto m = std::rbegin(modifiers); m != std::rend(modifiers); ++m)
+        inputs.push_back(keyInput(*m, true));
+    send(inputs);
+}
+
+// Returns once the program has taken all the input sent before.
+void settle() {
+    const int before = markersTaken;
+    key(Marker);
+    ASSERT_TRUE(eventually([&] { return markersTaken > before; })) << "the input was not taken";
+}
+
+RECT clientRect(HWND hwnd) {
+    RECT r;
+    GetClientRect(hwnd, &r);
+    return r;
+}
+
+POINT centreOf(HWND hwnd) {
+    const RECT r = clientRect(hwnd);
+    return {r.right / 2, r.bottom / 2};
+}
+
+// The mouse moved to a point of a window's client area, then its buttons pressed there once
+// the pointer has arrived.
+void mouse(HWND hwnd, POINT at, std::initializer_list<DWORD> buttons) {
+    ClientToScreen(hwnd, &at);
+    INPUT move{};
+    move.type = INPUT_MOUSE;
+    move.mi.dx = MulDiv(at.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    move.mi.dy = MulDiv(at.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    // Wine drops a move now and then; the user moves the mouse again until the pointer is there.
+    int tries = 0;
+    EXPECT_TRUE(eventually([&] {
+        if (tries++ % 50 == 0)
+            send({move});
+        POINT cursor;
+        return GetCursorPos(&cursor) && cursor.x == at.x && cursor.y == at.y;
+    })) << "the pointer did not arrive";
+    std::vector<INPUT> presses;
+    for (DWORD button : buttons) {
+        INPUT press = move;
+        press.mi.dwFlags = button | MOUSEEVENTF_ABSOLUTE;
+        presses.push_back(press);
+    }
+    send(presses);
+}
+
+// A left click at a point of a window's client area.
+void click(HWND hwnd, POINT at) {
+    mouse(hwnd, at, {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP});
+}
+
+void click(HWND hwnd) {
+    click(hwnd, centreOf(hwnd));
+}
+
+std::wstring wideTextOf(HWND hwnd) {
+    std::wstring text(std::size_t(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    text.resize(std::size_t(GetWindowTextW(hwnd, text.data(), int(text.size()))));
+    return text;
+}
+
+std::string textOf(HWND hwnd) {
+    return forms::win32::Utf8(wideTextOf(hwnd));
+}
+
+GUITHREADINFO threadInfo() {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    GetGUIThreadInfo(programThread, &info);
+    return info;
+}
+
+HWND focused() {
+    return threadInfo().hwndFocus;
+}
+
+// The colours a label draws with, as its parent gives them to it.
+struct Colours {
+    COLORREF text;
+    COLORREF background;
+};
+
+Colours coloursOf(HWND label) {
+    const HDC dc = CreateCompatibleDC(nullptr);
+    SendMessageW(GetParent(label), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                 reinterpret_cast<LPARAM>(label));
+    const Colours colours{GetTextColor(dc), GetBkColor(dc)};
+    DeleteDC(dc);
+    return colours;
+}
+
+COLORREF rgb(zorvik::TColor colour) {
+    return RGB(zorvik::redOf(colour), zorvik::greenOf(colour), zorvik::blueOf(colour));
+}
+
+std::vector<HWND> windowsOfTheProcess() {
+    std::vector<HWND> windows;
+    EnumWindows(
+        [](HWND hwnd, LPARAM found) {
+            DWORD process = 0;
+            GetWindowThreadProcessId(hwnd, &process);
+            if (process == GetCurrentProcessId())
+                reinterpret_cast<std::vector<HWND>*>(found)->push_back(hwnd);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
+// The visible top-level window of the process with this class and caption.
+HWND visibleWindow(const wchar_t* windowClass, const wchar_t* caption = nullptr) {
+    for (HWND hwnd : windowsOfTheProcess()) {
+        wchar_t name[64];
+        GetClassNameW(hwnd, name, 64);
+        if (std::wstring_view(name) == windowClass && IsWindowVisible(hwnd) &&
+            (!caption || wideTextOf(hwnd) == caption))
+            return hwnd;
+    }
+    return nullptr;
+}
+
+HWND controlOf(const forms::TForm& form, const char* name) {
+    return dynamic_cast<ControlWindow&>(form.Window().Control(name)).Handle();
+}
+
+HWND windowOf(const forms::TForm& form) {
+    return dynamic_cast<FormWindow&>(form.Window()).Handle();
+}
+
+// An error box as the user sees it.
+struct Box {
+    std::string caption;
+    std::string text;
+    bool stopIcon = false;
+    std::vector<std::string> buttons;
+};
+
+// Waits for the error box, reads it and clicks its OK button.
+Box answerBox() {
+    HWND box = nullptr;
+    // In front and ready for input: its button has the focus.
+    EXPECT_TRUE(eventually([&] {
+        box = visibleWindow(L"#32770");
+        return box && GetForegroundWindow() == box && IsChild(box, focused());
+    })) << "no message box";
+    if (!box)
+        return {};
+    Box seen{textOf(box), "", false, {}};
+    HWND ok = nullptr;
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t name[32];
+        GetClassNameW(child, name, 32);
+        const std::wstring_view kind(name);
+        if (kind == L"Button") {
+            seen.buttons.push_back(textOf(child));
+            ok = child;
+        } else if (kind == L"Static" &&
+                   (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+            seen.stopIcon = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0)) ==
+                            LoadIconW(nullptr, IDI_HAND);
+        } else if (kind == L"Static") {
+            seen.text = textOf(child);
+        }
+    }
+    if (ok) {
+        click(ok);
+        EXPECT_TRUE(eventually([&] { return !IsWindow(box); })) << "the message box stays";
+    }
+    return seen;
+}
+
+// A fresh main window for every test, shown and active as after start-up.
+class MainWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app().CreateForm(MainW);
+        MainW->Show();
+        window = windowOf(*MainW);
+    }
+    void TearDown() override {
+        app().Release(*MainW);
+        MainW = nullptr;
+    }
+
+    HWND control(const char* name) const { return controlOf(*MainW, name); }
+    HWND state(int set) const { return control(("KomSt" + std::to_string(set)).c_str()); }
+    HWND button() const { return control("NextButton"); }
+
+    // The window in front, so that keys reach it.
+    void inFront() const {
+        ASSERT_TRUE(eventually([this] { return GetForegroundWindow() == window; }));
+    }
+
+    void expectShows(const zorvik::expected::Press& want) const {
+        EXPECT_EQ(textOf(control("ComNum")), want.groupNumber);
+        EXPECT_EQ(textOf(button()), want.caption);
+        EXPECT_EQ(bool(IsWindowEnabled(button())), want.enabled);
+        const auto sets = zorvik::expected::setsAfter(want);
+        for (int set = 0; set < zorvik::SetsPerGroup; ++set) {
+            SCOPED_TRACE("set " + std::to_string(set));
+            EXPECT_EQ(textOf(state(set)), sets[std::size_t(set)].text);
+            const Colours colours = coloursOf(state(set));
+            EXPECT_EQ(colours.text, rgb(sets[std::size_t(set)].colour));
+            EXPECT_EQ(colours.background, GetSysColor(COLOR_BTNFACE));
+        }
+    }
+
+    // Waits until the group number shows the press's.
+    void waitForGroup(const char* group) const {
+        EXPECT_TRUE(eventually([&] { return textOf(control("ComNum")) == group; }))
+            << "still " << textOf(control("ComNum")) << ", not " << group;
+    }
+
+    HWND window = nullptr;
+};
+
+TEST_F(MainWindowTest, IsBuiltAsLaidOut) {
+    asUser([this] {
+        inFront();
+        EXPECT_EQ(textOf(window), "Зорвик");
+        const FormWindow& form = dynamic_cast<FormWindow&>(MainW->Window());
+        RECT frame;
+        GetWindowRect(window, &frame);
+        EXPECT_EQ(frame.left, 262);
+        EXPECT_EQ(frame.top, 162);
+        const RECT client = clientRect(window);
+        EXPECT_EQ(client.right, form.Scale(393));
+        EXPECT_EQ(client.bottom, form.Scale(227));
+        const LONG style = GetWindowLongW(window, GWL_STYLE);
+        for (LONG bit : {WS_THICKFRAME, WS_MINIMIZEBOX, WS_MAXIMIZEBOX, WS_SYSMENU})
+            EXPECT_TRUE(style & bit) << std::hex << bit;
+        EXPECT_NE(SendMessageW(window, WM_GETICON, ICON_BIG, 0), 0);
+        EXPECT_NE(SendMessageW(window, WM_GETICON, ICON_SMALL, 0), 0);
+
+        struct Row {
+            const char* name;
+            POINT place;
+            const char* text;
+            int room; // the width the text was designed to fit
+        };
+        const std::string blank(41, ' ');
+        const Row rows[] = {
+            {"Label1", {8, 8}, "Группа абонентских комплектов №", 327},
+            {"ComNum", {344, 8}, "   ", 18},
+            {"Label2", {56, 56}, "Состояние комплекта № 0 : ", 144},
+            {"Label4", {56, 168}, "Состояние комплекта № 7 : ", 144},
+            {"KomSt0", {208, 56}, blank.c_str(), 123},
+            {"KomSt7", {208, 168}, blank.c_str(), 123},
+        };
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.name);
+            const HWND label = control(row.name);
+            RECT bounds;
+            GetWindowRect(label, &bounds);
+            MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&bounds), 2);
+            EXPECT_EQ(bounds.left, form.Scale(row.place.x));
+            EXPECT_EQ(bounds.top, form.Scale(row.place.y));
+            EXPECT_EQ(textOf(label), row.text);
+            wchar_t name[16];
+            GetClassNameW(label, name, 16);
+            EXPECT_EQ(std::wstring_view(name), L"Static");
+            EXPECT_TRUE(GetWindowLongW(label, GWL_STYLE) & SS_NOPREFIX);
+            // Sized to its text, which fits the room it was designed for.
+            const HDC dc = GetDC(label);
+            const HGDIOBJ old =
+                SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+            SIZE text;
+            const std::wstring wide = wideTextOf(label);
+            GetTextExtentPoint32W(dc, wide.c_str(), int(wide.size()), &text);
+            SelectObject(dc, old);
+            ReleaseDC(label, dc);
+            EXPECT_EQ(bounds.right - bounds.left, text.cx);
+            EXPECT_LE(bounds.right - bounds.left, form.Scale(row.room));
+            EXPECT_EQ(coloursOf(label).background, GetSysColor(COLOR_BTNFACE));
+        }
+        EXPECT_EQ(coloursOf(control("Label1")).text, GetSysColor(COLOR_BTNTEXT));
+        EXPECT_EQ(coloursOf(control("ComNum")).text, GetSysColor(COLOR_HIGHLIGHT));
+        EXPECT_EQ(coloursOf(control("Label2")).text, RGB(0, 0, 0));
+
+        EXPECT_EQ(textOf(button()), "Начать сканирование");
+        EXPECT_TRUE(IsWindowEnabled(button()));
+        EXPECT_EQ(focused(), button());
+        // The hand shows once the pointer comes over the button.
+        mouse(window, {20, 150}, {});
+        mouse(button(), centreOf(button()), {});
+        settle();
+        EXPECT_TRUE(eventually([] {
+            CURSORINFO cursor{};
+            cursor.cbSize = sizeof(cursor);
+            return GetCursorInfo(&cursor) && cursor.hCursor == LoadCursorW(nullptr, IDC_HAND);
+        }));
+    });
+}
+
+TEST_F(MainWindowTest, MenuIsNativeWithItsLetters) {
+    const HMENU bar = GetMenu(window);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(GetMenuItemCount(bar), 2);
+    auto caption = [](HMENU menu, int index) {
+        wchar_t text[64];
+        const int length = GetMenuStringW(menu, UINT(index), text, 64, MF_BYPOSITION);
+        return forms::win32::Utf8({text, std::size_t(length)});
+    };
+    EXPECT_EQ(caption(bar, 0), "&Файл");
+    EXPECT_EQ(caption(bar, 1), "&Помощь");
+    EXPECT_EQ(caption(GetSubMenu(bar, 0), 0), "В&ыход");
+    EXPECT_EQ(caption(GetSubMenu(bar, 1), 0), "&О программе...");
+}
+
+enum class Input { Mouse, Enter, Space };
+
+class EightPressesTest : public MainWindowTest, public ::testing::WithParamInterface<Input> {
+protected:
+    void press() const {
+        switch (GetParam()) {
+        case Input::Mouse:
+            click(button());
+            break;
+        case Input::Enter:
+            key(VK_RETURN);
+            break;
+        case Input::Space:
+            key(VK_SPACE);
+            break;
+        }
+    }
+};
+
+TEST_P(EightPressesTest, EachPressShowsTheNextGroup) {
+    asUser([this] {
+        inFront();
+        for (std::size_t i = 0; i < EightPresses.size(); ++i) {
+            SCOPED_TRACE("press " + std::to_string(i + 1));
+            press();
+            waitForGroup(EightPresses[i].groupNumber);
+            expectShows(EightPresses[i]);
+        }
+        // The finished scan takes no more presses, and the window holds the focus.
+        EXPECT_EQ(focused(), window);
+        press();
+        settle();
+        expectShows(EightPresses.back());
+    });
+    EXPECT_EQ(MainW->Scan().GroupNumber(), 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(ByEveryInput, EightPressesTest,
+                         ::testing::Values(Input::Mouse, Input::Enter, Input::Space),
+                         [](const auto& info) {
+                             switch (info.param) {
+                             case Input::Mouse:
+                                 return "Mouse";
+                             case Input::Enter:
+                                 return "Enter";
+                             case Input::Space:
+                                 return "Space";
+                             }
+                             return "";
+                         });
+
+TEST_F(MainWindowTest, AClickBesideTheButtonLeavesItTheFocus) {
+    asUser([this] {
+        inFront();
+        const std::pair<const char*, HWND> places[] = {{"the background", window},
+                                                       {"a row label", control("Label2")},
+                                                       {"a state label", state(3)}};
+        int group = -1;
+        for (const auto& [where, hwnd] : places) {
+            SCOPED_TRACE(where);
+            for (WORD k : {VK_RETURN, VK_SPACE}) {
+                click(hwnd, hwnd == window ? POINT{20, 150} : centreOf(hwnd));
+                settle();
+                EXPECT_EQ(focused(), button());
+                key(k);
+                waitForGroup(EightPresses[std::size_t(++group)].groupNumber);
+            }
+        }
+        expectShows(EightPresses[std::size_t(group)]);
+    });
+}
+
+TEST_F(MainWindowTest, EnterWithAModifierAndEscPressNothing) {
+    asUser([this] {
+        inFront();
+        key(VK_RETURN, {VK_SHIFT});
+        key(VK_RETURN, {VK_CONTROL});
+        key(VK_ESCAPE);
+        settle();
+        EXPECT_EQ(textOf(control("ComNum")), "   ");
+        EXPECT_EQ(focused(), button());
+    });
+    EXPECT_EQ(MainW->Scan().GroupNumber(), -1);
+}
+
+const wchar_t AboutCaption[] = L"О программе...";
+
+HWND aboutBox() {
+    return visibleWindow(L"ZorvikForm", AboutCaption);
+}
+
+class AboutBoxTest : public MainWindowTest {
+protected:
+    // Opens the dialog from the Help menu by its letter and the keyboard, and waits until it
+    // is in front. Alt+П reaches the window as the menu command the system makes of it (the
+    // test's keyboard has no Cyrillic letters); the menu opens with its first item chosen,
+    // and Enter takes it.
+    HWND open() const {
+        PostMessageW(window, WM_SYSCOMMAND, SC_KEYMENU, L'п');
+        const HMENU help = GetSubMenu(GetMenu(window), 1);
+        EXPECT_TRUE(eventually([help] {
+            return visibleWindow(L"#32768") && (GetMenuState(help, 0, MF_BYPOSITION) & MF_HILITE);
+        })) << "the Help menu did not open";
+        key(VK_RETURN);
+        HWND box = nullptr;
+        EXPECT_TRUE(eventually([&] {
+            box = aboutBox();
+            return box && GetForegroundWindow() == box;
+        })) << "the About dialog did not open";
+        settle(); // the dialog has taken what was sent before it opened, Enter's release too
+        return box;
+    }
+    static HWND controlOf(HWND box, const char* name) {
+        return dynamic_cast<ControlWindow&>(FormWindow::Of(box)->Control(name)).Handle();
+    }
+    // Closed and freed: a fresh dialog each time, its window gone afterwards.
+    static void closed(HWND box) {
+        EXPECT_TRUE(eventually([box] { return !IsWindow(box); })) << "the About dialog stays";
+    }
+    // Back in the main window as it was: enabled, in front, the button focused.
+    void backInTheMainWindow() const {
+        EXPECT_TRUE(eventually([this] { return GetForegroundWindow() == window; }));
+        EXPECT_TRUE(IsWindowEnabled(window));
+        EXPECT_TRUE(eventually([this] { return focused() == button(); }));
+    }
+};
+
+TEST_F(AboutBoxTest, IsBuiltAsLaidOut) {
+    asUser([this] {
+        inFront();
+        const HWND box = open();
+        ASSERT_NE(box, nullptr);
+        const FormWindow& form = *FormWindow::Of(box);
+        const RECT client = clientRect(box);
+        EXPECT_EQ(client.right, form.Scale(298));
+        EXPECT_EQ(client.bottom, form.Scale(213));
+        const LONG style = GetWindowLongW(box, GWL_STYLE);
+        EXPECT_TRUE(style & WS_SYSMENU);
+        for (LONG bit : {WS_THICKFRAME, WS_MINIMIZEBOX, WS_MAXIMIZEBOX})
+            EXPECT_FALSE(style & bit) << std::hex << bit;
+        EXPECT_TRUE(GetWindowLongW(box, GWL_EXSTYLE) & WS_EX_DLGMODALFRAME);
+        EXPECT_NE(SendMessageW(box, WM_GETICON, ICON_BIG, 0), 0);
+        EXPECT_NE(SendMessageW(box, WM_GETICON, ICON_SMALL, 0), 0);
+        // Modal: the main window is disabled beneath its own dialog.
+        EXPECT_EQ(GetWindow(box, GW_OWNER), window);
+        EXPECT_FALSE(IsWindowEnabled(window));
+        // Centred with its frame on the primary monitor.
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof(monitor);
+        GetMonitorInfoW(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor);
+        RECT frame;
+        GetWindowRect(box, &frame);
+        EXPECT_LE(std::abs(frame.left + frame.right - monitor.rcMonitor.right), 1);
+        EXPECT_LE(std::abs(frame.top + frame.bottom - monitor.rcMonitor.bottom), 1);
+        EXPECT_GE(frame.left, 0);
+        EXPECT_GE(frame.top, 0);
+
+        const HWND ok = controlOf(box, "OKButton");
+        EXPECT_EQ(focused(), ok);
+        EXPECT_EQ(textOf(ok), "OK");
+        EXPECT_EQ(GetWindowLongW(ok, GWL_STYLE) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
+        const HWND panel = controlOf(box, "Panel1");
+        for (const char* name :
+             {"ProductName", "Label1", "Version", "Author", "Comments", "Label2"}) {
+            SCOPED_TRACE(name);
+            const HWND label = controlOf(box, name);
+            EXPECT_EQ(GetParent(label), panel);
+            EXPECT_EQ(coloursOf(label).background, GetSysColor(COLOR_BACKGROUND));
+        }
+        EXPECT_EQ(textOf(controlOf(box, "Version")), "Version: alpha version 00051");
+        for (const char* lime : {"Label1", "Label2"})
+            EXPECT_EQ(coloursOf(controlOf(box, lime)).text, rgb(zorvik::clLime));
+        EXPECT_EQ(coloursOf(controlOf(box, "ProductName")).text, GetSysColor(COLOR_WINDOWTEXT));
+        // The wrapped text keeps its width and stays inside the bevels.
+        RECT wrapped;
+        GetWindowRect(controlOf(box, "Label2"), &wrapped);
+        MapWindowPoints(nullptr, panel, reinterpret_cast<POINT*>(&wrapped), 2);
+        EXPECT_EQ(wrapped.right - wrapped.left, form.Scale(211));
+        EXPECT_LE(wrapped.bottom, clientRect(panel).bottom - 2);
+        key(VK_SPACE); // presses the focused OK
+        closed(box);
+        backInTheMainWindow();
+    });
+}
+
+// The picture as GDI stretches it without smoothing (nearest neighbour), the reference the
+// drawn one is held against, as XRGB pixels top to bottom.
+std::vector<std::uint32_t> stretchedWithoutSmoothing(const forms::Bitmap& picture, int width,
+                                                     int height) {
+    BITMAPINFO source{};
+    source.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    source.bmiHeader.biWidth = picture.width;
+    source.bmiHeader.biHeight = -picture.height;
+    source.bmiHeader.biPlanes = 1;
+    source.bmiHeader.biBitCount = 32;
+    source.bmiHeader.biCompression = BI_RGB;
+    std::vector<std::uint32_t> pixels;
+    for (std::size_t i = 0; i < picture.rgb.size(); i += 3)
+        pixels.push_back(RGB(picture.rgb[i + 2], picture.rgb[i + 1], picture.rgb[i]));
+    BITMAPINFO target = source;
+    target.bmiHeader.biWidth = width;
+    target.bmiHeader.biHeight = -height;
+    void* bits = nullptr;
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HBITMAP bitmap = CreateDIBSection(dc, &target, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ old = SelectObject(dc, bitmap);
+    SetStretchBltMode(dc, COLORONCOLOR);
+    StretchDIBits(dc, 0, 0, width, height, 0, 0, picture.width, picture.height, pixels.data(),
+                  &source, DIB_RGB_COLORS, SRCCOPY);
+    GdiFlush();
+    const auto* from = static_cast<const std::uint32_t*>(bits);
+    std::vector<std::uint32_t> stretched(from, from + std::size_t(width) * height);
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    return stretched;
+}
+
+TEST_F(AboutBoxTest, PictureIsStretchedWithoutSmoothing) {
+    const auto jpeg = app().BuiltInFile(forms::BuiltInKind::Picture, "about.jpg");
+    ASSERT_TRUE(jpeg);
+    const forms::Bitmap picture =
+        forms::DecodeJpeg({reinterpret_cast<const std::uint8_t*>(jpeg->data()), jpeg->size()});
+    ASSERT_EQ(picture.width, 200);
+    ASSERT_EQ(picture.height, 150);
+    asUser([&] {
+        inFront();
+        const HWND box = open();
+        ASSERT_NE(box, nullptr);
+        const HWND image = controlOf(box, "ProgramIcon");
+        const RECT size = clientRect(image);
+        EXPECT_EQ(size.right, FormWindow::Of(box)->Scale(113));
+        EXPECT_EQ(size.bottom, FormWindow::Of(box)->Scale(89));
+        const auto nearest = stretchedWithoutSmoothing(picture, size.right, size.bottom);
+        UpdateWindow(image); // painted before it is read
+        const HDC dc = GetDC(image);
+        int differing = 0;
+        for (int y = 0; y < size.bottom; ++y)
+            for (int x = 0; x < size.right; ++x) {
+                const COLORREF drawn = GetPixel(dc, x, y);
+                const std::uint32_t want = nearest[std::size_t(y) * size.right + x]; // XRGB
+                differing += std::abs(GetRValue(drawn) - int((want >> 16) & 0xFF)) +
+                                 std::abs(GetGValue(drawn) - int((want >> 8) & 0xFF)) +
+                                 std::abs(GetBValue(drawn) - int(want & 0xFF)) >
+                             12;
+            }
+        ReleaseDC(image, dc);
+        EXPECT_LT(differing, size.right * size.bottom / 50);
+        key(VK_RETURN);
+        closed(box);
+    });
+}
+
+TEST_F(AboutBoxTest, EnterClosesItAndEscOrAModifiedEnterDoNot) {
+    asUser([this] {
+        inFront();
+        const HWND box = open();
+        ASSERT_NE(box, nullptr);
+        key(VK_ESCAPE);
+        key(VK_RETURN, {VK_SHIFT});
+        key(VK_RETURN, {VK_CONTROL});
+        settle();
+        EXPECT_TRUE(IsWindowVisible(box));
+        EXPECT_EQ(GetForegroundWindow(), box);
+        key(VK_RETURN);
+        closed(box);
+        backInTheMainWindow();
+        EXPECT_EQ(textOf(control("ComNum")), "   "); // Enter pressed only OK
+    });
+    EXPECT_EQ(MainW->Scan().GroupNumber(), -1);
+}
+
+TEST_F(AboutBoxTest, TheCloseBoxClosesIt) {
+    asUser([this] {
+        inFront();
+        const HWND box = open();
+        ASSERT_NE(box, nullptr);
+        // The close box is where the frame says it is, along the caption from the right.
+        RECT frame;
+        GetWindowRect(box, &frame);
+        POINT at{frame.right - 1, frame.top + GetSystemMetrics(SM_CYFIXEDFRAME) +
+                                      GetSystemMetrics(SM_CYCAPTION) / 2};
+        while (at.x > frame.left &&
+               SendMessageW(box, WM_NCHITTEST, 0, MAKELPARAM(at.x, at.y)) != HTCLOSE)
+            --at.x;
+        ASSERT_GT(at.x, frame.left) << "no close box";
+        ScreenToClient(box, &at);
+        click(box, at);
+        closed(box);
+        backInTheMainWindow();
+    });
+}
+
+TEST_F(AboutBoxTest, OpeningItManyTimesDuringAScanLeavesNothingBehind) {
+    const std::size_t forms = app().FormCount();
+    std::size_t windows = 0;
+    asUser([&] {
+        inFront();
+        for (int i = 0; i < 3; ++i)
+            key(VK_SPACE);
+        waitForGroup("2");
+        windows = windowsOfTheProcess().size();
+        for (int i = 0; i < 20; ++i) {
+            SCOPED_TRACE("showing " + std::to_string(i + 1));
+            const HWND box = open();
+            ASSERT_NE(box, nullptr);
+            key(VK_RETURN);
+            closed(box);
+            backInTheMainWindow();
+        }
+        EXPECT_EQ(windowsOfTheProcess().size(), windows);
+        expectShows(EightPresses[2]);
+        key(VK_SPACE);
+        waitForGroup("3");
+        expectShows(EightPresses[3]);
+    });
+    EXPECT_EQ(app().FormCount(), forms);
+}
+
+// A form with one button, built from one of the test layouts.
+class TTestForm : public forms::TForm {
+public:
+    TTestForm(
+        forms::TApplication& owner, std::string className, std::function<void()> onClick = [] {})
+        : TForm(owner, std::move(className))
+        , m_onClick(std::move(onClick)) {}
+
+private:
+    void Bind(forms::Binder& binder) override {
+        binder.Bind("Button1", Button1);
+        binder.Handler("Button1Click", m_onClick);
+    }
+    forms::TButton* Button1 = nullptr;
+    std::function<void()> m_onClick;
+};
+
+TEST(ErrorBox, ShowsTheMessageWithTheTitleAnOKButtonAndTheStopIcon) {
+    struct Row {
+        const char* message;
+        const char* shown;
+    };
+    const Row rows[] = {
+        {"Линия занята", "Линия занята."},
+        {"Готово.", "Готово."},
+        {"a & b <i>", "a & b <i>."},
+    };
+    std::string message;
+    TTestForm* form = nullptr;
+    app().CreateForm(form, "TTestGood", [&message] { throw forms::Error(message); });
+    form->Show();
+    const HWND window = windowOf(*form);
+    const HWND button = controlOf(*form, "Button1");
+    asUser([&] {
+        ASSERT_TRUE(eventually([&] { return GetForegroundWindow() == window; }));
+        for (const Row& row : rows) {
+            SCOPED_TRACE(row.message);
+            message = row.message;
+            click(button);
+            const Box box = answerBox();
+            EXPECT_EQ(box.caption, app().Title());
+            EXPECT_EQ(box.text, row.shown);
+            EXPECT_TRUE(box.stopIcon);
+            EXPECT_EQ(box.buttons, std::vector<std::string>{"OK"});
+            // The program goes on: the form is still there and takes the next click.
+            EXPECT_TRUE(IsWindowVisible(window));
+        }
+    });
+    app().Release(*form);
+}
+
+TEST(ErrorBox, ADialogWhosePictureCannotBeReadIsFreedAndTheProgramGoesOn) {
+    TTestForm* form = nullptr;
+    app().CreateForm(form, "TTestGood", [] {
+        const forms::OwnedForm<TTestForm> dialog(app(), "TTestBadPicture");
+        dialog->ShowModal();
+    });
+    form->Show();
+    const std::size_t forms = app().FormCount();
+    const HWND window = windowOf(*form);
+    asUser([&] {
+        ASSERT_TRUE(eventually([&] { return GetForegroundWindow() == window; }));
+        const std::size_t windows = windowsOfTheProcess().size();
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            key(VK_RETURN); // the focused button
+            const Box box = answerBox();
+            EXPECT_NE(box.text.find("control \"Image1\": The JPEG picture cannot be read"),
+                      std::string::npos)
+                << box.text;
+            EXPECT_TRUE(box.stopIcon);
+            EXPECT_TRUE(eventually([&] { return GetForegroundWindow() == window; }));
+            EXPECT_EQ(windowsOfTheProcess().size(), windows);
+        }
+    });
+    EXPECT_EQ(app().FormCount(), forms);
+    app().Release(*form);
+}
+
+TEST(Layout, ALabelAnchoredRightFollowsItsParentAndRewraps) {
+    TTestForm* form = nullptr;
+    app().CreateForm(form, "TTestAnchors");
+    form->Show();
+    const HWND window = windowOf(*form);
+    const HWND label = controlOf(*form, "Wrapped");
+    const FormWindow& peer = dynamic_cast<FormWindow&>(form->Window());
+    asUser([&] {
+        RECT before;
+        GetWindowRect(label, &before);
+        EXPECT_EQ(before.right - before.left, peer.Scale(150));
+        RECT frame;
+        GetWindowRect(window, &frame);
+        SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left + peer.Scale(300),
+                     frame.bottom - frame.top, SWP_NOMOVE | SWP_NOZORDER);
+        RECT after;
+        GetWindowRect(label, &after);
+        EXPECT_EQ(after.right - after.left, peer.Scale(450));
+        EXPECT_LT(after.bottom - after.top, before.bottom - before.top); // fewer lines
+        EXPECT_EQ(after.left, before.left);
+        EXPECT_EQ(after.top, before.top);
+        // Controls keep their place.
+        RECT button;
+        GetWindowRect(controlOf(*form, "Button1"), &button);
+        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&button), 2);
+        EXPECT_EQ(button.left, peer.Scale(8));
+        EXPECT_EQ(button.top, peer.Scale(8));
+    });
+    app().Release(*form);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    forms::TApplication running;
+    application = &running;
+    programThread = GetCurrentThreadId();
+    SetWindowsHookExW(WH_GETMESSAGE, &watchQueue, nullptr, programThread);
+    return RUN_ALL_TESTS();
+}
