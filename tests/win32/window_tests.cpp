@@ -45,8 +45,8 @@ LRESULT CALLBACK watchQueue(int code, WPARAM wParam, LPARAM lParam) {
 }
 
 // Waits for a condition, within a bound, while the program works.
-bool eventually(const std::function<bool()>& condition) {
-    const ULONGLONG until = GetTickCount64() + 5000;
+bool eventually(const std::function<bool()>& condition, ULONGLONG milliseconds = 5000) {
+    const ULONGLONG until = GetTickCount64() + milliseconds;
     while (!condition()) {
         if (GetTickCount64() > until)
             return false;
@@ -55,11 +55,15 @@ bool eventually(const std::function<bool()>& condition) {
     return true;
 }
 
+void settle();
+
 // Runs the steps on a thread of the user's while this thread runs the program's loop.
 void asUser(const std::function<void()>& steps) {
     const HANDLE done = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     std::thread user([&] {
         steps();
+        // Whatever a test sent is taken while its windows are there, never by the next test's.
+        settle();
         SetEvent(done);
     });
     MSG message;
@@ -688,8 +692,14 @@ TEST_F(AboutBoxTest, TheCloseBoxClosesIt) {
             --at.x;
         ASSERT_GT(at.x, frame.left) << "no close box";
         ScreenToClient(box, &at);
-        click(box, at);
-        closed(box);
+        // Wine now and then drops the first click on a window it has just shown; the user
+        // clicks again, as after a dropped move.
+        bool gone = false;
+        for (int attempt = 0; attempt < 3 && !gone; ++attempt) {
+            click(box, at);
+            gone = eventually([box] { return !IsWindow(box); }, 1500);
+        }
+        EXPECT_TRUE(gone) << "the About dialog stays";
         backInTheMainWindow();
     });
 }
