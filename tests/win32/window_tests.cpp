@@ -151,6 +151,17 @@ void click(HWND hwnd) {
     click(hwnd, centreOf(hwnd));
 }
 
+// Clicks until the click has had its effect. Wine now and then drops the first click on a
+// window it has just shown; the user clicks again, as after a dropped move.
+bool clickUntil(HWND hwnd, POINT at, const std::function<bool()>& done) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        click(hwnd, at);
+        if (eventually(done, 1500))
+            return true;
+    }
+    return false;
+}
+
 std::wstring wideTextOf(HWND hwnd) {
     std::wstring text(std::size_t(GetWindowTextLengthW(hwnd)) + 1, L'\0');
     text.resize(std::size_t(GetWindowTextW(hwnd, text.data(), int(text.size()))));
@@ -261,8 +272,8 @@ Box answerBox() {
         }
     }
     if (ok) {
-        click(ok);
-        EXPECT_TRUE(eventually([&] { return !IsWindow(box); })) << "the message box stays";
+        EXPECT_TRUE(clickUntil(ok, centreOf(ok), [&] { return !IsWindow(box); }))
+            << "the message box stays";
     }
     return seen;
 }
@@ -378,15 +389,22 @@ TEST_F(MainWindowTest, IsBuiltAsLaidOut) {
         EXPECT_EQ(textOf(button()), "Начать сканирование");
         EXPECT_TRUE(IsWindowEnabled(button()));
         EXPECT_EQ(focused(), button());
-        // The hand shows once the pointer comes over the button.
-        mouse(window, {20, 150}, {});
-        mouse(button(), centreOf(button()), {});
-        settle();
-        EXPECT_TRUE(eventually([] {
-            CURSORINFO cursor{};
-            cursor.cbSize = sizeof(cursor);
-            return GetCursorInfo(&cursor) && cursor.hCursor == LoadCursorW(nullptr, IDC_HAND);
-        }));
+        // The hand shows once the pointer comes over the button; a move that Wine drops is
+        // made again.
+        bool hand = false;
+        for (int attempt = 0; attempt < 3 && !hand; ++attempt) {
+            mouse(window, {20, 150}, {});
+            mouse(button(), centreOf(button()), {});
+            hand = eventually(
+                [] {
+                    CURSORINFO cursor{};
+                    cursor.cbSize = sizeof(cursor);
+                    return GetCursorInfo(&cursor) &&
+                           cursor.hCursor == LoadCursorW(nullptr, IDC_HAND);
+                },
+                1500);
+        }
+        EXPECT_TRUE(hand);
     });
 }
 
@@ -692,14 +710,8 @@ TEST_F(AboutBoxTest, TheCloseBoxClosesIt) {
             --at.x;
         ASSERT_GT(at.x, frame.left) << "no close box";
         ScreenToClient(box, &at);
-        // Wine now and then drops the first click on a window it has just shown; the user
-        // clicks again, as after a dropped move.
-        bool gone = false;
-        for (int attempt = 0; attempt < 3 && !gone; ++attempt) {
-            click(box, at);
-            gone = eventually([box] { return !IsWindow(box); }, 1500);
-        }
-        EXPECT_TRUE(gone) << "the About dialog stays";
+        EXPECT_TRUE(clickUntil(box, at, [box] { return !IsWindow(box); }))
+            << "the About dialog stays";
         backInTheMainWindow();
     });
 }
