@@ -7,27 +7,13 @@
 #include "EightPresses.h"
 #include "FakePlatform.h"
 #include "MainWindow.h"
+#include "TestForm.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-// A form with one button, built from one of the test layouts.
-class TTestForm : public forms::TForm {
-public:
-    TTestForm(
-        forms::TApplication& owner, std::string className, std::function<void()> onClick = [] {})
-        : TForm(owner, std::move(className))
-        , m_onClick(std::move(onClick)) {}
-
-private:
-    void Bind(forms::Binder& binder) override {
-        binder.Bind("Button1", Button1);
-        binder.Handler("Button1Click", m_onClick);
-    }
-    forms::TButton* Button1 = nullptr;
-    std::function<void()> m_onClick;
-};
+using testforms::TTestForm;
 
 class FormsCore : public ::testing::Test {
 protected:
@@ -36,22 +22,7 @@ protected:
 };
 
 TEST(ErrorText, AFullStopFollowsAMessageWhoseLastCharacterSortsAfterIt) {
-    struct Row {
-        const char* message;
-        const char* shown;
-    };
-    const Row rows[] = {
-        {"Линия занята", "Линия занята."},
-        {"code 42", "code 42."},
-        {"a/b/", "a/b/."},
-        {"Готово.", "Готово."},
-        {"Нет!", "Нет!"},
-        {"(a)", "(a)"},
-        {"a-", "a-"},
-        {"пробел ", "пробел "},
-        {"", ""},
-    };
-    for (const Row& row : rows)
+    for (const auto& row : testforms::ErrorTexts)
         EXPECT_EQ(forms::errorBoxText(row.message), row.shown) << row.message;
 }
 

@@ -2,6 +2,7 @@
 // into the program.
 
 #include "MainWindow.h"
+#include "TestForm.h"
 #include "UiTest.h"
 
 #include <QApplication>
@@ -27,49 +28,17 @@
 #include <set>
 
 using namespace uitest;
+using testforms::TTestForm;
 
 namespace {
 
-// A form with one button, built from one of the test layouts.
-class TTestForm : public forms::TForm {
-public:
-    TTestForm(
-        forms::TApplication& owner, std::string className, std::function<void()> onClick = [] {})
-        : TForm(owner, std::move(className))
-        , m_onClick(std::move(onClick)) {}
-
-private:
-    void Bind(forms::Binder& binder) override {
-        binder.Bind("Button1", Button1);
-        binder.Handler("Button1Click", m_onClick);
-    }
-    forms::TButton* Button1 = nullptr;
-    std::function<void()> m_onClick;
-};
-
 TEST(ErrorBox, ShowsTheMessageWithAFullStopWhereItSortsBeforeTheLastCharacter) {
-    struct Row {
-        const char* message;
-        const char* shown;
-    };
-    const Row rows[] = {
-        {"Линия занята", "Линия занята."},
-        {"code 42", "code 42."},
-        {"a/b/", "a/b/."},
-        {"Готово.", "Готово."},
-        {"Нет!", "Нет!"},
-        {"(a)", "(a)"},
-        {"a-", "a-"},
-        {"пробел ", "пробел "},
-        {"", ""},
-        {"<b>Линия</b> занята &amp; <br>", "<b>Линия</b> занята &amp; <br>."}, // not markup
-    };
     std::string message;
     TTestForm* form = nullptr;
     app().CreateForm(form, "TTestGood", [&message] { throw forms::Error(message); });
     form->Show();
     auto& button = child<QPushButton>(*findWindow("TTestGood"), "Button1");
-    for (const Row& row : rows) {
+    for (const auto& row : testforms::ErrorTexts) {
         SCOPED_TRACE(row.message);
         message = row.message;
         const auto boxes = answeringBoxes([&] { click(button); });

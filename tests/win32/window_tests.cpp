@@ -8,6 +8,7 @@
 #include "Error.h"
 #include "MainWindow.h"
 #include "PictureFormats.h"
+#include "TestForm.h"
 #include "Win32Backend.h"
 
 #include <algorithm>
@@ -21,6 +22,7 @@
 
 using forms::win32::ControlWindow;
 using forms::win32::FormWindow;
+using testforms::TTestForm;
 using zorvik::expected::EightPresses;
 
 namespace {
@@ -741,23 +743,6 @@ TEST_F(AboutBoxTest, OpeningItManyTimesDuringAScanLeavesNothingBehind) {
     });
     EXPECT_EQ(app().FormCount(), forms);
 }
-
-// A form with one button, built from one of the test layouts.
-class TTestForm : public forms::TForm {
-public:
-    TTestForm(
-        forms::TApplication& owner, std::string className, std::function<void()> onClick = [] {})
-        : TForm(owner, std::move(className))
-        , m_onClick(std::move(onClick)) {}
-
-private:
-    void Bind(forms::Binder& binder) override {
-        binder.Bind("Button1", Button1);
-        binder.Handler("Button1Click", m_onClick);
-    }
-    forms::TButton* Button1 = nullptr;
-    std::function<void()> m_onClick;
-};
 
 TEST(ErrorBox, ShowsTheMessageWithTheTitleAnOKButtonAndTheStopIcon) {
     struct Row {
