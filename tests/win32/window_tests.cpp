@@ -135,6 +135,9 @@ void mouse(HWND hwnd, POINT at, std::initializer_list<DWORD> buttons) {
         POINT cursor;
         return GetCursorPos(&cursor) && cursor.x == at.x && cursor.y == at.y;
     })) << "the pointer did not arrive";
+    // The window has taken the move before the buttons go down, so that they go down here and
+    // not where the pointer was.
+    settle();
     std::vector<INPUT> presses;
     for (DWORD button : buttons) {
         INPUT press = move;
@@ -151,6 +154,22 @@ void click(HWND hwnd, POINT at) {
 
 void click(HWND hwnd) {
     click(hwnd, centreOf(hwnd));
+}
+
+// The pointer put away from every window. Wine may still take a click where the pointer was
+// a moment before; from here such a click lands on no control.
+void restPointer() {
+    INPUT move{};
+    move.type = INPUT_MOUSE;
+    move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    int tries = 0;
+    EXPECT_TRUE(eventually([&] {
+        if (tries++ % 50 == 0)
+            send({move});
+        POINT cursor;
+        return GetCursorPos(&cursor) && cursor.x == 0 && cursor.y == 0;
+    })) << "the pointer did not come to rest";
+    settle();
 }
 
 // Clicks until the click has had its effect. Wine now and then drops the first click on a
@@ -300,6 +319,7 @@ protected:
     // The window in front, so that keys reach it.
     void inFront() const {
         ASSERT_TRUE(eventually([this] { return GetForegroundWindow() == window; }));
+        restPointer();
     }
 
     void expectShows(const zorvik::expected::Press& want) const {
@@ -765,7 +785,8 @@ TEST(ErrorBox, ShowsTheMessageWithTheTitleAnOKButtonAndTheStopIcon) {
         for (const Row& row : rows) {
             SCOPED_TRACE(row.message);
             message = row.message;
-            click(button);
+            EXPECT_TRUE(clickUntil(button, centreOf(button),
+                                   [] { return visibleWindow(L"#32770") != nullptr; }));
             const Box box = answerBox();
             EXPECT_EQ(box.caption, app().Title());
             EXPECT_EQ(box.text, row.shown);
