@@ -52,6 +52,8 @@
 namespace forms::win32 {
 
 std::wstring Wide(std::string_view utf8);
+// Registers one of the backend's window classes, with the arrow cursor.
+void RegisterWindowClass(HINSTANCE instance, WNDPROC proc, const wchar_t* name);
 std::string Utf8(std::wstring_view wide);
 
 // An RGB value with its high byte dropped (so clDefault is black), a system colour from

@@ -27,15 +27,8 @@ UINT edge(layout::Bevel bevel, UINT raised, UINT sunken) {
 } // namespace
 
 void ControlWindow::RegisterClasses(HINSTANCE instance) {
-    for (const wchar_t* name : {PanelClass, ImageClass}) {
-        WNDCLASSEXW c{};
-        c.cbSize = sizeof(c);
-        c.lpfnWndProc = &ControlWindow::proc;
-        c.hInstance = instance;
-        c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-        c.lpszClassName = name;
-        RegisterClassExW(&c);
-    }
+    for (const wchar_t* name : {PanelClass, ImageClass})
+        RegisterWindowClass(instance, &ControlWindow::proc, name);
 }
 
 ControlWindow* ControlWindow::Of(HWND hwnd) {

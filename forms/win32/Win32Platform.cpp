@@ -33,6 +33,16 @@ COLORREF ToColorRef(zorvik::TColor colour) {
     return colour & 0x00FFFFFFu;
 }
 
+void RegisterWindowClass(HINSTANCE instance, WNDPROC proc, const wchar_t* name) {
+    WNDCLASSEXW c{};
+    c.cbSize = sizeof(c);
+    c.lpfnWndProc = proc;
+    c.hInstance = instance;
+    c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    c.lpszClassName = name;
+    RegisterClassExW(&c);
+}
+
 void HandleMessage(MSG& message) {
     if (message.message == WM_KEYDOWN) {
         FormWindow* form = FormWindow::Of(GetAncestor(message.hwnd, GA_ROOT));

@@ -70,13 +70,7 @@ bool pressed(int key) {
 } // namespace
 
 void FormWindow::RegisterClasses(HINSTANCE instance) {
-    WNDCLASSEXW form{};
-    form.cbSize = sizeof(form);
-    form.lpfnWndProc = &FormWindow::proc;
-    form.hInstance = instance;
-    form.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    form.lpszClassName = FormClass;
-    RegisterClassExW(&form);
+    RegisterWindowClass(instance, &FormWindow::proc, FormClass);
 }
 
 FormWindow* FormWindow::Of(HWND hwnd) {

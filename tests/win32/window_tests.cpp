@@ -118,10 +118,9 @@ POINT centreOf(HWND hwnd) {
     return {r.right / 2, r.bottom / 2};
 }
 
-// The mouse moved to a point of a window's client area, then its buttons pressed there once
-// the pointer has arrived.
-void mouse(HWND hwnd, POINT at, std::initializer_list<DWORD> buttons) {
-    ClientToScreen(hwnd, &at);
+// The pointer moved to a point of the screen, once the window beneath has taken the move; the
+// move, for buttons to be pressed there.
+INPUT movePointer(POINT at) {
     INPUT move{};
     move.type = INPUT_MOUSE;
     move.mi.dx = MulDiv(at.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
@@ -135,9 +134,16 @@ void mouse(HWND hwnd, POINT at, std::initializer_list<DWORD> buttons) {
         POINT cursor;
         return GetCursorPos(&cursor) && cursor.x == at.x && cursor.y == at.y;
     })) << "the pointer did not arrive";
-    // The window has taken the move before the buttons go down, so that they go down here and
+    // The window has taken the move before any button goes down, so that it goes down here and
     // not where the pointer was.
     settle();
+    return move;
+}
+
+// The mouse moved to a point of a window's client area, then its buttons pressed there.
+void mouse(HWND hwnd, POINT at, std::initializer_list<DWORD> buttons) {
+    ClientToScreen(hwnd, &at);
+    const INPUT move = movePointer(at);
     std::vector<INPUT> presses;
     for (DWORD button : buttons) {
         INPUT press = move;
@@ -159,17 +165,7 @@ void click(HWND hwnd) {
 // The pointer put away from every window. Wine may still take a click where the pointer was
 // a moment before; from here such a click lands on no control.
 void restPointer() {
-    INPUT move{};
-    move.type = INPUT_MOUSE;
-    move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    int tries = 0;
-    EXPECT_TRUE(eventually([&] {
-        if (tries++ % 50 == 0)
-            send({move});
-        POINT cursor;
-        return GetCursorPos(&cursor) && cursor.x == 0 && cursor.y == 0;
-    })) << "the pointer did not come to rest";
-    settle();
+    movePointer({0, 0});
 }
 
 // Clicks until the click has had its effect. Wine now and then drops the first click on a
