@@ -3,10 +3,10 @@
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
-# To build and run the program: the toolchain, Qt's widgets, libjpeg, and the fonts that stand
-# in for the ones the windows were drawn with.
-run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libjpeg62-turbo-dev nlohmann-json3-dev
-    fonts-liberation2)
+# To build and run the program: the toolchain, Qt's widgets, xcb, libjpeg, and the fonts that
+# stand in for the ones the windows were drawn with.
+run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libjpeg62-turbo-dev
+    nlohmann-json3-dev fonts-liberation2)
 # To test it as well: GoogleTest, a virtual X server for the real-window tests, clang with
 # its sanitizer and fuzzer runtimes, and a session bus with AT-SPI for the screen reader's view.
 # The desktop checks need the desktop-file and AppStream validators and the X property tools;

@@ -162,10 +162,10 @@ def start_window_manager(screen):
     return manager
 
 
-def check_centred(screen, client, what):
+def check_centred(screen, frame, what):
     """The frame's middle within one pixel of the screen's; where the frame is larger than
     the screen, its edge at the screen's, never beyond."""
-    x, y, width, height = screen.rect(screen.frame(client))
+    x, y, width, height = frame
     for axis, at, size, room in [("across", x, width, screen.size[0]),
                                  ("down", y, height, screen.size[1])]:
         check(f"{what} frame centred {axis}",
@@ -214,7 +214,7 @@ def check_main_window(screen, main, scale):
 
 
 def check_about_box(screen, about, scale):
-    check_centred(screen, about, "About dialog")
+    check_centred(screen, screen.rect(screen.frame(about)), "About dialog")
     _, _, width, height = screen.rect(about)
     size = (ABOUT_CLIENT[0] * scale, ABOUT_CLIENT[1] * scale)
     check("About dialog client area as laid out", (width, height) == size, f"{width} x {height}")
@@ -299,14 +299,24 @@ def check_focus_and_drawing(screen, main_client):
 
 
 def open_about(screen):
-    """Opens the About dialog from the Help menu by its letters; the dialog once framed."""
+    """Opens the About dialog from the Help menu by its letters; the dialog once active, and
+    each place its frame was seen at from the moment it was framed."""
     key("alt+Cyrillic_pe")
     key("Cyrillic_o")
+    places = []
 
-    def framed_about():
+    def active_about():
         about = screen.client(ABOUT_TITLE)
-        return about if about and screen.framed(about) else None
-    return wait_for(framed_about)
+        if not about or not screen.framed(about):
+            return None
+        try:
+            place = screen.rect(screen.frame(about))
+        except XError:
+            return None
+        if not places or places[-1] != place:
+            places.append(place)
+        return about if screen.active() == about.id else None
+    return wait_for(active_about), places
 
 
 def check_about_panel_click(screen, about):
@@ -339,11 +349,12 @@ def main(program, scale):
         small = any(room < size * scale for room, size in zip(screen.size, ABOUT_CLIENT))
         if not small:
             check_main_window(screen, main_client, scale)
-        about = must(open_about(screen), "the About dialog")
-        must(wait_for(lambda: screen.active() == about.id), "the About dialog active")
-        if small:
-            check_centred(screen, about, "About dialog")
-        else:
+        about, places = open_about(screen)
+        must(about, "the About dialog active")
+        # Placed once, not moved into place after the window manager has shown it.
+        for place in places:
+            check_centred(screen, place, "About dialog")
+        if not small:
             check_about_box(screen, about, scale)
         if scale == 1 and not small:
             check_about_panel_click(screen, about)

@@ -1,5 +1,7 @@
 #include "Widgets.h"
 
+#include "X11Frame.h"
+
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QCloseEvent>
@@ -71,7 +73,10 @@ QMargins frameOf(const QWidget& window) {
 } // namespace
 
 void FormWindow::centreOnScreen(const QWidget* like) {
-    m_frameGuess = like && like->isVisible() ? frameOf(*like) : QMargins();
+    if (const auto promised = promisedFrame(*this))
+        m_frameGuess = *promised;
+    else
+        m_frameGuess = like && like->isVisible() ? frameOf(*like) : QMargins();
     m_awaitingFrame = true;
     centre(m_frameGuess);
 }
@@ -79,9 +84,12 @@ void FormWindow::centreOnScreen(const QWidget* like) {
 void FormWindow::centre(const QMargins& frame) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QSize size = this->size().grownBy(frame);
-    // Places the frame, whether or not the window has one yet.
-    move(screen.left() + std::max(0, (screen.width() - size.width()) / 2),
-         screen.top() + std::max(0, (screen.height() - size.height()) / 2));
+    const QPoint corner(screen.left() + std::max(0, (screen.width() - size.width()) / 2),
+                        screen.top() + std::max(0, (screen.height() - size.height()) / 2));
+    // Places the client area inside the frame that is expected: Qt would take a move of a
+    // window it has created but not shown for the client area's, of one it has not created
+    // for the frame's.
+    setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), this->size()));
 }
 
 void FormWindow::moveEvent(QMoveEvent* event) {

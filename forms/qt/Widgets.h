@@ -28,7 +28,9 @@ public:
     void setDefaultButton(QPushButton* button) { m_defaultButton = button; }
     // Centres the window, frame included, on the primary screen, never beyond its top left
     // corner. The window manager frames a window only once it is shown: until then its frame
-    // is taken to be like that of `like`, if shown, and corrected once known.
+    // is the one the manager promises where it says, else taken to be like that of `like`, if
+    // shown; either is corrected once the real one is known. A frame like another window's can
+    // be wrong: a window that can be resized may have a grip along its bottom edge.
     void centreOnScreen(const QWidget* like);
 
 protected:
