@@ -43,10 +43,11 @@ std::vector<Value> property(xcb_connection_t* x, xcb_window_t window, xcb_atom_t
 } // namespace
 
 std::optional<QMargins> promisedFrame(QWidget& window) {
+    // The offscreen platform answers as X11 too, with no connection.
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11)
+    xcb_connection_t* x = x11 ? x11->connection() : nullptr;
+    if (!x)
         return std::nullopt;
-    xcb_connection_t* x = x11->connection();
     const xcb_atom_t request = atom(x, "_NET_REQUEST_FRAME_EXTENTS");
     const xcb_atom_t extents = atom(x, "_NET_FRAME_EXTENTS");
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
