@@ -1,11 +1,16 @@
-# libjpeg for the Windows program. Debian has no MinGW build of it, so libjpeg-turbo 3.1.4.1 is
-# built here from source, static, with the build's own toolchain. Its sources come from the
-# checked archive beside the project where that is at hand, otherwise from the same pinned
-# commit upstream; the repository holds none of them.
+# libjpeg-turbo 3.1.4.1, built here from source, static: for the Windows program, as Debian has
+# no MinGW build of it, with the build's own toolchain; and for the fuzzer, instrumented like the
+# code under test. Its sources come from the checked archive beside the project where that is at
+# hand, otherwise from the same pinned commit upstream; the repository holds none of them.
 # Provides JPEG::JPEG, the target that find_package(JPEG) gives on Linux.
+#
+# A project that builds it without a toolchain file sets, before including this,
+# LIBJPEG_TURBO_C_COMPILER; LIBJPEG_TURBO_C_FLAGS adds flags to the library's own C code only.
 include(ExternalProject)
 
-set(libjpeg_archive ${PROJECT_SOURCE_DIR}/../shared/third_party/libjpeg-turbo-3.1.4.1.tar.gz)
+# Beside the project's root, found from this file so that a project in a subfolder finds it too.
+get_filename_component(libjpeg_archive
+    ${CMAKE_CURRENT_LIST_DIR}/../../shared/third_party/libjpeg-turbo-3.1.4.1.tar.gz ABSOLUTE)
 if(EXISTS ${libjpeg_archive})
     set(libjpeg_source
         URL ${libjpeg_archive}
@@ -17,6 +22,17 @@ else()
         GIT_TAG 9217719d3a58633923b096af4c1d50d304768a64)
 endif()
 
+set(libjpeg_args)
+if(CMAKE_TOOLCHAIN_FILE)
+    list(APPEND libjpeg_args -DCMAKE_TOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE})
+endif()
+if(LIBJPEG_TURBO_C_COMPILER)
+    list(APPEND libjpeg_args -DCMAKE_C_COMPILER=${LIBJPEG_TURBO_C_COMPILER})
+endif()
+if(LIBJPEG_TURBO_C_FLAGS)
+    list(APPEND libjpeg_args "-DCMAKE_C_FLAGS=${LIBJPEG_TURBO_C_FLAGS}")
+endif()
+
 # Its configure step fails on the c:/ default install prefix, so the prefix is an absolute path
 # in the build tree. Only the library is built: neither its tools nor its own tests.
 set(libjpeg_prefix ${CMAKE_BINARY_DIR}/libjpeg-turbo)
@@ -25,7 +41,7 @@ ExternalProject_Add(libjpeg_turbo
     PREFIX ${libjpeg_prefix}
     INSTALL_DIR ${libjpeg_prefix}/install
     CMAKE_ARGS
-        -DCMAKE_TOOLCHAIN_FILE=${CMAKE_TOOLCHAIN_FILE}
+        ${libjpeg_args}
         -DCMAKE_BUILD_TYPE=Release
         -DCMAKE_INSTALL_PREFIX=<INSTALL_DIR>
         -DCMAKE_INSTALL_LIBDIR=lib

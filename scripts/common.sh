@@ -8,13 +8,14 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libjpeg62-turbo-dev
     nlohmann-json3-dev fonts-liberation2)
 # To test it as well: GoogleTest, a virtual X server for the real-window tests, clang with
-# its sanitizer and fuzzer runtimes, and a session bus with AT-SPI for the screen reader's view.
+# its sanitizer and fuzzer runtimes, git to fetch the libjpeg-turbo that the fuzzer builds
+# where its archive is not at hand, and a session bus with AT-SPI for the screen reader's view.
 # The desktop checks need the desktop-file and AppStream validators and the X property tools;
 # the package check needs CPack's helpers: dpkg-shlibdeps (dpkg-dev), which finds the
 # package's dependencies, and file; and Debian's own checker, lintian. The formatting is
 # checked with clang-format. The window-manager tests run openbox, drive it with xdotool and
 # look with python3-xlib; the Wayland tests run weston, with xwayland, and Qt's Wayland plugin.
-test_packages=("${run_packages[@]}" libgtest-dev xvfb xauth clang libclang-rt-14-dev
+test_packages=("${run_packages[@]}" libgtest-dev xvfb xauth clang libclang-rt-14-dev git
     dbus at-spi2-core python3-pyatspi desktop-file-utils appstream x11-utils dpkg-dev file
     lintian clang-format openbox xdotool python3-xlib weston xwayland qt6-wayland)
 
