@@ -1,6 +1,6 @@
 #pragma once
 
-// The colour value shared by the scan and the forms layer: a 32-bit value that either holds
+// The colour value of the scan and the forms layer alike: a 32-bit value that either holds
 // red, green and blue in its three low bytes or, with the top bit set, names a system colour
 // by the index in its lowest byte. Turning a system colour into pixels is left to the display.
 
