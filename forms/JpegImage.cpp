@@ -40,7 +40,8 @@ void silently(j_common_ptr) {}
 enum class Outcome { Decoded, Damaged, TooLarge };
 
 // setjmp and longjmp skip destructors, so nothing here has one: the pixels go to the
-// caller's buffer, and libjpeg's memory is freed on every way out.
+// caller's buffer, and libjpeg's memory is freed on every way out, a failed allocation of the
+// buffer included.
 Outcome decode(const std::uint8_t* data, std::size_t size, ErrorTrap& trap, int& width, int& height,
                std::vector<std::uint8_t>& rgb) {
     jpeg_decompress_struct info;
@@ -67,7 +68,12 @@ Outcome decode(const std::uint8_t* data, std::size_t size, ErrorTrap& trap, int&
     info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&info);
     const std::size_t stride = std::size_t(info.output_width) * 3;
-    rgb.resize(stride * info.output_height);
+    try {
+        rgb.resize(stride * info.output_height);
+    } catch (...) {
+        jpeg_destroy_decompress(&info);
+        throw;
+    }
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = rgb.data() + stride * info.output_scanline;
         jpeg_read_scanlines(&info, &row, 1);
