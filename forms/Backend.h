@@ -23,7 +23,6 @@ namespace forms {
 // Who the program is to the desktop; empty fields leave the platform's defaults.
 struct Identity {
     std::string_view version;
-    std::string_view desktopFileName;
 };
 
 // What a window reports back to its form.

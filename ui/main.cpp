@@ -3,6 +3,6 @@
 #include "MainWindow.h"
 
 int main() {
-    forms::TApplication application({zorvik::identity::Version, zorvik::identity::AppId});
+    forms::TApplication application({zorvik::identity::Version});
     return application.Execute([](forms::TApplication& app) { app.CreateForm(MainW); });
 }

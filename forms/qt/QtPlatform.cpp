@@ -112,7 +112,7 @@ QtPlatform::QtPlatform(const Identity& identity)
     // Named before Qt starts, so that the window class on X11 carries the name too.
     QApplication::setApplicationName(QString::fromStdString(m_name));
     QApplication::setApplicationVersion(toQString(identity.version));
-    QGuiApplication::setDesktopFileName(toQString(identity.desktopFileName));
+    QGuiApplication::setDesktopFileName(QStringLiteral(FORMS_QT_DESKTOP_FILE_NAME));
     qInstallMessageHandler(&StartupMessages::handle);
     m_qt = std::make_unique<QApplication>(qtArgc, qtArgv);
     StartupMessages::release();
