@@ -33,7 +33,7 @@ private:
 // Text that sizes itself to its caption, keeping its left and top edges.
 class TLabel : public TControl {
 public:
-    static constexpr std::string_view ClassName = "TLabel";
+    static constexpr layout::ControlClass Kind = layout::ControlClass::Label;
     TLabel(std::string name, ControlPeer& peer)
         : TControl(std::move(name), peer) {}
 
@@ -43,7 +43,7 @@ public:
 
 class TButton : public TControl {
 public:
-    static constexpr std::string_view ClassName = "TButton";
+    static constexpr layout::ControlClass Kind = layout::ControlClass::Button;
     TButton(std::string name, ControlPeer& peer)
         : TControl(std::move(name), peer) {}
 
@@ -55,7 +55,7 @@ public:
 // A bevelled panel that holds other controls.
 class TPanel : public TControl {
 public:
-    static constexpr std::string_view ClassName = "TPanel";
+    static constexpr layout::ControlClass Kind = layout::ControlClass::Panel;
     TPanel(std::string name, ControlPeer& peer)
         : TControl(std::move(name), peer) {}
 };
@@ -63,7 +63,7 @@ public:
 // A built-in picture, drawn at its size or stretched to the control's bounds.
 class TImage : public TControl {
 public:
-    static constexpr std::string_view ClassName = "TImage";
+    static constexpr layout::ControlClass Kind = layout::ControlClass::Image;
     TImage(std::string name, ControlPeer& peer)
         : TControl(std::move(name), peer) {}
 };

@@ -30,7 +30,7 @@ public:
     template <class Control> void Bind(std::string_view name, Control*& field) {
         field = dynamic_cast<Control*>(&find(name));
         if (!field)
-            wrongClass(name, Control::ClassName);
+            wrongClass(name, layout::ClassName(Control::Kind));
     }
     void Handler(std::string_view name, std::function<void()> handler);
 

@@ -6,7 +6,11 @@
 
 #include "Colour.h"
 
+#include <array>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace forms::layout {
@@ -21,6 +25,28 @@ struct Font {
 };
 
 enum class ControlClass { Label, Button, Panel, Image };
+
+// The classes of control a layout may name: the one place their names stand.
+inline constexpr std::array<std::pair<std::string_view, ControlClass>, 4> ControlClasses{{
+    {"TLabel", ControlClass::Label},
+    {"TButton", ControlClass::Button},
+    {"TPanel", ControlClass::Panel},
+    {"TImage", ControlClass::Image},
+}};
+
+constexpr std::optional<ControlClass> ControlClassNamed(std::string_view name) {
+    for (const auto& [className, kind] : ControlClasses)
+        if (className == name)
+            return kind;
+    return std::nullopt;
+}
+
+constexpr std::string_view ClassName(ControlClass kind) {
+    for (const auto& [className, each] : ControlClasses)
+        if (each == kind)
+            return className;
+    return {};
+}
 enum class Bevel { None, Raised, Lowered };
 enum class Cursor { Default, HandPoint };
 

@@ -76,6 +76,19 @@ public:
         return v.get<bool>();
     }
 
+    // Sets the flag of each name listed under the key; a name may come with no flag, which
+    // allows it and means nothing.
+    void flags(const char* key, std::initializer_list<std::pair<const char*, bool*>> flags) const {
+        for (const std::string& name : texts(key)) {
+            const auto it = std::find_if(flags.begin(), flags.end(),
+                                         [&name](const auto& flag) { return name == flag.first; });
+            if (it == flags.end())
+                fail(std::string(key) + " cannot hold " + inQuotes(name));
+            if (it->second)
+                *it->second = true;
+        }
+    }
+
     // One of the named choices, given as its value; fallback when the key is missing.
     template <class T>
     T choice(const char* key, std::initializer_list<std::pair<const char*, T>> choices,
@@ -145,139 +158,117 @@ private:
     std::string m_where;
 };
 
-class Reader {
-public:
-    explicit Reader(std::string_view className)
-        : m_where("Layout of " + std::string(className)) {}
-
-    Form read(std::string_view className, std::string_view text) {
-        const Json document = parse(text);
-        if (!document.is_object())
-            throw Error(m_where + ": must be an object");
-        const Props p(document, m_where,
-                      {"class", "Caption", "Left", "Top", "ClientWidth", "ClientHeight",
-                       "BorderStyle", "BorderIcons", "Position", "Color", "Font", "Icon", "Menu",
-                       "Controls"});
-        Form f;
-        f.className = p.text("class");
-        if (f.className != className)
-            p.fail("class is " + inQuotes(f.className) + ", not " + std::string(className));
-        f.caption = p.text("Caption");
-        f.borderStyle = p.choice(
-            "BorderStyle", {{"Sizeable", BorderStyle::Sizeable}, {"Dialog", BorderStyle::Dialog}},
-            BorderStyle::Sizeable);
-        for (const std::string& icon : p.texts("BorderIcons")) {
-            if (icon == "SystemMenu")
-                f.systemMenu = true;
-            else if (icon == "Minimize")
-                f.minimizeBox = true;
-            else if (icon == "Maximize")
-                f.maximizeBox = true;
-            else
-                p.fail("BorderIcons cannot hold " + inQuotes(icon));
-        }
-        f.icon = p.text("Icon", "");
-        f.colour = zorvik::clBtnFace;
-        f.font.colour = zorvik::clWindowText;
-        style(p, f.font, f.colour);
-        if (p.has("Menu"))
-            menu(Props(p.object("Menu"), m_where + ", menu", {"name", "Items"}), f);
-        f.clientWidth = p.integer("ClientWidth");
-        f.clientHeight = p.integer("ClientHeight");
-        f.controls = controls(p, f.font, f.colour);
-        f.position =
-            p.choice("Position",
-                     {{"Designed", Position::Designed}, {"ScreenCenter", Position::ScreenCenter}},
-                     Position::Designed);
-        if (f.position == Position::Designed) {
-            f.left = p.integer("Left");
-            f.top = p.integer("Top");
-        }
-        checkNames(f);
-        return f;
-    }
-
-private:
-    Json parse(std::string_view text) const {
-        try {
-            return Json::parse(text.begin(), text.end());
-        } catch (const Json::parse_error& error) {
-            throw Error(m_where + ": not valid JSON at offset " + std::to_string(error.byte) +
-                        ": " + reason(error.what()));
-        }
-    }
-
-    // nlohmann's message without its "[json.exception...] parse error at ..." prefix.
-    static std::string reason(std::string_view what) {
+Json parse(const std::string& where, std::string_view text) {
+    try {
+        return Json::parse(text.begin(), text.end());
+    } catch (const Json::parse_error& error) {
+        // nlohmann's message without its "[json.exception...] parse error at ..." prefix.
+        const std::string_view what = error.what();
         const auto colon = what.find(": ");
-        return std::string(colon == std::string_view::npos ? what : what.substr(colon + 2));
+        throw Error(where + ": not valid JSON at offset " + std::to_string(error.byte) + ": " +
+                    std::string(colon == std::string_view::npos ? what : what.substr(colon + 2)));
     }
+}
 
-    // A control's own font and colour over those it inherits.
-    static void style(const Props& p, Font& font, zorvik::TColor& colour) {
-        if (p.has("Color"))
-            colour = p.colour("Color");
-        if (!p.has("Font"))
-            return;
-        const Props f(p.object("Font"), p.where() + ", Font",
-                      {"Name", "Height", "Color", "Charset"});
-        font.charset =
-            f.choice("Charset",
-                     {{"DEFAULT_CHARSET", Charset::Default}, {"RUSSIAN_CHARSET", Charset::Russian}},
-                     Charset::Default);
-        if (f.has("Name"))
-            font.name = f.text("Name");
-        if (f.has("Height"))
-            font.height = f.integer("Height");
-        if (f.has("Color"))
-            font.colour = f.colour("Color");
+// A control's own font and colour over those it inherits.
+void readStyle(const Props& p, Font& font, zorvik::TColor& colour) {
+    if (p.has("Color"))
+        colour = p.colour("Color");
+    if (!p.has("Font"))
+        return;
+    const Props f(p.object("Font"), p.where() + ", Font", {"Name", "Height", "Color", "Charset"});
+    font.charset = f.choice(
+        "Charset", {{"DEFAULT_CHARSET", Charset::Default}, {"RUSSIAN_CHARSET", Charset::Russian}},
+        Charset::Default);
+    if (f.has("Name"))
+        font.name = f.text("Name");
+    if (f.has("Height"))
+        font.height = f.integer("Height");
+    if (f.has("Color"))
+        font.colour = f.colour("Color");
+}
+
+// The window itself: its caption, frame, place, size and looks.
+void readFrame(const Props& p, Form& f) {
+    f.caption = p.text("Caption");
+    f.borderStyle = p.choice("BorderStyle",
+                             {{"Sizeable", BorderStyle::Sizeable}, {"Dialog", BorderStyle::Dialog}},
+                             BorderStyle::Sizeable);
+    p.flags("BorderIcons", {{"SystemMenu", &f.systemMenu},
+                            {"Minimize", &f.minimizeBox},
+                            {"Maximize", &f.maximizeBox}});
+    f.icon = p.text("Icon", "");
+    f.colour = zorvik::clBtnFace;
+    f.font.colour = zorvik::clWindowText;
+    readStyle(p, f.font, f.colour);
+    f.clientWidth = p.integer("ClientWidth");
+    f.clientHeight = p.integer("ClientHeight");
+    f.position = p.choice(
+        "Position", {{"Designed", Position::Designed}, {"ScreenCenter", Position::ScreenCenter}},
+        Position::Designed);
+    if (f.position == Position::Designed) {
+        f.left = p.integer("Left");
+        f.top = p.integer("Top");
     }
+}
 
-    void menu(const Props& p, Form& f) {
-        f.menuBarName = p.text("name");
-        for (const Json* object : p.objects("Items")) {
-            const Props sub(*object, p.child("menu", *object), {"name", "Caption", "Items"});
-            Menu& m = f.menus.emplace_back();
-            m.name = sub.text("name");
-            m.caption = sub.text("Caption");
-            for (const Json* itemObject : sub.objects("Items")) {
-                const Props item(*itemObject, sub.child("item", *itemObject),
-                                 {"name", "Caption", "OnClick"});
-                m.items.push_back({item.text("name"), item.where(), item.text("Caption"),
-                                   item.text("OnClick", "")});
-            }
+void readMenu(const Props& p, Form& f) {
+    f.menuBarName = p.text("name");
+    for (const Json* object : p.objects("Items")) {
+        const Props sub(*object, p.child("menu", *object), {"name", "Caption", "Items"});
+        Menu& m = f.menus.emplace_back();
+        m.name = sub.text("name");
+        m.caption = sub.text("Caption");
+        for (const Json* itemObject : sub.objects("Items")) {
+            const Props item(*itemObject, sub.child("item", *itemObject),
+                             {"name", "Caption", "OnClick"});
+            m.items.push_back(
+                {item.text("name"), item.where(), item.text("Caption"), item.text("OnClick", "")});
         }
     }
+}
 
-    std::vector<Control> controls(const Props& owner, const Font& font, zorvik::TColor colour) {
+// The controls of one form, panels with what they hold, numbered in the form's tab order.
+class ControlReader {
+public:
+    std::vector<Control> read(const Props& owner, const Font& font, zorvik::TColor colour) {
         std::vector<Control> result;
         for (const Json* object : owner.objects("Controls")) {
-            const auto kind = object->find("class");
+            const auto name = object->find("class");
             const std::string className =
-                kind != object->end() && kind->is_string() ? kind->get<std::string>() : "";
+                name != object->end() && name->is_string() ? name->get<std::string>() : "";
             Control& c = result.emplace_back();
             c.font = font;
             c.colour = colour;
             c.where = owner.child("control", *object);
-            if (className == "TLabel")
-                label(*object, c);
-            else if (className == "TButton")
-                button(*object, c);
-            else if (className == "TPanel")
-                panel(*object, c);
-            else if (className == "TImage")
-                image(*object, c);
-            else
+            const auto kind = ControlClassNamed(className);
+            if (!kind)
                 throw Error(c.where + ": unknown control class " + inQuotes(className));
+            c.kind = *kind;
+            switch (c.kind) {
+            case ControlClass::Label:
+                label(*object, c);
+                break;
+            case ControlClass::Button:
+                button(*object, c);
+                break;
+            case ControlClass::Panel:
+                panel(*object, c);
+                break;
+            case ControlClass::Image:
+                image(*object, c);
+                break;
+            }
         }
         return result;
     }
 
+private:
     static void label(const Json& object, Control& c) {
         const Props p(object, c.where,
                       {"class", "name", "Left", "Top", "Width", "Height", "Anchors", "Caption",
                        "Font", "Color", "WordWrap"});
-        place(p, c, ControlClass::Label);
+        place(p, c);
         c.wordWrap = p.flag("WordWrap");
         c.caption = p.text("Caption", "");
     }
@@ -286,7 +277,7 @@ private:
         const Props p(object, c.where,
                       {"class", "name", "Left", "Top", "Width", "Height", "Anchors", "Caption",
                        "Font", "Cursor", "Default", "ModalResult", "TabOrder", "OnClick"});
-        place(p, c, ControlClass::Button);
+        place(p, c);
         c.caption = p.text("Caption", "");
         c.cursor =
             p.choice("Cursor", {{"Default", Cursor::Default}, {"HandPoint", Cursor::HandPoint}},
@@ -301,13 +292,13 @@ private:
         const Props p(object, c.where,
                       {"class", "name", "Left", "Top", "Width", "Height", "Anchors", "Font",
                        "Color", "BevelOuter", "BevelInner", "TabOrder", "Controls"});
-        place(p, c, ControlClass::Panel);
+        place(p, c);
         c.bevelOuter = bevel(p, "BevelOuter");
         c.bevelInner = bevel(p, "BevelInner");
         inTabOrder(p, c);
         // What the panel holds comes after it in the tab order, within its place.
         m_tabPath.push_back(c.tabPath.back());
-        c.controls = controls(p, c.font, c.colour);
+        c.controls = read(p, c.font, c.colour);
         m_tabPath.pop_back();
     }
 
@@ -315,25 +306,21 @@ private:
         const Props p(
             object, c.where,
             {"class", "name", "Left", "Top", "Width", "Height", "Anchors", "Picture", "Stretch"});
-        place(p, c, ControlClass::Image);
+        place(p, c);
         c.picture = p.text("Picture", "");
         c.stretch = p.flag("Stretch");
     }
 
-    static void place(const Props& p, Control& c, ControlClass kind) {
-        c.kind = kind;
+    static void place(const Props& p, Control& c) {
         c.name = p.text("name");
         c.bounds = {p.integer("Left"), p.integer("Top"), p.integer("Width"), p.integer("Height")};
-        if (kind != ControlClass::Image)
-            style(p, c.font, c.colour);
-        for (const std::string& anchor : p.texts("Anchors")) {
-            if (anchor == "akRight")
-                c.anchorRight = true;
-            else if (anchor == "akBottom")
-                c.anchorBottom = true;
-            else if (anchor != "akLeft" && anchor != "akTop")
-                p.fail("Anchors cannot hold " + inQuotes(anchor));
-        }
+        if (c.kind != ControlClass::Image)
+            readStyle(p, c.font, c.colour);
+        // Left and top are where every control keeps its distance anyway.
+        p.flags("Anchors", {{"akLeft", nullptr},
+                            {"akTop", nullptr},
+                            {"akRight", &c.anchorRight},
+                            {"akBottom", &c.anchorBottom}});
     }
 
     static Bevel bevel(const Props& p, const char* key) {
@@ -350,24 +337,38 @@ private:
         ++m_tabCount;
     }
 
-    void checkNames(const Form& f) const {
-        std::set<std::string_view> names;
-        auto once = [&](const std::string& name, const std::string& where) {
-            if (!names.insert(name).second)
-                throw Error(where + ": a second control is named " + inQuotes(name));
-        };
-        ForEachControl(f.controls, [&](const Control& c) { once(c.name, c.where); });
-    }
-
-    std::string m_where;
     std::vector<int> m_tabPath;
     int m_tabCount = 0;
 };
 
+void checkNames(const Form& f) {
+    std::set<std::string_view> names;
+    ForEachControl(f.controls, [&](const Control& c) {
+        if (!names.insert(c.name).second)
+            throw Error(c.where + ": a second control is named " + inQuotes(c.name));
+    });
+}
+
 } // namespace
 
 Form ReadLayout(std::string_view className, std::string_view text) {
-    return Reader(className).read(className, text);
+    const std::string where = "Layout of " + std::string(className);
+    const Json document = parse(where, text);
+    if (!document.is_object())
+        throw Error(where + ": must be an object");
+    const Props p(document, where,
+                  {"class", "Caption", "Left", "Top", "ClientWidth", "ClientHeight", "BorderStyle",
+                   "BorderIcons", "Position", "Color", "Font", "Icon", "Menu", "Controls"});
+    Form f;
+    f.className = p.text("class");
+    if (f.className != className)
+        p.fail("class is " + inQuotes(f.className) + ", not " + std::string(className));
+    readFrame(p, f);
+    if (p.has("Menu"))
+        readMenu(Props(p.object("Menu"), where + ", menu", {"name", "Items"}), f);
+    f.controls = ControlReader().read(p, f.font, f.colour);
+    checkNames(f);
+    return f;
 }
 
 std::vector<const Control*> TabOrder(const Form& form) {
