@@ -20,8 +20,8 @@ public:
     const std::string& Name() const { return m_name; }
 
 protected:
-    TControl(std::string name, ControlPeer& peer)
-        : m_name(std::move(name))
+    TControl(const layout::Control& layout, ControlPeer& peer)
+        : m_name(layout.name)
         , m_peer(peer) {}
     ControlPeer& peer() const { return m_peer; }
 
@@ -30,24 +30,52 @@ private:
     ControlPeer& m_peer; // owned by the form's window
 };
 
-// Text that sizes itself to its caption, keeping its left and top edges.
-class TLabel : public TControl {
-public:
-    static constexpr layout::ControlClass Kind = layout::ControlClass::Label;
-    TLabel(std::string name, ControlPeer& peer)
-        : TControl(std::move(name), peer) {}
+// A control that shows a caption. The window hears of a new caption only when it differs: the
+// scan writes every label on every step, most of them with what they already show.
+class TCaptionedControl : public TControl {
+protected:
+    TCaptionedControl(const layout::Control& layout, ControlPeer& peer)
+        : TControl(layout, peer)
+        , m_caption(layout.caption) {}
 
-    void SetCaption(std::string_view text) { peer().SetCaption(text); }
-    void SetFontColor(zorvik::TColor colour) { peer().SetFontColor(colour); }
+    void setCaption(std::string_view text) {
+        if (text == m_caption)
+            return;
+        m_caption = text;
+        peer().SetCaption(text);
+    }
+
+private:
+    std::string m_caption;
 };
 
-class TButton : public TControl {
+// Text that sizes itself to its caption, keeping its left and top edges.
+class TLabel : public TCaptionedControl {
+public:
+    static constexpr layout::ControlClass Kind = layout::ControlClass::Label;
+    TLabel(const layout::Control& layout, ControlPeer& peer)
+        : TCaptionedControl(layout, peer)
+        , m_fontColour(layout.font.colour) {}
+
+    void SetCaption(std::string_view text) { setCaption(text); }
+    void SetFontColor(zorvik::TColor colour) {
+        if (colour == m_fontColour)
+            return;
+        m_fontColour = colour;
+        peer().SetFontColor(colour);
+    }
+
+private:
+    zorvik::TColor m_fontColour;
+};
+
+class TButton : public TCaptionedControl {
 public:
     static constexpr layout::ControlClass Kind = layout::ControlClass::Button;
-    TButton(std::string name, ControlPeer& peer)
-        : TControl(std::move(name), peer) {}
+    TButton(const layout::Control& layout, ControlPeer& peer)
+        : TCaptionedControl(layout, peer) {}
 
-    void SetCaption(std::string_view text) { peer().SetCaption(text); }
+    void SetCaption(std::string_view text) { setCaption(text); }
     // A disabled button that had the keyboard focus hands it to its window.
     void SetEnabled(bool enabled) { peer().SetEnabled(enabled); }
 };
@@ -56,16 +84,16 @@ public:
 class TPanel : public TControl {
 public:
     static constexpr layout::ControlClass Kind = layout::ControlClass::Panel;
-    TPanel(std::string name, ControlPeer& peer)
-        : TControl(std::move(name), peer) {}
+    TPanel(const layout::Control& layout, ControlPeer& peer)
+        : TControl(layout, peer) {}
 };
 
 // A built-in picture, drawn at its size or stretched to the control's bounds.
 class TImage : public TControl {
 public:
     static constexpr layout::ControlClass Kind = layout::ControlClass::Image;
-    TImage(std::string name, ControlPeer& peer)
-        : TControl(std::move(name), peer) {}
+    TImage(const layout::Control& layout, ControlPeer& peer)
+        : TControl(layout, peer) {}
 };
 
 } // namespace forms

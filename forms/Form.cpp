@@ -97,16 +97,16 @@ void TForm::addControls(const std::vector<layout::Control>& controls) {
         std::unique_ptr<TControl> control;
         switch (c.kind) {
         case layout::ControlClass::Label:
-            control = std::make_unique<TLabel>(c.name, peer);
+            control = std::make_unique<TLabel>(c, peer);
             break;
         case layout::ControlClass::Button:
-            control = std::make_unique<TButton>(c.name, peer);
+            control = std::make_unique<TButton>(c, peer);
             break;
         case layout::ControlClass::Panel:
-            control = std::make_unique<TPanel>(c.name, peer);
+            control = std::make_unique<TPanel>(c, peer);
             break;
         case layout::ControlClass::Image:
-            control = std::make_unique<TImage>(c.name, peer);
+            control = std::make_unique<TImage>(c, peer);
             break;
         }
         m_controls.emplace(c.name, std::move(control));

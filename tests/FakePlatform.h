@@ -16,9 +16,16 @@ struct Control : forms::ControlPeer {
     std::string caption;
     zorvik::TColor fontColour = 0;
     bool enabled = true;
+    int changes = 0; // of caption or colour
 
-    void SetCaption(std::string_view text) override { caption = text; }
-    void SetFontColor(zorvik::TColor colour) override { fontColour = colour; }
+    void SetCaption(std::string_view text) override {
+        caption = text;
+        ++changes;
+    }
+    void SetFontColor(zorvik::TColor colour) override {
+        fontColour = colour;
+        ++changes;
+    }
     void SetEnabled(bool value) override { enabled = value; }
 };
 

@@ -10,6 +10,9 @@
 #include "TestForm.h"
 
 #include <gtest/gtest.h>
+#include <map>
+#include <string>
+#include <utility>
 
 namespace {
 
@@ -137,6 +140,28 @@ TEST_F(Program, EachPressShowsTheNextGroupThroughTheWindowsControls) {
         }
     }
     EXPECT_TRUE(platform.boxes.empty());
+}
+
+TEST_F(Program, AWindowHearsOnlyOfCaptionsAndColoursThatChange) {
+    const std::string unchanged(zorvik::messages::NoChange);
+    for (int press = 0; press < 8; ++press) {
+        SCOPED_TRACE("press " + std::to_string(press + 1));
+        std::map<std::string, std::pair<std::string, int>> before;
+        for (const auto& [name, c] : main->controls)
+            before[name] = {c.caption, c.changes};
+        main->Press("NextButton");
+        // The scan resets every set and writes the changed ones again: a set that shows no
+        // change before and after the press has not been touched.
+        for (int set = 0; set < zorvik::SetsPerGroup; ++set) {
+            const std::string name = "KomSt" + std::to_string(set);
+            if (before[name].first == unchanged && control(name).caption == unchanged) {
+                EXPECT_EQ(control(name).changes, before[name].second) << name;
+            }
+        }
+        if (press > 0 && press < 7) { // the caption stays from the second press to the seventh
+            EXPECT_EQ(control("NextButton").changes, before["NextButton"].second);
+        }
+    }
 }
 
 TEST_F(Program, AboutIsModalAndClosesOnceWithItsOkButton) {

@@ -67,9 +67,6 @@ QColor toQColor(zorvik::TColor colour) {
 
 void setFontColour(QWidget& widget, zorvik::TColor colour) {
     QPalette palette = widget.palette();
-    if (palette.isBrushSet(QPalette::Active, QPalette::WindowText) &&
-        palette.color(QPalette::WindowText) == toQColor(colour))
-        return;
     palette.setColor(QPalette::WindowText, toQColor(colour));
     // A button's caption colour holds while it is enabled; disabled, it is drawn as the
     // platform draws a disabled button. A label keeps its colour in every state.

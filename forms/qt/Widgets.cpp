@@ -114,8 +114,6 @@ Label::Label(QWidget& parent)
 }
 
 void Label::setCaption(const QString& text) {
-    if (text == this->text())
-        return; // the common case on every scan step, and measuring text is not cheap
     setText(text);
     fitToText();
 }
