@@ -120,6 +120,10 @@ public:
 
     void Quit(int code) override { PostQuitMessage(code); }
 
+    std::optional<zorvik::TColor> SystemColour(std::uint8_t index) const override {
+        return zorvik::TColor(GetSysColor(index)); // the same layout of red, green and blue
+    }
+
     void ShowError(const std::string& title, const std::string& text) override {
         const HWND active = GetActiveWindow();
         const HWND owner = FormWindow::Of(active) ? active : nullptr;

@@ -4,6 +4,7 @@
 // who waits for what the windows show.
 
 #include "Application.h"
+#include "DesktopColour.h"
 #include "EightPresses.h"
 #include "Error.h"
 #include "MainWindow.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
@@ -217,6 +219,52 @@ Colours coloursOf(HWND label) {
 
 COLORREF rgb(zorvik::TColor colour) {
     return RGB(zorvik::redOf(colour), zorvik::greenOf(colour), zorvik::blueOf(colour));
+}
+
+// The colour the About panel is to show: the one a run with other system colours names, else,
+// on Wine's defaults, the system's desktop colour itself.
+COLORREF desktopShown() {
+    int r = 0, g = 0, b = 0;
+    if (const char* named = std::getenv("ZORVIK_DESKTOP_SHOWN"))
+        if (std::sscanf(named, "%d %d %d", &r, &g, &b) == 3)
+            return RGB(r, g, b);
+    return GetSysColor(COLOR_BACKGROUND);
+}
+
+// What a window shows in its client area, as COLORREF values row by row.
+struct Pixels {
+    int width = 0;
+    int height = 0;
+    std::vector<COLORREF> at;
+    COLORREF operator()(int x, int y) const { return at[std::size_t(y) * width + x]; }
+};
+
+Pixels pixelsOf(HWND hwnd) {
+    UpdateWindow(hwnd); // painted before it is read
+    const RECT r = clientRect(hwnd);
+    Pixels pixels{r.right, r.bottom, {}};
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = r.right;
+    info.bmiHeader.biHeight = -r.bottom;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    const HDC window = GetDC(hwnd);
+    const HDC memory = CreateCompatibleDC(window);
+    const HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, r.right, r.bottom, window, 0, 0, SRCCOPY);
+    GdiFlush();
+    const auto* xrgb = static_cast<const std::uint32_t*>(bits);
+    for (int i = 0; i < r.right * r.bottom; ++i)
+        pixels.at.push_back(RGB((xrgb[i] >> 16) & 0xFF, (xrgb[i] >> 8) & 0xFF, xrgb[i] & 0xFF));
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(hwnd, window);
+    return pixels;
 }
 
 std::vector<HWND> windowsOfTheProcess() {
@@ -608,7 +656,7 @@ TEST_F(AboutBoxTest, IsBuiltAsLaidOut) {
             SCOPED_TRACE(name);
             const HWND label = controlOf(box, name);
             EXPECT_EQ(GetParent(label), panel);
-            EXPECT_EQ(coloursOf(label).background, GetSysColor(COLOR_BACKGROUND));
+            EXPECT_EQ(coloursOf(label).background, desktopShown());
         }
         EXPECT_EQ(textOf(controlOf(box, "Version")), "Version: alpha version 00051");
         for (const char* lime : {"Label1", "Label2"})
@@ -689,6 +737,41 @@ TEST_F(AboutBoxTest, PictureIsStretchedWithoutSmoothing) {
             }
         ReleaseDC(image, dc);
         EXPECT_LT(differing, size.right * size.bottom / 50);
+        key(VK_RETURN);
+        closed(box);
+    });
+}
+
+// On every desktop colour each text of the panel is drawn, and stands out from what is around
+// it: the panel shows the desktop colour only where its texts can be read on it.
+TEST_F(AboutBoxTest, ItsTextsCanBeReadOnThePanel) {
+    asUser([this] {
+        inFront();
+        const HWND box = open();
+        ASSERT_NE(box, nullptr);
+        const HWND panel = controlOf(box, "Panel1");
+        const Pixels shown = pixelsOf(panel);
+        // Inside the bevels, below the picture and beside the texts.
+        EXPECT_EQ(shown(shown.width - 6, shown.height - 6), desktopShown());
+        for (const char* name :
+             {"ProductName", "Label1", "Version", "Author", "Comments", "Label2"}) {
+            SCOPED_TRACE(name);
+            const HWND label = controlOf(box, name);
+            RECT bounds;
+            GetWindowRect(label, &bounds);
+            MapWindowPoints(nullptr, panel, reinterpret_cast<POINT*>(&bounds), 2);
+            const COLORREF ink = coloursOf(label).text;
+            int inked = 0;
+            int background = 0;
+            for (int y = bounds.top; y < bounds.bottom; ++y)
+                for (int x = bounds.left; x < bounds.right; ++x) {
+                    inked += shown(x, y) == ink && ink != desktopShown();
+                    background += shown(x, y) == desktopShown();
+                }
+            EXPECT_GE(inked, 20) << "the text is not drawn in its colour";
+            EXPECT_GE(background, (bounds.right - bounds.left) * (bounds.bottom - bounds.top) / 2);
+            EXPECT_GE(forms::ContrastRatio(ink, desktopShown()), 3.0) << std::hex << ink;
+        }
         key(VK_RETURN);
         closed(box);
     });
