@@ -2,6 +2,7 @@
 #include "Win32Backend.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace forms::win32 {
 
@@ -123,6 +124,58 @@ HBRUSH ControlWindow::ColourLabel(HDC dc) const {
     return m_form.Brush(m_layout.colour);
 }
 
+namespace {
+
+// What the static control draws a label with, besides breaking lines: SS_NOPREFIX and the
+// left-aligned styles.
+constexpr UINT LabelFormat = DT_LEFT | DT_EXPANDTABS | DT_NOPREFIX;
+
+// How far to the right one line of text has ink when drawn at 0: its glyphs as the system
+// renders them may reach past the sum of their advances (Wine's do, by a pixel or two), so it
+// is drawn and looked at.
+int inkRight(HDC like, HFONT font, const std::wstring& text, int width, int height) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    const HDC dc = CreateCompatibleDC(like);
+    const HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!dc || !bitmap) {
+        if (bitmap)
+            DeleteObject(bitmap);
+        if (dc)
+            DeleteDC(dc);
+        return 0;
+    }
+    const HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+    const HGDIOBJ oldFont = SelectObject(dc, font);
+    RECT all{0, 0, width, height};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkMode(dc, TRANSPARENT);
+    DrawTextW(dc, text.c_str(), int(text.size()), &all, LabelFormat);
+    GdiFlush();
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    int right = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = width - 1; x >= right; --x)
+            if ((pixels[std::size_t(y) * width + x] & 0xFFFFFFu) != 0xFFFFFFu) {
+                right = x + 1;
+                break;
+            }
+    SelectObject(dc, oldFont);
+    SelectObject(dc, oldBitmap);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    return right;
+}
+
+} // namespace
+
 // As the static control draws it: a line, or lines broken between words within the width.
 void ControlWindow::fitToText() {
     RECT client;
@@ -132,9 +185,12 @@ void ControlWindow::fitToText() {
     const HDC dc = GetDC(m_hwnd);
     const HGDIOBJ old = SelectObject(dc, m_font);
     DrawTextW(dc, m_caption.c_str(), int(m_caption.size()), &text,
-              DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS | DT_LEFT |
-                  (wrap ? DT_WORDBREAK : DT_SINGLELINE));
+              DT_CALCRECT | LabelFormat | (wrap ? DT_WORDBREAK : DT_SINGLELINE));
     SelectObject(dc, old);
+    // A line may have ink beyond its measure; the label holds it all.
+    if (!wrap && text.right > 0)
+        text.right = std::max<LONG>(
+            text.right, inkRight(dc, m_font, m_caption, 2 * text.right + 16, int(text.bottom)));
     ReleaseDC(m_hwnd, dc);
     // A word longer than the line widens a wrapped label rather than being cut.
     const int width = wrap ? std::max(client.right, text.right) : text.right;

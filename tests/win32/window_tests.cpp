@@ -267,6 +267,91 @@ Pixels pixelsOf(HWND hwnd) {
     return pixels;
 }
 
+// Where a label's text, drawn whole, has ink: the columns and rows from its left and top edges
+// up to the last that has any. Drawn by itself in the label's font, with the flags its style
+// gives the static control, on a surface with room to spare.
+SIZE inkOfWholeText(HWND label) {
+    const std::wstring text = wideTextOf(label);
+    const RECT room = clientRect(label);
+    const bool wraps = (GetWindowLongW(label, GWL_STYLE) & SS_TYPEMASK) == SS_LEFT;
+    const int width = wraps ? room.right : 4 * room.right + 400;
+    const int height = 4 * room.bottom + 100;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+    const HGDIOBJ oldFont =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+    RECT all{0, 0, width, height};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkMode(dc, TRANSPARENT);
+    DrawTextW(dc, text.c_str(), int(text.size()), &all,
+              DT_LEFT | DT_EXPANDTABS | DT_NOPREFIX | (wraps ? DT_WORDBREAK : 0));
+    GdiFlush();
+    SIZE ink{0, 0};
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if ((pixels[std::size_t(y) * width + x] & 0xFFFFFF) != 0xFFFFFF) {
+                ink.cx = std::max<LONG>(ink.cx, x + 1);
+                ink.cy = std::max<LONG>(ink.cy, y + 1);
+            }
+    SelectObject(dc, oldFont);
+    SelectObject(dc, oldBitmap);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    return ink;
+}
+
+// Where the label, as it shows, has ink: whatever is not its background.
+SIZE inkShown(HWND label) {
+    const Pixels shown = pixelsOf(label);
+    const COLORREF background = coloursOf(label).background;
+    SIZE ink{0, 0};
+    for (int y = 0; y < shown.height; ++y)
+        for (int x = 0; x < shown.width; ++x)
+            if (shown(x, y) != background) {
+                ink.cx = std::max<LONG>(ink.cx, x + 1);
+                ink.cy = std::max<LONG>(ink.cy, y + 1);
+            }
+    return ink;
+}
+
+// The whole text of every label of the window shows: its ink inside the label and nothing of
+// it cut away.
+void expectLabelsHoldTheirText(HWND window) {
+    std::vector<HWND> labels;
+    EnumChildWindows(
+        window,
+        [](HWND child, LPARAM found) {
+            wchar_t name[16];
+            GetClassNameW(child, name, 16);
+            if (std::wstring_view(name) == L"Static" && IsWindowVisible(child))
+                reinterpret_cast<std::vector<HWND>*>(found)->push_back(child);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&labels));
+    EXPECT_FALSE(labels.empty());
+    for (HWND label : labels) {
+        SCOPED_TRACE(textOf(label));
+        const RECT room = clientRect(label);
+        const SIZE whole = inkOfWholeText(label);
+        EXPECT_LE(whole.cx, room.right);
+        EXPECT_LE(whole.cy, room.bottom);
+        const SIZE shown = inkShown(label);
+        EXPECT_EQ(shown.cx, whole.cx);
+        EXPECT_EQ(shown.cy, whole.cy);
+    }
+}
+
 std::vector<HWND> windowsOfTheProcess() {
     std::vector<HWND> windows;
     EnumWindows(
@@ -540,6 +625,19 @@ INSTANTIATE_TEST_SUITE_P(ByEveryInput, EightPressesTest,
                              return "";
                          });
 
+TEST_F(MainWindowTest, EveryLabelHoldsItsWholeTextAfterEachPress) {
+    asUser([this] {
+        inFront();
+        expectLabelsHoldTheirText(window);
+        for (std::size_t i = 0; i < EightPresses.size(); ++i) {
+            SCOPED_TRACE("press " + std::to_string(i + 1));
+            key(VK_SPACE);
+            waitForGroup(EightPresses[i].groupNumber);
+            expectLabelsHoldTheirText(window);
+        }
+    });
+}
+
 TEST_F(MainWindowTest, AClickBesideTheButtonLeavesItTheFocus) {
     asUser([this] {
         inFront();
@@ -772,6 +870,17 @@ TEST_F(AboutBoxTest, ItsTextsCanBeReadOnThePanel) {
             EXPECT_GE(background, (bounds.right - bounds.left) * (bounds.bottom - bounds.top) / 2);
             EXPECT_GE(forms::ContrastRatio(ink, desktopShown()), 3.0) << std::hex << ink;
         }
+        key(VK_RETURN);
+        closed(box);
+    });
+}
+
+TEST_F(AboutBoxTest, EveryLabelHoldsItsWholeText) {
+    asUser([this] {
+        inFront();
+        const HWND box = open();
+        ASSERT_NE(box, nullptr);
+        expectLabelsHoldTheirText(box);
         key(VK_RETURN);
         closed(box);
     });
