@@ -286,8 +286,13 @@ void FormWindow::Close() {
     closed();
 }
 
-// The window is hidden, not destroyed: its form frees it.
+// The window is hidden, not destroyed: its form frees it. A modal window enables its owner
+// first, as the dialog manager does, so that the system activates the owner as the modal one
+// goes, and no other program's window meanwhile.
 void FormWindow::closed() {
+    if (m_modal)
+        if (const HWND owner = GetWindow(m_hwnd, GW_OWNER))
+            EnableWindow(owner, TRUE);
     ShowWindow(m_hwnd, SW_HIDE);
     m_events.Closed();
 }

@@ -706,6 +706,20 @@ protected:
     static void closed(HWND box) {
         EXPECT_TRUE(eventually([box] { return !IsWindow(box); })) << "the About dialog stays";
     }
+    // The close box is where the frame says it is, along the caption from the right; in client
+    // coordinates.
+    static POINT closeBox(HWND box) {
+        RECT frame;
+        GetWindowRect(box, &frame);
+        POINT at{frame.right - 1, frame.top + GetSystemMetrics(SM_CYFIXEDFRAME) +
+                                      GetSystemMetrics(SM_CYCAPTION) / 2};
+        while (at.x > frame.left &&
+               SendMessageW(box, WM_NCHITTEST, 0, MAKELPARAM(at.x, at.y)) != HTCLOSE)
+            --at.x;
+        EXPECT_GT(at.x, frame.left) << "no close box";
+        ScreenToClient(box, &at);
+        return at;
+    }
     // Back in the main window as it was: enabled, in front, the button focused.
     void backInTheMainWindow() const {
         EXPECT_TRUE(eventually([this] { return GetForegroundWindow() == window; }));
@@ -910,19 +924,76 @@ TEST_F(AboutBoxTest, TheCloseBoxClosesIt) {
         inFront();
         const HWND box = open();
         ASSERT_NE(box, nullptr);
-        // The close box is where the frame says it is, along the caption from the right.
-        RECT frame;
-        GetWindowRect(box, &frame);
-        POINT at{frame.right - 1, frame.top + GetSystemMetrics(SM_CYFIXEDFRAME) +
-                                      GetSystemMetrics(SM_CYCAPTION) / 2};
-        while (at.x > frame.left &&
-               SendMessageW(box, WM_NCHITTEST, 0, MAKELPARAM(at.x, at.y)) != HTCLOSE)
-            --at.x;
-        ASSERT_GT(at.x, frame.left) << "no close box";
-        ScreenToClient(box, &at);
-        EXPECT_TRUE(clickUntil(box, at, [box] { return !IsWindow(box); }))
+        EXPECT_TRUE(clickUntil(box, closeBox(box), [box] { return !IsWindow(box); }))
             << "the About dialog stays";
         backInTheMainWindow();
+    });
+}
+
+// Another program's window on the desktop, which counts the times it is made active.
+class Bystander {
+public:
+    Bystander() {
+        WNDCLASSEXW c{};
+        c.cbSize = sizeof(c);
+        c.lpfnWndProc = &proc;
+        c.hInstance = GetModuleHandleW(nullptr);
+        c.lpszClassName = L"ZorvikTestBystander";
+        RegisterClassExW(&c);
+        m_hwnd = CreateWindowExW(0, c.lpszClassName, L"Bystander", WS_OVERLAPPEDWINDOW, 600, 400,
+                                 200, 150, nullptr, nullptr, c.hInstance, nullptr);
+        ShowWindow(m_hwnd, SW_SHOWNOACTIVATE);
+        activations = 0;
+    }
+    ~Bystander() { DestroyWindow(m_hwnd); }
+    Bystander(const Bystander&) = delete;
+    Bystander& operator=(const Bystander&) = delete;
+
+    static inline std::atomic<int> activations = 0;
+
+private:
+    static LRESULT CALLBACK proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE)
+            ++activations;
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+    HWND m_hwnd = nullptr;
+};
+
+// The main window is given back before the dialog goes, so the system never makes another
+// window active meanwhile.
+TEST_F(AboutBoxTest, ClosingItActivatesNoOtherWindow) {
+    enum class Closing { OK, Enter, CloseBox };
+    const std::pair<const char*, Closing> closings[] = {{"the OK button", Closing::OK},
+                                                        {"Enter", Closing::Enter},
+                                                        {"the close box", Closing::CloseBox}};
+    const Bystander bystander;
+    SetForegroundWindow(window);
+    asUser([&] {
+        inFront();
+        for (const auto& [how, closing] : closings) {
+            SCOPED_TRACE(how);
+            const HWND box = open();
+            ASSERT_NE(box, nullptr);
+            Bystander::activations = 0;
+            switch (closing) {
+            case Closing::OK: {
+                const HWND ok = controlOf(box, "OKButton");
+                EXPECT_TRUE(clickUntil(ok, centreOf(ok), [box] { return !IsWindow(box); }));
+                break;
+            }
+            case Closing::Enter:
+                key(VK_RETURN);
+                break;
+            case Closing::CloseBox:
+                EXPECT_TRUE(clickUntil(box, closeBox(box), [box] { return !IsWindow(box); }));
+                break;
+            }
+            closed(box);
+            backInTheMainWindow();
+            settle();
+            EXPECT_EQ(Bystander::activations, 0);
+        }
     });
 }
 
