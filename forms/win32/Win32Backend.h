@@ -16,11 +16,11 @@
 // [X] Labels: STATIC child windows, so that screen readers read them; opaque in their
 //     colour, in their font colour, no '&' letters, sized to their text (word-wrapped ones
 //     keep their width and fit their height); anchors to the right and bottom edges.
-// [X] Buttons: BUTTON child windows, the default button, the hand cursor, the layout's tab
-//     order; the first one focused when the window opens, the focus kept by clicks beside it
-//     and over deactivation, handed to the window when it is disabled; Enter presses the
-//     focused button or else the default one, Space the focused one, Tab and Shift+Tab move
-//     between them, Esc does nothing.
+// [X] Buttons: BUTTON child windows, the default frame on the focused button or else on the
+//     default one, the hand cursor, the layout's tab order; the first one focused when the
+//     window opens, the focus kept by clicks beside it and over deactivation, handed to the
+//     window when it is disabled; Enter presses the focused button or else the default one,
+//     Space the focused one, Tab and Shift+Tab move between them, Esc does nothing.
 // [X] Panels: filled with their colour inside their two bevels (DrawEdge).
 // [X] Images: the decoded picture, stretched without smoothing or at its own size.
 // [X] Fonts and colours: the layout's faces, pixel heights and character sets; the system's
@@ -151,6 +151,9 @@ public:
                             LRESULT& result);
     // The focus moves to the window itself, as when its focused control is disabled.
     void FocusWindow();
+    // The button that Enter presses wears the default frame: the focused one, or with the focus
+    // on no button the form's default one, as the dialog manager does.
+    void MarkDefault(HWND focusedButton);
 
 private:
     static LRESULT CALLBACK proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -2,6 +2,7 @@
 #include "Win32Backend.h"
 
 #include <algorithm>
+#include <commctrl.h>
 #include <cstdint>
 
 namespace forms::win32 {
@@ -23,6 +24,16 @@ UINT edge(layout::Bevel bevel, UINT raised, UINT sunken) {
         break;
     }
     return 0;
+}
+
+LRESULT CALLBACK followFocus(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                             DWORD_PTR form) {
+    const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+    if (message == WM_SETFOCUS || message == WM_KILLFOCUS)
+        reinterpret_cast<FormWindow*>(form)->MarkDefault(message == WM_SETFOCUS ? hwnd : nullptr);
+    else if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(hwnd, &followFocus, 0);
+    return result;
 }
 
 } // namespace
@@ -71,6 +82,10 @@ ControlWindow::ControlWindow(FormWindow& form, const layout::Control& layout, HW
     if (!m_hwnd)
         throw Error(layout.where + ": its window cannot be created");
     SetPropW(m_hwnd, ControlProperty, this);
+    // The default frame follows the focus. BS_NOTIFY would say as much, but it turns a quick
+    // second click into a double click that presses nothing.
+    if (IsButton())
+        SetWindowSubclass(m_hwnd, &followFocus, 0, reinterpret_cast<DWORD_PTR>(&form));
 
     RECT room;
     GetClientRect(parent, &room);

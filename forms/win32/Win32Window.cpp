@@ -368,6 +368,15 @@ bool FormWindow::HandleKey(WPARAM key) {
     return false;
 }
 
+void FormWindow::MarkDefault(HWND focused) {
+    const HWND button = focused ? focused : m_default;
+    for (const HWND stop : m_tabStops) {
+        const LONG type = stop == button ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+        if ((GetWindowLongW(stop, GWL_STYLE) & BS_TYPEMASK) != type)
+            SendMessageW(stop, BM_SETSTYLE, WPARAM(type), TRUE);
+    }
+}
+
 // To the next control in the tab order that can take the focus, round the end.
 void FormWindow::moveFocus(int step) {
     const int count = int(m_tabStops.size());

@@ -1085,6 +1085,57 @@ TEST(ErrorBox, ADialogWhosePictureCannotBeReadIsFreedAndTheProgramGoesOn) {
     app().Release(*form);
 }
 
+LONG buttonType(HWND button) {
+    return GetWindowLongW(button, GWL_STYLE) & BS_TYPEMASK;
+}
+
+// The button that Enter would press wears the default frame: the focused one, and the form's
+// default button while the focus is on none.
+TEST(Layout, TheDefaultFrameIsOnTheButtonThatEnterPresses) {
+    TTestForm* form = nullptr;
+    app().CreateForm(form, "TTestTwoButtons");
+    form->Show();
+    const HWND window = windowOf(*form);
+    const HWND first = controlOf(*form, "Button1");
+    const HWND second = controlOf(*form, "Button2");
+    asUser([&] {
+        ASSERT_TRUE(eventually([&] { return GetForegroundWindow() == window; }));
+        struct Step {
+            const char* after;
+            WORD key;
+            HWND framed;
+        };
+        const Step steps[] = {
+            {"opening", 0, first},
+            {"Tab", VK_TAB, second},
+            {"Tab round the end", VK_TAB, first},
+        };
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.after);
+            if (step.key)
+                key(step.key);
+            settle();
+            EXPECT_EQ(focused(), step.framed);
+            EXPECT_EQ(buttonType(first), step.framed == first ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+            EXPECT_EQ(buttonType(second), step.framed == second ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+        }
+    });
+    app().Release(*form);
+}
+
+TEST_F(MainWindowTest, TheButtonWearsTheDefaultFrameUntilTheScanIsFinished) {
+    asUser([this] {
+        inFront();
+        EXPECT_EQ(buttonType(button()), BS_DEFPUSHBUTTON);
+        for (std::size_t i = 0; i < EightPresses.size(); ++i)
+            key(VK_SPACE);
+        waitForGroup(EightPresses.back().groupNumber);
+        settle();
+        EXPECT_EQ(focused(), window);
+        EXPECT_EQ(buttonType(button()), BS_PUSHBUTTON);
+    });
+}
+
 TEST(Layout, ALabelAnchoredRightFollowsItsParentAndRewraps) {
     TTestForm* form = nullptr;
     app().CreateForm(form, "TTestAnchors");
