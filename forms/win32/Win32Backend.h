@@ -5,9 +5,10 @@
 // forms that includes windows.h.
 //
 // [X] Platform: the executable's name (GetModuleFileNameW), the event loop (GetMessageW,
-//     waiting without polling), Quit, the error box (MessageBoxW, OK and the stop icon),
-//     built-in files from the executable's resources (RCDATA named by the key's path, icons as
-//     RT_GROUP_ICON named by the icon's name), UTF-8 texts as UTF-16.
+//     waiting without polling), Quit, the error box (MessageBoxW, OK and the stop icon, in
+//     front), failures in the system's words (FormatMessageW), built-in files from the
+//     executable's resources (RCDATA named by the key's path, icons as RT_GROUP_ICON named by
+//     the icon's name), UTF-8 texts as UTF-16.
 // [X] Windows: a sizeable frame with the layout's minimise and maximise boxes, or a fixed dialog
 //     frame with a close box only; at the designed place or centred with the frame on the
 //     primary monitor; the layout's client size below the menu bar; the icon as large and
@@ -52,9 +53,20 @@
 namespace forms::win32 {
 
 std::wstring Wide(std::string_view utf8);
-// Registers one of the backend's window classes, with the arrow cursor.
-void RegisterWindowClass(HINSTANCE instance, WNDPROC proc, const wchar_t* name);
 std::string Utf8(std::wstring_view wide);
+
+// What the system says of an error code, without its line break.
+std::string SystemErrorText(DWORD error);
+// "<what> cannot be created: " and the system's text of the last error.
+std::string CannotBeCreated(const std::string& what);
+
+// Registers one of the backend's window classes, with the arrow cursor; fails with the
+// system's reason.
+void RegisterWindowClass(HINSTANCE instance, WNDPROC proc, const wchar_t* name);
+void UnregisterWindowClass(HINSTANCE instance, const wchar_t* name);
+
+// The error box: OK and the stop icon, in front; on standard error where there is no desktop.
+void ShowErrorBox(HWND owner, const std::string& title, const std::string& text);
 
 // An RGB value with its high byte dropped (so clDefault is black), a system colour from
 // GetSysColor.
@@ -88,6 +100,7 @@ public:
     static ControlWindow* Of(HWND hwnd);
     // Registers the window classes of panels and images.
     static void RegisterClasses(HINSTANCE instance);
+    static void UnregisterClasses(HINSTANCE instance);
 
     // Colours a label for WM_CTLCOLORSTATIC: its font colour on its own background.
     HBRUSH ColourLabel(HDC dc) const;
@@ -97,6 +110,7 @@ public:
 private:
     // The window procedure of panels and images.
     static LRESULT CALLBACK proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    void build(const Bitmap* picture);
     void paint(HDC dc) const;
     void fitToText();
     void makePicture(const Bitmap& picture);
@@ -136,6 +150,7 @@ public:
     // One of our form windows, or null.
     static FormWindow* Of(HWND hwnd);
     static void RegisterClasses(HINSTANCE instance);
+    static void UnregisterClasses(HINSTANCE instance);
 
     // Layout pixels in this window's pixels.
     int Scale(int pixels) const;

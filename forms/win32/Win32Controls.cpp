@@ -43,6 +43,11 @@ void ControlWindow::RegisterClasses(HINSTANCE instance) {
         RegisterWindowClass(instance, &ControlWindow::proc, name);
 }
 
+void ControlWindow::UnregisterClasses(HINSTANCE instance) {
+    for (const wchar_t* name : {PanelClass, ImageClass})
+        UnregisterWindowClass(instance, name);
+}
+
 ControlWindow* ControlWindow::Of(HWND hwnd) {
     return hwnd ? static_cast<ControlWindow*>(GetPropW(hwnd, ControlProperty)) : nullptr;
 }
@@ -80,23 +85,37 @@ ControlWindow::ControlWindow(FormWindow& form, const layout::Control& layout, HW
                              form.Scale(b.top), form.Scale(b.width), form.Scale(b.height), parent,
                              nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!m_hwnd)
-        throw Error(layout.where + ": its window cannot be created");
+        throw Error(CannotBeCreated(layout.where + ": its window"));
     SetPropW(m_hwnd, ControlProperty, this);
+    // A control that fails halfway takes its window with it: nothing is left that leads to
+    // this object.
+    try {
+        build(picture);
+    } catch (...) {
+        RemovePropW(m_hwnd, ControlProperty);
+        DestroyWindow(m_hwnd);
+        throw;
+    }
+}
+
+void ControlWindow::build(const Bitmap* picture) {
     // The default frame follows the focus. BS_NOTIFY would say as much, but it turns a quick
     // second click into a double click that presses nothing.
     if (IsButton())
-        SetWindowSubclass(m_hwnd, &followFocus, 0, reinterpret_cast<DWORD_PTR>(&form));
+        SetWindowSubclass(m_hwnd, &followFocus, 0, reinterpret_cast<DWORD_PTR>(&m_form));
 
+    const layout::Rect& b = m_layout.bounds;
+    const HWND parent = GetParent(m_hwnd);
     RECT room;
     GetClientRect(parent, &room);
-    m_rightGap = room.right - form.Scale(b.left + b.width);
-    m_bottomGap = room.bottom - form.Scale(b.top + b.height);
+    m_rightGap = room.right - m_form.Scale(b.left + b.width);
+    m_bottomGap = room.bottom - m_form.Scale(b.top + b.height);
 
-    if (layout.kind == layout::ControlClass::Label || IsButton()) {
-        m_font = form.Font(layout.font);
+    if (m_layout.kind == layout::ControlClass::Label || IsButton()) {
+        m_font = m_form.Font(m_layout.font);
         SendMessageW(m_hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
     }
-    if (layout.kind == layout::ControlClass::Label)
+    if (m_layout.kind == layout::ControlClass::Label)
         fitToText();
     if (picture)
         makePicture(*picture);
@@ -232,6 +251,12 @@ void ControlWindow::FollowParent(int width, int height) {
 }
 
 void ControlWindow::makePicture(const Bitmap& picture) {
+    if (picture.width <= 0 || picture.height <= 0 ||
+        picture.rgb.size() != std::size_t(picture.width) * std::size_t(picture.height) * 3)
+        throw Error(m_layout.where + ": its picture cannot be made from " +
+                    std::to_string(picture.rgb.size()) + " bytes for " +
+                    std::to_string(picture.width) + " by " + std::to_string(picture.height) +
+                    " pixels");
     m_info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
     m_info.bmiHeader.biWidth = picture.width;
     m_info.bmiHeader.biHeight = -picture.height; // rows top to bottom

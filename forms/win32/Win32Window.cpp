@@ -73,6 +73,10 @@ void FormWindow::RegisterClasses(HINSTANCE instance) {
     RegisterWindowClass(instance, &FormWindow::proc, FormClass);
 }
 
+void FormWindow::UnregisterClasses(HINSTANCE instance) {
+    UnregisterWindowClass(instance, FormClass);
+}
+
 FormWindow* FormWindow::Of(HWND hwnd) {
     wchar_t name[std::size(FormClass) + 1];
     if (!hwnd || !GetClassNameW(hwnd, name, int(std::size(name))) ||
@@ -102,23 +106,23 @@ FormWindow::FormWindow(const layout::Form& form, const Pictures& pictures, Windo
     CreateWindowExW(dialog ? WS_EX_DLGMODALFRAME : 0, FormClass, Wide(form.caption).c_str(), style,
                     form.left, form.top, 0, 0, owner, menu, GetModuleHandleW(nullptr), this);
     if (!m_hwnd) {
+        const std::string failed = CannotBeCreated("The window of " + form.className);
         if (menu)
             DestroyMenu(menu);
-        throw Error("The window of " + form.className + " cannot be created");
+        throw Error(failed);
     }
     m_dpi = dpiOf(m_hwnd);
     try {
         setIcons();
         setClientSize();
         addControls(form.controls, m_hwnd, pictures);
+        for (const layout::Control* c : layout::TabOrder(form))
+            if (c->kind == layout::ControlClass::Button)
+                m_tabStops.push_back(static_cast<ControlWindow&>(Control(c->name)).Handle());
     } catch (...) {
         destroy();
         throw;
     }
-
-    for (const layout::Control* c : layout::TabOrder(form))
-        if (c->kind == layout::ControlClass::Button)
-            m_tabStops.push_back(static_cast<ControlWindow&>(Control(c->name)).Handle());
     // The first control that takes the focus has it when the window opens.
     if (!m_tabStops.empty())
         m_focus = m_tabStops.front();
@@ -229,6 +233,9 @@ HFONT FormWindow::Font(const layout::Font& font) {
         lstrcpynW(logical.lfFaceName, name.c_str(), LF_FACESIZE);
     }
     const HFONT handle = CreateFontIndirectW(&logical);
+    if (!handle)
+        throw Error(CannotBeCreated("Layout of " + m_layout.className + ": the font \"" +
+                                    font.name + "\""));
     m_fonts.emplace_back(std::move(key), handle);
     return handle;
 }

@@ -1085,6 +1085,73 @@ TEST(ErrorBox, ADialogWhosePictureCannotBeReadIsFreedAndTheProgramGoesOn) {
     app().Release(*form);
 }
 
+int childCount(HWND parent) {
+    int count = 0;
+    EnumChildWindows(
+        parent, [](HWND, LPARAM n) { return ++*reinterpret_cast<int*>(n), TRUE; },
+        reinterpret_cast<LPARAM>(&count));
+    return count;
+}
+
+// What the system says of an error, as FormatMessageW gives it, without the line break.
+std::string systemSays(DWORD error) {
+    wchar_t text[512];
+    DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                  nullptr, error, 0, text, 512, nullptr);
+    while (length > 0 && (text[length - 1] == L'\n' || text[length - 1] == L'\r'))
+        --length;
+    return forms::win32::Utf8({text, length});
+}
+
+// A control that fails after its window exists takes the window with it; what cannot be made
+// says why, in the system's words.
+TEST(Failures, AControlThatCannotBeBuiltLeavesNothingAndSaysWhy) {
+    TTestForm* form = nullptr;
+    app().CreateForm(form, "TTestGood");
+    FormWindow& peer = dynamic_cast<FormWindow&>(form->Window());
+    forms::layout::Control image;
+    image.kind = forms::layout::ControlClass::Image;
+    image.name = "Broken";
+    image.where = "Layout of TTestGood, control \"Broken\"";
+    image.bounds = {8, 40, 50, 50};
+    image.stretch = true;
+    const forms::Bitmap short_{4, 4, std::vector<std::uint8_t>(5)};
+    const int children = childCount(peer.Handle());
+    try {
+        ControlWindow control(peer, image, peer.Handle(), &short_);
+        ADD_FAILURE() << "a picture of 5 bytes for 4 by 4 pixels was taken";
+    } catch (const forms::Error& error) {
+        EXPECT_NE(std::string(error.what()).find("control \"Broken\": its picture cannot be made"),
+                  std::string::npos)
+            << error.what();
+    }
+    EXPECT_EQ(childCount(peer.Handle()), children);
+
+    const HWND gone =
+        CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+    DestroyWindow(gone);
+    try {
+        ControlWindow control(peer, image, gone, nullptr);
+        ADD_FAILURE() << "a control was made in a window that is gone";
+    } catch (const forms::Error& error) {
+        EXPECT_EQ(std::string(error.what()), image.where + ": its window cannot be created: " +
+                                                 systemSays(ERROR_INVALID_WINDOW_HANDLE))
+            << error.what();
+    }
+    app().Release(*form);
+}
+
+TEST(Failures, AWindowClassThatCannotBeRegisteredSaysWhy) {
+    try {
+        forms::win32::RegisterWindowClass(GetModuleHandleW(nullptr), &DefWindowProcW,
+                                          L"ZorvikForm");
+        ADD_FAILURE() << "the form class was registered twice";
+    } catch (const forms::Error& error) {
+        EXPECT_EQ(std::string(error.what()), "The window class ZorvikForm cannot be registered: " +
+                                                 systemSays(ERROR_CLASS_ALREADY_EXISTS));
+    }
+}
+
 LONG buttonType(HWND button) {
     return GetWindowLongW(button, GWL_STYLE) & BS_TYPEMASK;
 }
