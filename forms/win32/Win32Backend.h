@@ -25,7 +25,9 @@
 // [X] Panels: filled with their colour inside their two bevels (DrawEdge).
 // [X] Images: the decoded picture, stretched without smoothing or at its own size.
 // [X] Fonts and colours: the layout's faces, pixel heights and character sets; the system's
-//     message font where a layout names none; system colours from GetSysColor.
+//     message font where a layout names none; a face without a glyph for every character of
+//     a caption (GetGlyphIndicesW) replaced by "Microsoft Sans Serif", else the message font;
+//     system colours from GetSysColor.
 // [X] Density: positions, sizes and font heights scaled by the window's DPI over 96 when the
 //     window is built.
 // [ ] A change of density while a window is open (WM_DPICHANGED): the window keeps its build.
@@ -154,7 +156,8 @@ public:
 
     // Layout pixels in this window's pixels.
     int Scale(int pixels) const;
-    HFONT Font(const layout::Font& font);
+    // The layout's font, or one at its height that has every character of the text.
+    HFONT Font(const layout::Font& font, std::wstring_view text);
     HBRUSH Brush(zorvik::TColor colour);
     // Fills a window of this form with a colour, as its background.
     void Fill(HWND hwnd, HDC dc, zorvik::TColor colour);
@@ -173,6 +176,7 @@ public:
 private:
     static LRESULT CALLBACK proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    HFONT made(const layout::Font& font);
     HMENU makeMenu();
     void setIcons();
     void setClientSize();

@@ -112,7 +112,7 @@ void ControlWindow::build(const Bitmap* picture) {
     m_bottomGap = room.bottom - m_form.Scale(b.top + b.height);
 
     if (m_layout.kind == layout::ControlClass::Label || IsButton()) {
-        m_font = m_form.Font(m_layout.font);
+        m_font = m_form.Font(m_layout.font, m_caption);
         SendMessageW(m_hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
     }
     if (m_layout.kind == layout::ControlClass::Label)
@@ -133,6 +133,11 @@ void ControlWindow::SetCaption(std::string_view text) {
     if (caption == m_caption)
         return; // the common case on every scan step
     m_caption = std::move(caption);
+    if (m_font)
+        if (const HFONT font = m_form.Font(m_layout.font, m_caption); font != m_font) {
+            m_font = font;
+            SendMessageW(m_hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
+        }
     SetWindowTextW(m_hwnd, m_caption.c_str());
     if (m_layout.kind == layout::ControlClass::Label)
         fitToText();

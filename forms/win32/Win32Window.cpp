@@ -63,6 +63,20 @@ LOGFONTW messageFont(int dpi) {
     return metrics.lfMessageFont;
 }
 
+// Whether the font has a glyph of its own for every character of the text.
+bool covers(HFONT font, std::wstring_view text) {
+    if (text.empty())
+        return true;
+    std::vector<WORD> glyphs(text.size());
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HGDIOBJ old = SelectObject(dc, font);
+    const DWORD found = GetGlyphIndicesW(dc, text.data(), int(text.size()), glyphs.data(),
+                                         GGI_MARK_NONEXISTING_GLYPHS);
+    SelectObject(dc, old);
+    DeleteDC(dc);
+    return found != GDI_ERROR && std::find(glyphs.begin(), glyphs.end(), 0xFFFF) == glyphs.end();
+}
+
 bool pressed(int key) {
     return GetKeyState(key) < 0;
 }
@@ -216,7 +230,26 @@ int FormWindow::Scale(int pixels) const {
     return MulDiv(pixels, m_dpi, 96);
 }
 
-HFONT FormWindow::Font(const layout::Font& font) {
+// A bitmap face has no glyphs but its own, and Windows takes none from another font for it:
+// "MS Sans Serif" of a system whose locale is not Cyrillic draws Russian as boxes. So the
+// layout's face is taken where it has every character of the text; else "Microsoft Sans
+// Serif", TrueType with Cyrillic on every Windows; else the system's message font; each at the
+// layout's height and weight.
+HFONT FormWindow::Font(const layout::Font& font, std::wstring_view text) {
+    const HFONT wanted = made(font);
+    if (covers(wanted, text))
+        return wanted;
+    layout::Font fallback = font;
+    for (const char* face : {"Microsoft Sans Serif", ""}) {
+        fallback.name = face; // none: the message font's
+        const HFONT handle = made(fallback);
+        if (covers(handle, text))
+            return handle;
+    }
+    return wanted;
+}
+
+HFONT FormWindow::made(const layout::Font& font) {
     FontKey key{font.name, font.height, font.charset};
     for (const auto& [known, handle] : m_fonts)
         if (known == key)

@@ -325,22 +325,47 @@ SIZE inkShown(HWND label) {
     return ink;
 }
 
+// Whether the control's font has a glyph of its own for every letter of its text.
+bool everyLetterHasAGlyph(HWND control) {
+    const std::wstring text = wideTextOf(control);
+    std::vector<WORD> glyphs(text.size());
+    const HDC dc = GetDC(control);
+    const HGDIOBJ old =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    const DWORD found = GetGlyphIndicesW(dc, text.c_str(), int(text.size()), glyphs.data(),
+                                         GGI_MARK_NONEXISTING_GLYPHS);
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    return found == text.size() && std::count(glyphs.begin(), glyphs.end(), 0xFFFF) == 0;
+}
+
+// The window's visible labels, or its labels and buttons.
+std::vector<HWND> textsOf(HWND window, bool buttons = false) {
+    struct Search {
+        bool buttons;
+        std::vector<HWND> found;
+    } search{buttons, {}};
+    EnumChildWindows(
+        window,
+        [](HWND child, LPARAM to) {
+            auto& search = *reinterpret_cast<Search*>(to);
+            wchar_t name[16];
+            GetClassNameW(child, name, 16);
+            const std::wstring_view kind(name);
+            if ((kind == L"Static" || (search.buttons && kind == L"Button")) &&
+                IsWindowVisible(child))
+                search.found.push_back(child);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    EXPECT_FALSE(search.found.empty());
+    return search.found;
+}
+
 // The whole text of every label of the window shows: its ink inside the label and nothing of
 // it cut away.
 void expectLabelsHoldTheirText(HWND window) {
-    std::vector<HWND> labels;
-    EnumChildWindows(
-        window,
-        [](HWND child, LPARAM found) {
-            wchar_t name[16];
-            GetClassNameW(child, name, 16);
-            if (std::wstring_view(name) == L"Static" && IsWindowVisible(child))
-                reinterpret_cast<std::vector<HWND>*>(found)->push_back(child);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&labels));
-    EXPECT_FALSE(labels.empty());
-    for (HWND label : labels) {
+    for (HWND label : textsOf(window)) {
         SCOPED_TRACE(textOf(label));
         const RECT room = clientRect(label);
         const SIZE whole = inkOfWholeText(label);
@@ -349,6 +374,14 @@ void expectLabelsHoldTheirText(HWND window) {
         const SIZE shown = inkShown(label);
         EXPECT_EQ(shown.cx, whole.cx);
         EXPECT_EQ(shown.cy, whole.cy);
+    }
+}
+
+// Every label and button draws its letters: the font it has holds a glyph for each.
+void expectEveryLetterHasAGlyph(HWND window) {
+    for (HWND control : textsOf(window, true)) {
+        SCOPED_TRACE(textOf(control));
+        EXPECT_TRUE(everyLetterHasAGlyph(control));
     }
 }
 
@@ -625,18 +658,31 @@ INSTANTIATE_TEST_SUITE_P(ByEveryInput, EightPressesTest,
                              return "";
                          });
 
-TEST_F(MainWindowTest, EveryLabelHoldsItsWholeTextAfterEachPress) {
-    asUser([this] {
+// What each text shows, checked on opening and after each press.
+class TextsTest : public MainWindowTest,
+                  public ::testing::WithParamInterface<std::pair<const char*, void (*)(HWND)>> {};
+
+TEST_P(TextsTest, AfterEachPress) {
+    const auto expect = GetParam().second;
+    asUser([&] {
         inFront();
-        expectLabelsHoldTheirText(window);
+        expect(window);
         for (std::size_t i = 0; i < EightPresses.size(); ++i) {
             SCOPED_TRACE("press " + std::to_string(i + 1));
             key(VK_SPACE);
             waitForGroup(EightPresses[i].groupNumber);
-            expectLabelsHoldTheirText(window);
+            expect(window);
         }
     });
 }
+
+const std::pair<const char*, void (*)(HWND)> TextChecks[] = {
+    {"EveryLabelHoldsItsWholeText", &expectLabelsHoldTheirText},
+    {"EveryTextHasItsLetters", &expectEveryLetterHasAGlyph},
+};
+
+INSTANTIATE_TEST_SUITE_P(OfTheMainWindow, TextsTest, ::testing::ValuesIn(TextChecks),
+                         [](const auto& info) { return std::string(info.param.first); });
 
 TEST_F(MainWindowTest, AClickBesideTheButtonLeavesItTheFocus) {
     asUser([this] {
@@ -889,16 +935,25 @@ TEST_F(AboutBoxTest, ItsTextsCanBeReadOnThePanel) {
     });
 }
 
-TEST_F(AboutBoxTest, EveryLabelHoldsItsWholeText) {
-    asUser([this] {
+// What each text of the dialog shows.
+class AboutTextsTest
+    : public AboutBoxTest,
+      public ::testing::WithParamInterface<std::pair<const char*, void (*)(HWND)>> {};
+
+TEST_P(AboutTextsTest, InTheDialog) {
+    const auto expect = GetParam().second;
+    asUser([&] {
         inFront();
         const HWND box = open();
         ASSERT_NE(box, nullptr);
-        expectLabelsHoldTheirText(box);
+        expect(box);
         key(VK_RETURN);
         closed(box);
     });
 }
+
+INSTANTIATE_TEST_SUITE_P(OfTheAboutDialog, AboutTextsTest, ::testing::ValuesIn(TextChecks),
+                         [](const auto& info) { return std::string(info.param.first); });
 
 TEST_F(AboutBoxTest, EnterClosesItAndEscOrAModifiedEnterDoNot) {
     asUser([this] {
