@@ -29,8 +29,8 @@
 //     a caption (GetGlyphIndicesW) replaced by "Microsoft Sans Serif", else the message font;
 //     system colours from GetSysColor.
 // [X] Density: positions, sizes and font heights scaled by the window's DPI over 96 when the
-//     window is built.
-// [ ] A change of density while a window is open (WM_DPICHANGED): the window keeps its build.
+//     window is built, and built again at a new density (WM_DPICHANGED) in the place the
+//     system suggests, icons too.
 // [ ] Font colours of buttons: native buttons draw their captions in the system's colours.
 // [ ] The program's identity (version, desktop name): Windows reads it from the resources.
 
@@ -106,6 +106,8 @@ public:
 
     // Colours a label for WM_CTLCOLORSTATIC: its font colour on its own background.
     HBRUSH ColourLabel(HDC dc) const;
+    // Placed, sized and given its font again at another density of its window, which has it now.
+    void Rescale(int fromDpi, int toDpi);
     // Keeps the anchored edges at their distance from the parent's, once it has this size.
     void FollowParent(int width, int height);
 
@@ -180,6 +182,7 @@ private:
     HMENU makeMenu();
     void setIcons();
     void setClientSize();
+    void rescale(int dpi, const RECT& suggested);
     void addControls(const std::vector<layout::Control>& controls, HWND parent,
                      const Pictures& pictures);
     void moveFocus(int step);

@@ -237,6 +237,20 @@ void ControlWindow::fitToText() {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+void ControlWindow::Rescale(int from, int to) {
+    const layout::Rect& b = m_layout.bounds;
+    m_rightGap = MulDiv(m_rightGap, to, from);
+    m_bottomGap = MulDiv(m_bottomGap, to, from);
+    SetWindowPos(m_hwnd, nullptr, m_form.Scale(b.left), m_form.Scale(b.top), m_form.Scale(b.width),
+                 m_form.Scale(b.height), SWP_NOZORDER | SWP_NOACTIVATE);
+    if (m_font) {
+        m_font = m_form.Font(m_layout.font, m_caption);
+        SendMessageW(m_hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
+    }
+    if (m_layout.kind == layout::ControlClass::Label)
+        fitToText();
+}
+
 void ControlWindow::FollowParent(int width, int height) {
     if (!m_layout.anchorRight && !m_layout.anchorBottom)
         return;

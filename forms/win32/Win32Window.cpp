@@ -2,6 +2,7 @@
 #include "Win32Backend.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace forms::win32 {
 
@@ -214,6 +215,31 @@ void FormWindow::setClientSize() {
     if (client.right != width || client.bottom != height)
         SetWindowPos(m_hwnd, nullptr, 0, 0, outer.right - outer.left + width - client.right,
                      outer.bottom - outer.top + height - client.bottom, flags);
+}
+
+// Moved to a monitor of another density: everything is built again at the new one, in the
+// place the system suggests.
+void FormWindow::rescale(int dpi, const RECT& suggested) {
+    if (dpi == m_dpi || dpi <= 0)
+        return;
+    const int old = m_dpi;
+    m_dpi = dpi;
+    std::vector<std::pair<FontKey, HFONT>> oldFonts;
+    oldFonts.swap(m_fonts);
+    for (const auto& c : m_controls)
+        c->Rescale(old, dpi);
+    for (const auto& [key, font] : oldFonts)
+        DeleteObject(font);
+    for (HICON& icon : {std::ref(m_bigIcon), std::ref(m_smallIcon)})
+        if (icon) {
+            DestroyIcon(icon);
+            icon = nullptr;
+        }
+    setIcons();
+    SetWindowPos(m_hwnd, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    setClientSize();
+    RedrawWindow(m_hwnd, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
 }
 
 void FormWindow::addControls(const std::vector<layout::Control>& controls, HWND parent,
@@ -497,6 +523,9 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_CLOSE:
         closed();
+        return 0;
+    case WM_DPICHANGED:
+        rescale(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
     case WM_ACTIVATE:
         // Whatever had the focus gets it back when the window is active again.

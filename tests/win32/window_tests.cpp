@@ -1207,6 +1207,95 @@ TEST(Failures, AWindowClassThatCannotBeRegisteredSaysWhy) {
     }
 }
 
+// As the layout gives them at 96 dpi: a window's client size, a control's place in its parent
+// (left, top, width, height) and a label's font height.
+struct Geometry {
+    SIZE client;
+    RECT bounds;
+    int fontHeight;
+};
+
+RECT boundsIn(HWND control, HWND parent) {
+    RECT r;
+    GetWindowRect(control, &r);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+int iconWidth(HWND window) {
+    ICONINFO info{};
+    const auto icon = reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, ICON_BIG, 0));
+    if (!icon || !GetIconInfo(icon, &info))
+        return 0;
+    BITMAP bitmap{};
+    GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof(bitmap), &bitmap);
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    return bitmap.bmWidth;
+}
+
+// Moved to monitors of 150 % and 200 % and back: the window takes the suggested place, its
+// client area, controls, fonts and icon are those of the new density, and no text is cut.
+void expectRebuiltAtEachDensity(HWND window, const Geometry& g, HWND control, HWND label) {
+    using MetricsForDpi = int(WINAPI*)(int, UINT);
+    const auto metricsForDpi = reinterpret_cast<MetricsForDpi>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetSystemMetricsForDpi")));
+    int dpi = 96;
+    for (int next : {144, 192, 96}) {
+        SCOPED_TRACE(std::to_string(next) + " dpi");
+        RECT frame;
+        GetWindowRect(window, &frame);
+        RECT suggested{frame.left + 10, frame.top + 10,
+                       frame.left + 10 + MulDiv(frame.right - frame.left, next, dpi),
+                       frame.top + 10 + MulDiv(frame.bottom - frame.top, next, dpi)};
+        SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(next, next),
+                     reinterpret_cast<LPARAM>(&suggested));
+        dpi = next;
+        GetWindowRect(window, &frame);
+        EXPECT_EQ(frame.left, suggested.left);
+        EXPECT_EQ(frame.top, suggested.top);
+        const RECT client = clientRect(window);
+        EXPECT_EQ(client.right, MulDiv(int(g.client.cx), dpi, 96));
+        EXPECT_EQ(client.bottom, MulDiv(int(g.client.cy), dpi, 96));
+        const RECT bounds = boundsIn(control, GetParent(control));
+        EXPECT_EQ(bounds.left, MulDiv(g.bounds.left, dpi, 96));
+        EXPECT_EQ(bounds.top, MulDiv(g.bounds.top, dpi, 96));
+        EXPECT_EQ(bounds.right - bounds.left, MulDiv(g.bounds.right, dpi, 96));
+        EXPECT_EQ(bounds.bottom - bounds.top, MulDiv(g.bounds.bottom, dpi, 96));
+        EXPECT_LE(boundsIn(control, window).bottom, client.bottom);
+        LOGFONTW font{};
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)), sizeof(font),
+                   &font);
+        EXPECT_EQ(font.lfHeight, -MulDiv(g.fontHeight, dpi, 96));
+        if (metricsForDpi) {
+            EXPECT_EQ(iconWidth(window), metricsForDpi(SM_CXICON, UINT(dpi)));
+        }
+        expectLabelsHoldTheirText(window);
+    }
+}
+
+TEST_F(MainWindowTest, IsBuiltAgainAtEachNewDensity) {
+    asUser([this] {
+        inFront();
+        key(VK_SPACE); // texts of a scan, not only blanks
+        waitForGroup("0");
+        expectRebuiltAtEachDensity(window, {{393, 227}, {64, 192, 250, 25}, 11}, button(),
+                                   state(0));
+    });
+}
+
+TEST_F(AboutBoxTest, IsBuiltAgainAtEachNewDensity) {
+    asUser([this] {
+        inFront();
+        const HWND box = open();
+        ASSERT_NE(box, nullptr);
+        expectRebuiltAtEachDensity(box, {{298, 213}, {111, 180, 75, 25}, 12},
+                                   controlOf(box, "OKButton"), controlOf(box, "Label1"));
+        key(VK_RETURN);
+        closed(box);
+    });
+}
+
 LONG buttonType(HWND button) {
     return GetWindowLongW(button, GWL_STYLE) & BS_TYPEMASK;
 }
