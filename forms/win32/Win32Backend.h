@@ -47,6 +47,7 @@
 // The backend interface names its own CreateWindow.
 #undef CreateWindow
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -79,6 +80,29 @@ COLORREF ToColorRef(zorvik::TColor colour);
 void HandleMessage(MSG& message);
 
 class FormWindow;
+
+// A memory surface that text is drawn on to be looked at, made once for a window's measuring.
+class Scratch {
+public:
+    Scratch() = default;
+    ~Scratch();
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+
+    HDC Dc();
+    // The DC with a surface of at least this size selected, filled white there; its pixels as
+    // XRGB rows of Stride() each, or null when no surface can be had.
+    const std::uint32_t* Surface(int width, int height);
+    int Stride() const { return m_width; }
+
+private:
+    HDC m_dc = nullptr;
+    HBITMAP m_bitmap = nullptr;
+    HGDIOBJ m_original = nullptr;
+    void* m_bits = nullptr;
+    int m_width = 0;
+    int m_height = 0;
+};
 
 // A control's child window.
 class ControlWindow : public ControlPeer {
@@ -161,6 +185,7 @@ public:
     // The layout's font, or one at its height that has every character of the text.
     HFONT Font(const layout::Font& font, std::wstring_view text);
     HBRUSH Brush(zorvik::TColor colour);
+    Scratch& Measuring() { return m_scratch; }
     // Fills a window of this form with a colour, as its background.
     void Fill(HWND hwnd, HDC dc, zorvik::TColor colour);
 
@@ -210,6 +235,7 @@ private:
     };
     std::vector<std::pair<FontKey, HFONT>> m_fonts;
     std::vector<std::pair<COLORREF, HBRUSH>> m_brushes;
+    Scratch m_scratch;
     bool m_modal = false;
 };
 

@@ -38,6 +38,52 @@ LRESULT CALLBACK followFocus(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
 
 } // namespace
 
+Scratch::~Scratch() {
+    if (m_dc && m_original)
+        SelectObject(m_dc, m_original);
+    if (m_bitmap)
+        DeleteObject(m_bitmap);
+    if (m_dc)
+        DeleteDC(m_dc);
+}
+
+HDC Scratch::Dc() {
+    if (!m_dc)
+        m_dc = CreateCompatibleDC(nullptr);
+    return m_dc;
+}
+
+const std::uint32_t* Scratch::Surface(int width, int height) {
+    if (!Dc() || width <= 0 || height <= 0)
+        return nullptr;
+    if (width > m_width || height > m_height) {
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        info.bmiHeader.biWidth = std::max(width, m_width);
+        info.bmiHeader.biHeight = -std::max(height, m_height);
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        void* bits = nullptr;
+        const HBITMAP bitmap = CreateDIBSection(m_dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        if (!bitmap)
+            return nullptr;
+        const HGDIOBJ previous = SelectObject(m_dc, bitmap);
+        if (!m_original)
+            m_original = previous;
+        if (m_bitmap)
+            DeleteObject(m_bitmap);
+        m_bitmap = bitmap;
+        m_bits = bits;
+        m_width = int(info.bmiHeader.biWidth);
+        m_height = -int(info.bmiHeader.biHeight);
+    }
+    const RECT area{0, 0, width, height};
+    FillRect(m_dc, &area, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    GdiFlush();
+    return static_cast<const std::uint32_t*>(m_bits);
+}
+
 void ControlWindow::RegisterClasses(HINSTANCE instance) {
     for (const wchar_t* name : {PanelClass, ImageClass})
         RegisterWindowClass(instance, &ControlWindow::proc, name);
@@ -172,44 +218,25 @@ constexpr UINT LabelFormat = DT_LEFT | DT_EXPANDTABS | DT_NOPREFIX;
 // How far to the right one line of text has ink when drawn at 0: its glyphs as the system
 // renders them may reach past the sum of their advances (Wine's do, by a pixel or two), so it
 // is drawn and looked at.
-int inkRight(HDC like, HFONT font, const std::wstring& text, int width, int height) {
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width;
-    info.bmiHeader.biHeight = -height;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    const HDC dc = CreateCompatibleDC(like);
-    const HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (!dc || !bitmap) {
-        if (bitmap)
-            DeleteObject(bitmap);
-        if (dc)
-            DeleteDC(dc);
+int inkRight(Scratch& scratch, HFONT font, const std::wstring& text, int width, int height) {
+    const std::uint32_t* pixels = scratch.Surface(width, height);
+    if (!pixels)
         return 0;
-    }
-    const HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+    const HDC dc = scratch.Dc();
     const HGDIOBJ oldFont = SelectObject(dc, font);
     RECT all{0, 0, width, height};
-    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
     SetTextColor(dc, RGB(0, 0, 0));
     SetBkMode(dc, TRANSPARENT);
     DrawTextW(dc, text.c_str(), int(text.size()), &all, LabelFormat);
     GdiFlush();
-    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    SelectObject(dc, oldFont);
     int right = 0;
     for (int y = 0; y < height; ++y)
         for (int x = width - 1; x >= right; --x)
-            if ((pixels[std::size_t(y) * width + x] & 0xFFFFFFu) != 0xFFFFFFu) {
+            if ((pixels[std::size_t(y) * scratch.Stride() + x] & 0xFFFFFFu) != 0xFFFFFFu) {
                 right = x + 1;
                 break;
             }
-    SelectObject(dc, oldFont);
-    SelectObject(dc, oldBitmap);
-    DeleteObject(bitmap);
-    DeleteDC(dc);
     return right;
 }
 
@@ -226,10 +253,10 @@ void ControlWindow::fitToText() {
     DrawTextW(dc, m_caption.c_str(), int(m_caption.size()), &text,
               DT_CALCRECT | LabelFormat | (wrap ? DT_WORDBREAK : DT_SINGLELINE));
     SelectObject(dc, old);
-    // A line may have ink beyond its measure; the label holds it all.
-    if (!wrap && text.right > 0)
-        text.right = std::max<LONG>(
-            text.right, inkRight(dc, m_font, m_caption, 2 * text.right + 16, int(text.bottom)));
+    // A line may have ink beyond its measure; the label holds it all. Blanks have none.
+    if (!wrap && m_caption.find_first_not_of(L' ') != std::wstring::npos)
+        text.right = std::max<LONG>(text.right, inkRight(m_form.Measuring(), m_font, m_caption,
+                                                         2 * text.right + 16, int(text.bottom)));
     ReleaseDC(m_hwnd, dc);
     // A word longer than the line widens a wrapped label rather than being cut.
     const int width = wrap ? std::max(client.right, text.right) : text.right;

@@ -65,16 +65,14 @@ LOGFONTW messageFont(int dpi) {
 }
 
 // Whether the font has a glyph of its own for every character of the text.
-bool covers(HFONT font, std::wstring_view text) {
+bool covers(HDC dc, HFONT font, std::wstring_view text) {
     if (text.empty())
         return true;
     std::vector<WORD> glyphs(text.size());
-    const HDC dc = CreateCompatibleDC(nullptr);
     const HGDIOBJ old = SelectObject(dc, font);
     const DWORD found = GetGlyphIndicesW(dc, text.data(), int(text.size()), glyphs.data(),
                                          GGI_MARK_NONEXISTING_GLYPHS);
     SelectObject(dc, old);
-    DeleteDC(dc);
     return found != GDI_ERROR && std::find(glyphs.begin(), glyphs.end(), 0xFFFF) == glyphs.end();
 }
 
@@ -263,13 +261,13 @@ int FormWindow::Scale(int pixels) const {
 // layout's height and weight.
 HFONT FormWindow::Font(const layout::Font& font, std::wstring_view text) {
     const HFONT wanted = made(font);
-    if (covers(wanted, text))
+    if (covers(m_scratch.Dc(), wanted, text))
         return wanted;
     layout::Font fallback = font;
     for (const char* face : {"Microsoft Sans Serif", ""}) {
         fallback.name = face; // none: the message font's
         const HFONT handle = made(fallback);
-        if (covers(handle, text))
+        if (covers(m_scratch.Dc(), handle, text))
             return handle;
     }
     return wanted;
