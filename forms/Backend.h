@@ -12,6 +12,7 @@
 #include "Layout.h"
 #include "PictureFormats.h"
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -93,6 +94,10 @@ public:
     // Handles events, waiting while there are none, until Quit; returns Quit's code.
     virtual int Run() = 0;
     virtual void Quit(int code) = 0;
+
+    // A system colour's red, green and blue as a colour value; nothing where the platform has
+    // no colour of its own for it.
+    virtual std::optional<zorvik::TColor> SystemColour(std::uint8_t) const { return std::nullopt; }
 
     // The error box: the text exactly as given, an OK button and the stop icon; returns once
     // the user has closed it.

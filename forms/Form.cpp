@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include "Application.h"
+#include "DesktopColour.h"
 #include "LayoutReader.h"
 
 #include <set>
@@ -61,6 +62,8 @@ void TForm::Build() {
     if (!text)
         throw Error("No layout is built in for the form class " + m_className);
     m_layout = layout::ReadLayout(m_className, *text);
+    ResolveDesktopColour(
+        m_layout, [this](std::uint8_t index) { return m_owner.platform().SystemColour(index); });
     checkIcon();
     m_window = m_owner.platform().CreateWindow(m_layout, decodePictures(), *this);
     addControls(m_layout.controls);

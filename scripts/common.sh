@@ -23,9 +23,10 @@ test_packages=("${run_packages[@]}" libgtest-dev xvfb xauth clang libclang-rt-14
 # headers, GoogleTest's sources, and git to fetch libjpeg-turbo where its archive is not at hand;
 # Wine (wine64 runs the programs, wine gives its commands); pefile to read the executable's
 # resources; a virtual X server with a window manager and the tools that find and drive the
-# program's windows.
+# program's windows; a face with Latin letters and no Cyrillic (DejaVu's mathematical one) for
+# the windows on a system whose "MS Sans Serif" has no Cyrillic.
 windows_packages=(cmake ninja-build git g++-mingw-w64-x86-64-posix nlohmann-json3-dev googletest
-    wine64 wine python3-pefile xvfb xauth openbox xdotool wmctrl)
+    wine64 wine python3-pefile xvfb xauth openbox xdotool wmctrl fonts-dejavu-extra)
 
 # Installs those of the named Debian packages that are missing; touches nothing when all are there.
 ensure_packages() {

@@ -118,6 +118,13 @@ void Platform::ShowError(const std::string& title, const std::string& text) {
     boxes.push_back({title, text});
 }
 
+std::optional<zorvik::TColor> Platform::SystemColour(std::uint8_t index) const {
+    const auto found = systemColours.find(index);
+    if (found == systemColours.end())
+        return std::nullopt;
+    return found->second;
+}
+
 } // namespace fake
 
 std::unique_ptr<forms::Platform> forms::CreatePlatform(const forms::Identity&) {

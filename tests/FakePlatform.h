@@ -67,6 +67,7 @@ struct Platform : forms::Platform {
     int Run() override;
     void Quit(int code) override;
     void ShowError(const std::string& title, const std::string& text) override;
+    std::optional<zorvik::TColor> SystemColour(std::uint8_t index) const override;
 
     struct Box {
         std::string title;
@@ -77,6 +78,8 @@ struct Platform : forms::Platform {
     // Runs inside Run() and inside every modal showing, as the user's doing meanwhile.
     std::vector<std::function<void()>> meanwhile;
     std::optional<int> quitCode;
+    // The system's colours by index, as RGB values; none unless a test sets them.
+    std::map<std::uint8_t, zorvik::TColor> systemColours;
 };
 
 // The platform the running application was made with.

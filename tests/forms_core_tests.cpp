@@ -4,6 +4,7 @@
 
 #include "About.h"
 #include "Application.h"
+#include "DesktopColour.h"
 #include "EightPresses.h"
 #include "FakePlatform.h"
 #include "MainWindow.h"
@@ -192,6 +193,57 @@ TEST_F(Program, TheCloseBoxEndsAModalShowingAndTheExitItemTheRun) {
     EXPECT_FALSE(platform.quitCode);
     main->Choose("Exit1");
     EXPECT_EQ(platform.quitCode, 0);
+}
+
+// The About panel shows the system's desktop colour only where both its texts, in the window
+// text colour and in lime, can be read on it; elsewhere the classic one.
+TEST_F(Program, TheAboutPanelTakesTheDesktopColourOnlyWhereItsTextsStayReadable) {
+    struct Row {
+        const char* system;
+        zorvik::TColor desktop;
+        zorvik::TColor windowText;
+        zorvik::TColor shown; // on the panel and every label on it
+    };
+    const Row rows[] = {
+        {"Windows 10 and 11: black on black", 0x000000, 0x000000, forms::ClassicDesktop},
+        {"white: lime is lost", 0xFFFFFF, 0x000000, forms::ClassicDesktop},
+        {"the classic teal", 0x808000, 0x000000, zorvik::clBackground},
+        {"Windows 2000's blue", 0xA56E3A, 0x000000, zorvik::clBackground},
+        {"black with white window text", 0x000000, 0xFFFFFF, zorvik::clBackground},
+        {"dark grey: black text is lost", 0x404040, 0x000000, forms::ClassicDesktop},
+    };
+    const std::uint8_t desktop = zorvik::systemIndex(zorvik::clBackground);
+    const std::uint8_t windowText = zorvik::systemIndex(zorvik::clWindowText);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.system);
+        EXPECT_EQ(forms::ReadableDesktop(row.desktop, row.windowText), row.shown);
+        platform.systemColours = {{desktop, row.desktop}, {windowText, row.windowText}};
+        std::vector<zorvik::TColor> seen;
+        platform.meanwhile.push_back([&] {
+            fake::Window& box = *fake::window("TAboutBox");
+            const auto& panel = box.layout.controls.at(0);
+            ASSERT_EQ(panel.name, "Panel1");
+            seen.push_back(panel.colour);
+            for (const auto& label : panel.controls)
+                if (label.kind == forms::layout::ControlClass::Label)
+                    seen.push_back(label.colour);
+            box.Press("OKButton");
+        });
+        main->Choose("About1");
+        EXPECT_EQ(seen, std::vector<zorvik::TColor>(7, row.shown));
+    }
+}
+
+// With nothing known of the system's colours, the layout keeps the name for the platform's own.
+TEST_F(Program, WithoutTheSystemsColoursTheAboutPanelKeepsTheDesktopsName) {
+    zorvik::TColor seen = 0;
+    platform.meanwhile.push_back([&] {
+        fake::Window& box = *fake::window("TAboutBox");
+        seen = box.layout.controls.at(0).colour;
+        box.Press("OKButton");
+    });
+    main->Choose("About1");
+    EXPECT_EQ(seen, zorvik::clBackground);
 }
 
 } // namespace

@@ -5,9 +5,10 @@
 // forms that includes windows.h.
 //
 // [X] Platform: the executable's name (GetModuleFileNameW), the event loop (GetMessageW,
-//     waiting without polling), Quit, the error box (MessageBoxW, OK and the stop icon),
-//     built-in files from the executable's resources (RCDATA named by the key's path, icons as
-//     RT_GROUP_ICON named by the icon's name), UTF-8 texts as UTF-16.
+//     waiting without polling), Quit, the error box (MessageBoxW, OK and the stop icon, in
+//     front), failures in the system's words (FormatMessageW), built-in files from the
+//     executable's resources (RCDATA named by the key's path, icons as RT_GROUP_ICON named by
+//     the icon's name), UTF-8 texts as UTF-16.
 // [X] Windows: a sizeable frame with the layout's minimise and maximise boxes, or a fixed dialog
 //     frame with a close box only; at the designed place or centred with the frame on the
 //     primary monitor; the layout's client size below the menu bar; the icon as large and
@@ -16,18 +17,20 @@
 // [X] Labels: STATIC child windows, so that screen readers read them; opaque in their
 //     colour, in their font colour, no '&' letters, sized to their text (word-wrapped ones
 //     keep their width and fit their height); anchors to the right and bottom edges.
-// [X] Buttons: BUTTON child windows, the default button, the hand cursor, the layout's tab
-//     order; the first one focused when the window opens, the focus kept by clicks beside it
-//     and over deactivation, handed to the window when it is disabled; Enter presses the
-//     focused button or else the default one, Space the focused one, Tab and Shift+Tab move
-//     between them, Esc does nothing.
+// [X] Buttons: BUTTON child windows, the default frame on the focused button or else on the
+//     default one, the hand cursor, the layout's tab order; the first one focused when the
+//     window opens, the focus kept by clicks beside it and over deactivation, handed to the
+//     window when it is disabled; Enter presses the focused button or else the default one,
+//     Space the focused one, Tab and Shift+Tab move between them, Esc does nothing.
 // [X] Panels: filled with their colour inside their two bevels (DrawEdge).
 // [X] Images: the decoded picture, stretched without smoothing or at its own size.
 // [X] Fonts and colours: the layout's faces, pixel heights and character sets; the system's
-//     message font where a layout names none; system colours from GetSysColor.
+//     message font where a layout names none; a face without a glyph for every character of
+//     a caption (GetGlyphIndicesW) replaced by "Microsoft Sans Serif", else the message font;
+//     system colours from GetSysColor.
 // [X] Density: positions, sizes and font heights scaled by the window's DPI over 96 when the
-//     window is built.
-// [ ] A change of density while a window is open (WM_DPICHANGED): the window keeps its build.
+//     window is built, and built again at a new density (WM_DPICHANGED) in the place the
+//     system suggests, icons too.
 // [ ] Font colours of buttons: native buttons draw their captions in the system's colours.
 // [ ] The program's identity (version, desktop name): Windows reads it from the resources.
 
@@ -44,6 +47,7 @@
 // The backend interface names its own CreateWindow.
 #undef CreateWindow
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -52,9 +56,20 @@
 namespace forms::win32 {
 
 std::wstring Wide(std::string_view utf8);
-// Registers one of the backend's window classes, with the arrow cursor.
-void RegisterWindowClass(HINSTANCE instance, WNDPROC proc, const wchar_t* name);
 std::string Utf8(std::wstring_view wide);
+
+// What the system says of an error code, without its line break.
+std::string SystemErrorText(DWORD error);
+// "<what> cannot be created: " and the system's text of the last error.
+std::string CannotBeCreated(const std::string& what);
+
+// Registers one of the backend's window classes, with the arrow cursor; fails with the
+// system's reason.
+void RegisterWindowClass(HINSTANCE instance, WNDPROC proc, const wchar_t* name);
+void UnregisterWindowClass(HINSTANCE instance, const wchar_t* name);
+
+// The error box: OK and the stop icon, in front; on standard error where there is no desktop.
+void ShowErrorBox(HWND owner, const std::string& title, const std::string& text);
 
 // An RGB value with its high byte dropped (so clDefault is black), a system colour from
 // GetSysColor.
@@ -65,6 +80,29 @@ COLORREF ToColorRef(zorvik::TColor colour);
 void HandleMessage(MSG& message);
 
 class FormWindow;
+
+// A memory surface that text is drawn on to be looked at, made once for a window's measuring.
+class Scratch {
+public:
+    Scratch() = default;
+    ~Scratch();
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+
+    HDC Dc();
+    // The DC with a surface of at least this size selected, filled white there; its pixels as
+    // XRGB rows of Stride() each, or null when no surface can be had.
+    const std::uint32_t* Surface(int width, int height);
+    int Stride() const { return m_width; }
+
+private:
+    HDC m_dc = nullptr;
+    HBITMAP m_bitmap = nullptr;
+    HGDIOBJ m_original = nullptr;
+    void* m_bits = nullptr;
+    int m_width = 0;
+    int m_height = 0;
+};
 
 // A control's child window.
 class ControlWindow : public ControlPeer {
@@ -88,15 +126,19 @@ public:
     static ControlWindow* Of(HWND hwnd);
     // Registers the window classes of panels and images.
     static void RegisterClasses(HINSTANCE instance);
+    static void UnregisterClasses(HINSTANCE instance);
 
     // Colours a label for WM_CTLCOLORSTATIC: its font colour on its own background.
     HBRUSH ColourLabel(HDC dc) const;
+    // Placed, sized and given its font again at another density of its window, which has it now.
+    void Rescale(int fromDpi, int toDpi);
     // Keeps the anchored edges at their distance from the parent's, once it has this size.
     void FollowParent(int width, int height);
 
 private:
     // The window procedure of panels and images.
     static LRESULT CALLBACK proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+    void build(const Bitmap* picture);
     void paint(HDC dc) const;
     void fitToText();
     void makePicture(const Bitmap& picture);
@@ -136,11 +178,14 @@ public:
     // One of our form windows, or null.
     static FormWindow* Of(HWND hwnd);
     static void RegisterClasses(HINSTANCE instance);
+    static void UnregisterClasses(HINSTANCE instance);
 
     // Layout pixels in this window's pixels.
     int Scale(int pixels) const;
-    HFONT Font(const layout::Font& font);
+    // The layout's font, or one at its height that has every character of the text.
+    HFONT Font(const layout::Font& font, std::wstring_view text);
     HBRUSH Brush(zorvik::TColor colour);
+    Scratch& Measuring() { return m_scratch; }
     // Fills a window of this form with a colour, as its background.
     void Fill(HWND hwnd, HDC dc, zorvik::TColor colour);
 
@@ -151,13 +196,18 @@ public:
                             LRESULT& result);
     // The focus moves to the window itself, as when its focused control is disabled.
     void FocusWindow();
+    // The button that Enter presses wears the default frame: the focused one, or with the focus
+    // on no button the form's default one, as the dialog manager does.
+    void MarkDefault(HWND focusedButton);
 
 private:
     static LRESULT CALLBACK proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    HFONT made(const layout::Font& font);
     HMENU makeMenu();
     void setIcons();
     void setClientSize();
+    void rescale(int dpi, const RECT& suggested);
     void addControls(const std::vector<layout::Control>& controls, HWND parent,
                      const Pictures& pictures);
     void moveFocus(int step);
@@ -185,6 +235,7 @@ private:
     };
     std::vector<std::pair<FontKey, HFONT>> m_fonts;
     std::vector<std::pair<COLORREF, HBRUSH>> m_brushes;
+    Scratch m_scratch;
     bool m_modal = false;
 };
 

@@ -2,6 +2,8 @@
 #include "Win32Backend.h"
 
 #include <algorithm>
+#include <commctrl.h>
+#include <cstdint>
 
 namespace forms::win32 {
 
@@ -24,11 +26,72 @@ UINT edge(layout::Bevel bevel, UINT raised, UINT sunken) {
     return 0;
 }
 
+LRESULT CALLBACK followFocus(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
+                             DWORD_PTR form) {
+    const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+    if (message == WM_SETFOCUS || message == WM_KILLFOCUS)
+        reinterpret_cast<FormWindow*>(form)->MarkDefault(message == WM_SETFOCUS ? hwnd : nullptr);
+    else if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(hwnd, &followFocus, 0);
+    return result;
+}
+
 } // namespace
+
+Scratch::~Scratch() {
+    if (m_dc && m_original)
+        SelectObject(m_dc, m_original);
+    if (m_bitmap)
+        DeleteObject(m_bitmap);
+    if (m_dc)
+        DeleteDC(m_dc);
+}
+
+HDC Scratch::Dc() {
+    if (!m_dc)
+        m_dc = CreateCompatibleDC(nullptr);
+    return m_dc;
+}
+
+const std::uint32_t* Scratch::Surface(int width, int height) {
+    if (!Dc() || width <= 0 || height <= 0)
+        return nullptr;
+    if (width > m_width || height > m_height) {
+        BITMAPINFO info{};
+        info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+        info.bmiHeader.biWidth = std::max(width, m_width);
+        info.bmiHeader.biHeight = -std::max(height, m_height);
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        void* bits = nullptr;
+        const HBITMAP bitmap = CreateDIBSection(m_dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+        if (!bitmap)
+            return nullptr;
+        const HGDIOBJ previous = SelectObject(m_dc, bitmap);
+        if (!m_original)
+            m_original = previous;
+        if (m_bitmap)
+            DeleteObject(m_bitmap);
+        m_bitmap = bitmap;
+        m_bits = bits;
+        m_width = int(info.bmiHeader.biWidth);
+        m_height = -int(info.bmiHeader.biHeight);
+    }
+    const RECT area{0, 0, width, height};
+    FillRect(m_dc, &area, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    GdiFlush();
+    return static_cast<const std::uint32_t*>(m_bits);
+}
 
 void ControlWindow::RegisterClasses(HINSTANCE instance) {
     for (const wchar_t* name : {PanelClass, ImageClass})
         RegisterWindowClass(instance, &ControlWindow::proc, name);
+}
+
+void ControlWindow::UnregisterClasses(HINSTANCE instance) {
+    for (const wchar_t* name : {PanelClass, ImageClass})
+        UnregisterWindowClass(instance, name);
 }
 
 ControlWindow* ControlWindow::Of(HWND hwnd) {
@@ -68,19 +131,37 @@ ControlWindow::ControlWindow(FormWindow& form, const layout::Control& layout, HW
                              form.Scale(b.top), form.Scale(b.width), form.Scale(b.height), parent,
                              nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!m_hwnd)
-        throw Error(layout.where + ": its window cannot be created");
+        throw Error(CannotBeCreated(layout.where + ": its window"));
     SetPropW(m_hwnd, ControlProperty, this);
+    // A control that fails halfway takes its window with it: nothing is left that leads to
+    // this object.
+    try {
+        build(picture);
+    } catch (...) {
+        RemovePropW(m_hwnd, ControlProperty);
+        DestroyWindow(m_hwnd);
+        throw;
+    }
+}
 
+void ControlWindow::build(const Bitmap* picture) {
+    // The default frame follows the focus. BS_NOTIFY would say as much, but it turns a quick
+    // second click into a double click that presses nothing.
+    if (IsButton())
+        SetWindowSubclass(m_hwnd, &followFocus, 0, reinterpret_cast<DWORD_PTR>(&m_form));
+
+    const layout::Rect& b = m_layout.bounds;
+    const HWND parent = GetParent(m_hwnd);
     RECT room;
     GetClientRect(parent, &room);
-    m_rightGap = room.right - form.Scale(b.left + b.width);
-    m_bottomGap = room.bottom - form.Scale(b.top + b.height);
+    m_rightGap = room.right - m_form.Scale(b.left + b.width);
+    m_bottomGap = room.bottom - m_form.Scale(b.top + b.height);
 
-    if (layout.kind == layout::ControlClass::Label || IsButton()) {
-        m_font = form.Font(layout.font);
+    if (m_layout.kind == layout::ControlClass::Label || IsButton()) {
+        m_font = m_form.Font(m_layout.font, m_caption);
         SendMessageW(m_hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
     }
-    if (layout.kind == layout::ControlClass::Label)
+    if (m_layout.kind == layout::ControlClass::Label)
         fitToText();
     if (picture)
         makePicture(*picture);
@@ -98,6 +179,11 @@ void ControlWindow::SetCaption(std::string_view text) {
     if (caption == m_caption)
         return; // the common case on every scan step
     m_caption = std::move(caption);
+    if (m_font)
+        if (const HFONT font = m_form.Font(m_layout.font, m_caption); font != m_font) {
+            m_font = font;
+            SendMessageW(m_hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
+        }
     SetWindowTextW(m_hwnd, m_caption.c_str());
     if (m_layout.kind == layout::ControlClass::Label)
         fitToText();
@@ -123,6 +209,39 @@ HBRUSH ControlWindow::ColourLabel(HDC dc) const {
     return m_form.Brush(m_layout.colour);
 }
 
+namespace {
+
+// What the static control draws a label with, besides breaking lines: SS_NOPREFIX and the
+// left-aligned styles.
+constexpr UINT LabelFormat = DT_LEFT | DT_EXPANDTABS | DT_NOPREFIX;
+
+// How far to the right one line of text has ink when drawn at 0: its glyphs as the system
+// renders them may reach past the sum of their advances (Wine's do, by a pixel or two), so it
+// is drawn and looked at.
+int inkRight(Scratch& scratch, HFONT font, const std::wstring& text, int width, int height) {
+    const std::uint32_t* pixels = scratch.Surface(width, height);
+    if (!pixels)
+        return 0;
+    const HDC dc = scratch.Dc();
+    const HGDIOBJ oldFont = SelectObject(dc, font);
+    RECT all{0, 0, width, height};
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkMode(dc, TRANSPARENT);
+    DrawTextW(dc, text.c_str(), int(text.size()), &all, LabelFormat);
+    GdiFlush();
+    SelectObject(dc, oldFont);
+    int right = 0;
+    for (int y = 0; y < height; ++y)
+        for (int x = width - 1; x >= right; --x)
+            if ((pixels[std::size_t(y) * scratch.Stride() + x] & 0xFFFFFFu) != 0xFFFFFFu) {
+                right = x + 1;
+                break;
+            }
+    return right;
+}
+
+} // namespace
+
 // As the static control draws it: a line, or lines broken between words within the width.
 void ControlWindow::fitToText() {
     RECT client;
@@ -132,14 +251,31 @@ void ControlWindow::fitToText() {
     const HDC dc = GetDC(m_hwnd);
     const HGDIOBJ old = SelectObject(dc, m_font);
     DrawTextW(dc, m_caption.c_str(), int(m_caption.size()), &text,
-              DT_CALCRECT | DT_NOPREFIX | DT_EXPANDTABS | DT_LEFT |
-                  (wrap ? DT_WORDBREAK : DT_SINGLELINE));
+              DT_CALCRECT | LabelFormat | (wrap ? DT_WORDBREAK : DT_SINGLELINE));
     SelectObject(dc, old);
+    // A line may have ink beyond its measure; the label holds it all. Blanks have none.
+    if (!wrap && m_caption.find_first_not_of(L' ') != std::wstring::npos)
+        text.right = std::max<LONG>(text.right, inkRight(m_form.Measuring(), m_font, m_caption,
+                                                         2 * text.right + 16, int(text.bottom)));
     ReleaseDC(m_hwnd, dc);
     // A word longer than the line widens a wrapped label rather than being cut.
     const int width = wrap ? std::max(client.right, text.right) : text.right;
     SetWindowPos(m_hwnd, nullptr, 0, 0, width, text.bottom,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void ControlWindow::Rescale(int from, int to) {
+    const layout::Rect& b = m_layout.bounds;
+    m_rightGap = MulDiv(m_rightGap, to, from);
+    m_bottomGap = MulDiv(m_bottomGap, to, from);
+    SetWindowPos(m_hwnd, nullptr, m_form.Scale(b.left), m_form.Scale(b.top), m_form.Scale(b.width),
+                 m_form.Scale(b.height), SWP_NOZORDER | SWP_NOACTIVATE);
+    if (m_font) {
+        m_font = m_form.Font(m_layout.font, m_caption);
+        SendMessageW(m_hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
+    }
+    if (m_layout.kind == layout::ControlClass::Label)
+        fitToText();
 }
 
 void ControlWindow::FollowParent(int width, int height) {
@@ -161,6 +297,12 @@ void ControlWindow::FollowParent(int width, int height) {
 }
 
 void ControlWindow::makePicture(const Bitmap& picture) {
+    if (picture.width <= 0 || picture.height <= 0 ||
+        picture.rgb.size() != std::size_t(picture.width) * std::size_t(picture.height) * 3)
+        throw Error(m_layout.where + ": its picture cannot be made from " +
+                    std::to_string(picture.rgb.size()) + " bytes for " +
+                    std::to_string(picture.width) + " by " + std::to_string(picture.height) +
+                    " pixels");
     m_info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
     m_info.bmiHeader.biWidth = picture.width;
     m_info.bmiHeader.biHeight = -picture.height; // rows top to bottom

@@ -33,6 +33,24 @@ COLORREF ToColorRef(zorvik::TColor colour) {
     return colour & 0x00FFFFFFu;
 }
 
+std::string SystemErrorText(DWORD error) {
+    wchar_t* text = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+        nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::wstring message(text ? text : L"", length);
+    LocalFree(text);
+    while (!message.empty() &&
+           (message.back() == L'\n' || message.back() == L'\r' || message.back() == L' '))
+        message.pop_back();
+    return message.empty() ? "error " + std::to_string(error) : Utf8(message);
+}
+
+std::string CannotBeCreated(const std::string& what) {
+    const DWORD error = GetLastError();
+    return what + " cannot be created: " + SystemErrorText(error);
+}
+
 void RegisterWindowClass(HINSTANCE instance, WNDPROC proc, const wchar_t* name) {
     WNDCLASSEXW c{};
     c.cbSize = sizeof(c);
@@ -40,7 +58,15 @@ void RegisterWindowClass(HINSTANCE instance, WNDPROC proc, const wchar_t* name) 
     c.hInstance = instance;
     c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     c.lpszClassName = name;
-    RegisterClassExW(&c);
+    if (!RegisterClassExW(&c)) {
+        const DWORD error = GetLastError();
+        throw Error("The window class " + Utf8(name) +
+                    " cannot be registered: " + SystemErrorText(error));
+    }
+}
+
+void UnregisterWindowClass(HINSTANCE instance, const wchar_t* name) {
+    UnregisterClassW(name, instance);
 }
 
 void HandleMessage(MSG& message) {
@@ -66,6 +92,22 @@ std::optional<std::string> resource(const std::wstring& name, const wchar_t* typ
     return std::string(static_cast<const char*>(data), SizeofResource(module, found));
 }
 
+std::string executableName() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
+        if (length < path.size()) {
+            path.resize(length);
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    std::wstring name = path.substr(path.find_last_of(L"\\/") + 1);
+    if (const auto dot = name.find_last_of(L'.'); dot != std::wstring::npos && dot > 0)
+        name.resize(dot);
+    return Utf8(name);
+}
+
 class Win32Platform : public Platform {
 public:
     Win32Platform() {
@@ -81,22 +123,14 @@ public:
         FormWindow::RegisterClasses(instance);
         ControlWindow::RegisterClasses(instance);
     }
-
-    std::string ExecutableName() const override {
-        std::wstring path(MAX_PATH, L'\0');
-        for (;;) {
-            const DWORD length = GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
-            if (length < path.size()) {
-                path.resize(length);
-                break;
-            }
-            path.resize(path.size() * 2);
-        }
-        std::wstring name = path.substr(path.find_last_of(L"\\/") + 1);
-        if (const auto dot = name.find_last_of(L'.'); dot != std::wstring::npos && dot > 0)
-            name.resize(dot);
-        return Utf8(name);
+    // Every window is gone by now; the next platform of the process registers the classes anew.
+    ~Win32Platform() override {
+        const HINSTANCE instance = GetModuleHandleW(nullptr);
+        ControlWindow::UnregisterClasses(instance);
+        FormWindow::UnregisterClasses(instance);
     }
+
+    std::string ExecutableName() const override { return executableName(); }
 
     std::optional<std::string> BuiltInFile(const BuiltInKey& key) const override {
         // Icons are compiled into icon groups named by the icon; every other file is raw
@@ -120,23 +154,38 @@ public:
 
     void Quit(int code) override { PostQuitMessage(code); }
 
+    std::optional<zorvik::TColor> SystemColour(std::uint8_t index) const override {
+        return zorvik::TColor(GetSysColor(index)); // the same layout of red, green and blue
+    }
+
     void ShowError(const std::string& title, const std::string& text) override {
         const HWND active = GetActiveWindow();
         const HWND owner = FormWindow::Of(active) ? active : nullptr;
-        if (MessageBoxW(owner, Wide(text).c_str(), Wide(title).c_str(), MB_OK | MB_ICONSTOP) == 0)
-            std::fprintf(stderr, "%s: %s\n", title.c_str(),
-                         text.c_str()); // no desktop to show it on
+        ShowErrorBox(owner, title, text);
     }
 };
 
 } // namespace
 
+// Comes to the front also at start-up, when no window of the program is there yet.
+void ShowErrorBox(HWND owner, const std::string& title, const std::string& text) {
+    if (MessageBoxW(owner, Wide(text).c_str(), Wide(title).c_str(),
+                    MB_OK | MB_ICONSTOP | MB_SETFOREGROUND) == 0)
+        std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str()); // no desktop to show it on
+}
+
 } // namespace forms::win32
 
 namespace forms {
 
+// A platform that cannot be made has no error box of its own to report with; the system's does.
 std::unique_ptr<Platform> CreatePlatform(const Identity&) {
-    return std::make_unique<win32::Win32Platform>();
+    try {
+        return std::make_unique<win32::Win32Platform>();
+    } catch (const std::exception& error) {
+        win32::ShowErrorBox(nullptr, win32::executableName(), errorBoxText(error.what()));
+        std::exit(1);
+    }
 }
 
 } // namespace forms

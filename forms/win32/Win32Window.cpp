@@ -2,6 +2,7 @@
 #include "Win32Backend.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace forms::win32 {
 
@@ -63,6 +64,18 @@ LOGFONTW messageFont(int dpi) {
     return metrics.lfMessageFont;
 }
 
+// Whether the font has a glyph of its own for every character of the text.
+bool covers(HDC dc, HFONT font, std::wstring_view text) {
+    if (text.empty())
+        return true;
+    std::vector<WORD> glyphs(text.size());
+    const HGDIOBJ old = SelectObject(dc, font);
+    const DWORD found = GetGlyphIndicesW(dc, text.data(), int(text.size()), glyphs.data(),
+                                         GGI_MARK_NONEXISTING_GLYPHS);
+    SelectObject(dc, old);
+    return found != GDI_ERROR && std::find(glyphs.begin(), glyphs.end(), 0xFFFF) == glyphs.end();
+}
+
 bool pressed(int key) {
     return GetKeyState(key) < 0;
 }
@@ -71,6 +84,10 @@ bool pressed(int key) {
 
 void FormWindow::RegisterClasses(HINSTANCE instance) {
     RegisterWindowClass(instance, &FormWindow::proc, FormClass);
+}
+
+void FormWindow::UnregisterClasses(HINSTANCE instance) {
+    UnregisterWindowClass(instance, FormClass);
 }
 
 FormWindow* FormWindow::Of(HWND hwnd) {
@@ -102,23 +119,23 @@ FormWindow::FormWindow(const layout::Form& form, const Pictures& pictures, Windo
     CreateWindowExW(dialog ? WS_EX_DLGMODALFRAME : 0, FormClass, Wide(form.caption).c_str(), style,
                     form.left, form.top, 0, 0, owner, menu, GetModuleHandleW(nullptr), this);
     if (!m_hwnd) {
+        const std::string failed = CannotBeCreated("The window of " + form.className);
         if (menu)
             DestroyMenu(menu);
-        throw Error("The window of " + form.className + " cannot be created");
+        throw Error(failed);
     }
     m_dpi = dpiOf(m_hwnd);
     try {
         setIcons();
         setClientSize();
         addControls(form.controls, m_hwnd, pictures);
+        for (const layout::Control* c : layout::TabOrder(form))
+            if (c->kind == layout::ControlClass::Button)
+                m_tabStops.push_back(static_cast<ControlWindow&>(Control(c->name)).Handle());
     } catch (...) {
         destroy();
         throw;
     }
-
-    for (const layout::Control* c : layout::TabOrder(form))
-        if (c->kind == layout::ControlClass::Button)
-            m_tabStops.push_back(static_cast<ControlWindow&>(Control(c->name)).Handle());
     // The first control that takes the focus has it when the window opens.
     if (!m_tabStops.empty())
         m_focus = m_tabStops.front();
@@ -198,6 +215,31 @@ void FormWindow::setClientSize() {
                      outer.bottom - outer.top + height - client.bottom, flags);
 }
 
+// Moved to a monitor of another density: everything is built again at the new one, in the
+// place the system suggests.
+void FormWindow::rescale(int dpi, const RECT& suggested) {
+    if (dpi == m_dpi || dpi <= 0)
+        return;
+    const int old = m_dpi;
+    m_dpi = dpi;
+    std::vector<std::pair<FontKey, HFONT>> oldFonts;
+    oldFonts.swap(m_fonts);
+    for (const auto& c : m_controls)
+        c->Rescale(old, dpi);
+    for (const auto& [key, font] : oldFonts)
+        DeleteObject(font);
+    for (HICON& icon : {std::ref(m_bigIcon), std::ref(m_smallIcon)})
+        if (icon) {
+            DestroyIcon(icon);
+            icon = nullptr;
+        }
+    setIcons();
+    SetWindowPos(m_hwnd, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
+                 suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
+    setClientSize();
+    RedrawWindow(m_hwnd, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
 void FormWindow::addControls(const std::vector<layout::Control>& controls, HWND parent,
                              const Pictures& pictures) {
     for (const layout::Control& c : controls) {
@@ -212,7 +254,26 @@ int FormWindow::Scale(int pixels) const {
     return MulDiv(pixels, m_dpi, 96);
 }
 
-HFONT FormWindow::Font(const layout::Font& font) {
+// A bitmap face has no glyphs but its own, and Windows takes none from another font for it:
+// "MS Sans Serif" of a system whose locale is not Cyrillic draws Russian as boxes. So the
+// layout's face is taken where it has every character of the text; else "Microsoft Sans
+// Serif", TrueType with Cyrillic on every Windows; else the system's message font; each at the
+// layout's height and weight.
+HFONT FormWindow::Font(const layout::Font& font, std::wstring_view text) {
+    const HFONT wanted = made(font);
+    if (covers(m_scratch.Dc(), wanted, text))
+        return wanted;
+    layout::Font fallback = font;
+    for (const char* face : {"Microsoft Sans Serif", ""}) {
+        fallback.name = face; // none: the message font's
+        const HFONT handle = made(fallback);
+        if (covers(m_scratch.Dc(), handle, text))
+            return handle;
+    }
+    return wanted;
+}
+
+HFONT FormWindow::made(const layout::Font& font) {
     FontKey key{font.name, font.height, font.charset};
     for (const auto& [known, handle] : m_fonts)
         if (known == key)
@@ -229,6 +290,9 @@ HFONT FormWindow::Font(const layout::Font& font) {
         lstrcpynW(logical.lfFaceName, name.c_str(), LF_FACESIZE);
     }
     const HFONT handle = CreateFontIndirectW(&logical);
+    if (!handle)
+        throw Error(CannotBeCreated("Layout of " + m_layout.className + ": the font \"" +
+                                    font.name + "\""));
     m_fonts.emplace_back(std::move(key), handle);
     return handle;
 }
@@ -286,8 +350,13 @@ void FormWindow::Close() {
     closed();
 }
 
-// The window is hidden, not destroyed: its form frees it.
+// The window is hidden, not destroyed: its form frees it. A modal window enables its owner
+// first, as the dialog manager does, so that the system activates the owner as the modal one
+// goes, and no other program's window meanwhile.
 void FormWindow::closed() {
+    if (m_modal)
+        if (const HWND owner = GetWindow(m_hwnd, GW_OWNER))
+            EnableWindow(owner, TRUE);
     ShowWindow(m_hwnd, SW_HIDE);
     m_events.Closed();
 }
@@ -361,6 +430,15 @@ bool FormWindow::HandleKey(WPARAM key) {
         return true;
     }
     return false;
+}
+
+void FormWindow::MarkDefault(HWND focused) {
+    const HWND button = focused ? focused : m_default;
+    for (const HWND stop : m_tabStops) {
+        const LONG type = stop == button ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+        if ((GetWindowLongW(stop, GWL_STYLE) & BS_TYPEMASK) != type)
+            SendMessageW(stop, BM_SETSTYLE, WPARAM(type), TRUE);
+    }
 }
 
 // To the next control in the tab order that can take the focus, round the end.
@@ -443,6 +521,9 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         break;
     case WM_CLOSE:
         closed();
+        return 0;
+    case WM_DPICHANGED:
+        rescale(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
     case WM_ACTIVATE:
         // Whatever had the focus gets it back when the window is active again.

@@ -4,6 +4,7 @@
 // who waits for what the windows show.
 
 #include "Application.h"
+#include "DesktopColour.h"
 #include "EightPresses.h"
 #include "Error.h"
 #include "MainWindow.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
@@ -217,6 +219,170 @@ Colours coloursOf(HWND label) {
 
 COLORREF rgb(zorvik::TColor colour) {
     return RGB(zorvik::redOf(colour), zorvik::greenOf(colour), zorvik::blueOf(colour));
+}
+
+// The colour the About panel is to show: the one a run with other system colours names, else,
+// on Wine's defaults, the system's desktop colour itself.
+COLORREF desktopShown() {
+    int r = 0, g = 0, b = 0;
+    if (const char* named = std::getenv("ZORVIK_DESKTOP_SHOWN"))
+        if (std::sscanf(named, "%d %d %d", &r, &g, &b) == 3)
+            return RGB(r, g, b);
+    return GetSysColor(COLOR_BACKGROUND);
+}
+
+// What a window shows in its client area, as COLORREF values row by row.
+struct Pixels {
+    int width = 0;
+    int height = 0;
+    std::vector<COLORREF> at;
+    COLORREF operator()(int x, int y) const { return at[std::size_t(y) * width + x]; }
+};
+
+Pixels pixelsOf(HWND hwnd) {
+    UpdateWindow(hwnd); // painted before it is read
+    const RECT r = clientRect(hwnd);
+    Pixels pixels{r.right, r.bottom, {}};
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = r.right;
+    info.bmiHeader.biHeight = -r.bottom;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    const HDC window = GetDC(hwnd);
+    const HDC memory = CreateCompatibleDC(window);
+    const HBITMAP bitmap = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ old = SelectObject(memory, bitmap);
+    BitBlt(memory, 0, 0, r.right, r.bottom, window, 0, 0, SRCCOPY);
+    GdiFlush();
+    const auto* xrgb = static_cast<const std::uint32_t*>(bits);
+    for (int i = 0; i < r.right * r.bottom; ++i)
+        pixels.at.push_back(RGB((xrgb[i] >> 16) & 0xFF, (xrgb[i] >> 8) & 0xFF, xrgb[i] & 0xFF));
+    SelectObject(memory, old);
+    DeleteObject(bitmap);
+    DeleteDC(memory);
+    ReleaseDC(hwnd, window);
+    return pixels;
+}
+
+// Where a label's text, drawn whole, has ink: the columns and rows from its left and top edges
+// up to the last that has any. Drawn by itself in the label's font, with the flags its style
+// gives the static control, on a surface with room to spare.
+SIZE inkOfWholeText(HWND label) {
+    const std::wstring text = wideTextOf(label);
+    const RECT room = clientRect(label);
+    const bool wraps = (GetWindowLongW(label, GWL_STYLE) & SS_TYPEMASK) == SS_LEFT;
+    const int width = wraps ? room.right : 4 * room.right + 400;
+    const int height = 4 * room.bottom + 100;
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    const HGDIOBJ oldBitmap = SelectObject(dc, bitmap);
+    const HGDIOBJ oldFont =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+    RECT all{0, 0, width, height};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkMode(dc, TRANSPARENT);
+    DrawTextW(dc, text.c_str(), int(text.size()), &all,
+              DT_LEFT | DT_EXPANDTABS | DT_NOPREFIX | (wraps ? DT_WORDBREAK : 0));
+    GdiFlush();
+    SIZE ink{0, 0};
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if ((pixels[std::size_t(y) * width + x] & 0xFFFFFF) != 0xFFFFFF) {
+                ink.cx = std::max<LONG>(ink.cx, x + 1);
+                ink.cy = std::max<LONG>(ink.cy, y + 1);
+            }
+    SelectObject(dc, oldFont);
+    SelectObject(dc, oldBitmap);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    return ink;
+}
+
+// Where the label, as it shows, has ink: whatever is not its background.
+SIZE inkShown(HWND label) {
+    const Pixels shown = pixelsOf(label);
+    const COLORREF background = coloursOf(label).background;
+    SIZE ink{0, 0};
+    for (int y = 0; y < shown.height; ++y)
+        for (int x = 0; x < shown.width; ++x)
+            if (shown(x, y) != background) {
+                ink.cx = std::max<LONG>(ink.cx, x + 1);
+                ink.cy = std::max<LONG>(ink.cy, y + 1);
+            }
+    return ink;
+}
+
+// Whether the control's font has a glyph of its own for every letter of its text.
+bool everyLetterHasAGlyph(HWND control) {
+    const std::wstring text = wideTextOf(control);
+    std::vector<WORD> glyphs(text.size());
+    const HDC dc = GetDC(control);
+    const HGDIOBJ old =
+        SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    const DWORD found = GetGlyphIndicesW(dc, text.c_str(), int(text.size()), glyphs.data(),
+                                         GGI_MARK_NONEXISTING_GLYPHS);
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    return found == text.size() && std::count(glyphs.begin(), glyphs.end(), 0xFFFF) == 0;
+}
+
+// The window's visible labels, or its labels and buttons.
+std::vector<HWND> textsOf(HWND window, bool buttons = false) {
+    struct Search {
+        bool buttons;
+        std::vector<HWND> found;
+    } search{buttons, {}};
+    EnumChildWindows(
+        window,
+        [](HWND child, LPARAM to) {
+            auto& search = *reinterpret_cast<Search*>(to);
+            wchar_t name[16];
+            GetClassNameW(child, name, 16);
+            const std::wstring_view kind(name);
+            if ((kind == L"Static" || (search.buttons && kind == L"Button")) &&
+                IsWindowVisible(child))
+                search.found.push_back(child);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    EXPECT_FALSE(search.found.empty());
+    return search.found;
+}
+
+// The whole text of every label of the window shows: its ink inside the label and nothing of
+// it cut away.
+void expectLabelsHoldTheirText(HWND window) {
+    for (HWND label : textsOf(window)) {
+        SCOPED_TRACE(textOf(label));
+        const RECT room = clientRect(label);
+        const SIZE whole = inkOfWholeText(label);
+        EXPECT_LE(whole.cx, room.right);
+        EXPECT_LE(whole.cy, room.bottom);
+        const SIZE shown = inkShown(label);
+        EXPECT_EQ(shown.cx, whole.cx);
+        EXPECT_EQ(shown.cy, whole.cy);
+    }
+}
+
+// Every label and button draws its letters: the font it has holds a glyph for each.
+void expectEveryLetterHasAGlyph(HWND window) {
+    for (HWND control : textsOf(window, true)) {
+        SCOPED_TRACE(textOf(control));
+        EXPECT_TRUE(everyLetterHasAGlyph(control));
+    }
 }
 
 std::vector<HWND> windowsOfTheProcess() {
@@ -492,6 +658,32 @@ INSTANTIATE_TEST_SUITE_P(ByEveryInput, EightPressesTest,
                              return "";
                          });
 
+// What each text shows, checked on opening and after each press.
+class TextsTest : public MainWindowTest,
+                  public ::testing::WithParamInterface<std::pair<const char*, void (*)(HWND)>> {};
+
+TEST_P(TextsTest, AfterEachPress) {
+    const auto expect = GetParam().second;
+    asUser([&] {
+        inFront();
+        expect(window);
+        for (std::size_t i = 0; i < EightPresses.size(); ++i) {
+            SCOPED_TRACE("press " + std::to_string(i + 1));
+            key(VK_SPACE);
+            waitForGroup(EightPresses[i].groupNumber);
+            expect(window);
+        }
+    });
+}
+
+const std::pair<const char*, void (*)(HWND)> TextChecks[] = {
+    {"EveryLabelHoldsItsWholeText", &expectLabelsHoldTheirText},
+    {"EveryTextHasItsLetters", &expectEveryLetterHasAGlyph},
+};
+
+INSTANTIATE_TEST_SUITE_P(OfTheMainWindow, TextsTest, ::testing::ValuesIn(TextChecks),
+                         [](const auto& info) { return std::string(info.param.first); });
+
 TEST_F(MainWindowTest, AClickBesideTheButtonLeavesItTheFocus) {
     asUser([this] {
         inFront();
@@ -560,6 +752,20 @@ protected:
     static void closed(HWND box) {
         EXPECT_TRUE(eventually([box] { return !IsWindow(box); })) << "the About dialog stays";
     }
+    // The close box is where the frame says it is, along the caption from the right; in client
+    // coordinates.
+    static POINT closeBox(HWND box) {
+        RECT frame;
+        GetWindowRect(box, &frame);
+        POINT at{frame.right - 1, frame.top + GetSystemMetrics(SM_CYFIXEDFRAME) +
+                                      GetSystemMetrics(SM_CYCAPTION) / 2};
+        while (at.x > frame.left &&
+               SendMessageW(box, WM_NCHITTEST, 0, MAKELPARAM(at.x, at.y)) != HTCLOSE)
+            --at.x;
+        EXPECT_GT(at.x, frame.left) << "no close box";
+        ScreenToClient(box, &at);
+        return at;
+    }
     // Back in the main window as it was: enabled, in front, the button focused.
     void backInTheMainWindow() const {
         EXPECT_TRUE(eventually([this] { return GetForegroundWindow() == window; }));
@@ -608,7 +814,7 @@ TEST_F(AboutBoxTest, IsBuiltAsLaidOut) {
             SCOPED_TRACE(name);
             const HWND label = controlOf(box, name);
             EXPECT_EQ(GetParent(label), panel);
-            EXPECT_EQ(coloursOf(label).background, GetSysColor(COLOR_BACKGROUND));
+            EXPECT_EQ(coloursOf(label).background, desktopShown());
         }
         EXPECT_EQ(textOf(controlOf(box, "Version")), "Version: alpha version 00051");
         for (const char* lime : {"Label1", "Label2"})
@@ -694,6 +900,61 @@ TEST_F(AboutBoxTest, PictureIsStretchedWithoutSmoothing) {
     });
 }
 
+// On every desktop colour each text of the panel is drawn, and stands out from what is around
+// it: the panel shows the desktop colour only where its texts can be read on it.
+TEST_F(AboutBoxTest, ItsTextsCanBeReadOnThePanel) {
+    asUser([this] {
+        inFront();
+        const HWND box = open();
+        ASSERT_NE(box, nullptr);
+        const HWND panel = controlOf(box, "Panel1");
+        const Pixels shown = pixelsOf(panel);
+        // Inside the bevels, below the picture and beside the texts.
+        EXPECT_EQ(shown(shown.width - 6, shown.height - 6), desktopShown());
+        for (const char* name :
+             {"ProductName", "Label1", "Version", "Author", "Comments", "Label2"}) {
+            SCOPED_TRACE(name);
+            const HWND label = controlOf(box, name);
+            RECT bounds;
+            GetWindowRect(label, &bounds);
+            MapWindowPoints(nullptr, panel, reinterpret_cast<POINT*>(&bounds), 2);
+            const COLORREF ink = coloursOf(label).text;
+            int inked = 0;
+            int background = 0;
+            for (int y = bounds.top; y < bounds.bottom; ++y)
+                for (int x = bounds.left; x < bounds.right; ++x) {
+                    inked += shown(x, y) == ink && ink != desktopShown();
+                    background += shown(x, y) == desktopShown();
+                }
+            EXPECT_GE(inked, 20) << "the text is not drawn in its colour";
+            EXPECT_GE(background, (bounds.right - bounds.left) * (bounds.bottom - bounds.top) / 2);
+            EXPECT_GE(forms::ContrastRatio(ink, desktopShown()), 3.0) << std::hex << ink;
+        }
+        key(VK_RETURN);
+        closed(box);
+    });
+}
+
+// What each text of the dialog shows.
+class AboutTextsTest
+    : public AboutBoxTest,
+      public ::testing::WithParamInterface<std::pair<const char*, void (*)(HWND)>> {};
+
+TEST_P(AboutTextsTest, InTheDialog) {
+    const auto expect = GetParam().second;
+    asUser([&] {
+        inFront();
+        const HWND box = open();
+        ASSERT_NE(box, nullptr);
+        expect(box);
+        key(VK_RETURN);
+        closed(box);
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(OfTheAboutDialog, AboutTextsTest, ::testing::ValuesIn(TextChecks),
+                         [](const auto& info) { return std::string(info.param.first); });
+
 TEST_F(AboutBoxTest, EnterClosesItAndEscOrAModifiedEnterDoNot) {
     asUser([this] {
         inFront();
@@ -718,19 +979,76 @@ TEST_F(AboutBoxTest, TheCloseBoxClosesIt) {
         inFront();
         const HWND box = open();
         ASSERT_NE(box, nullptr);
-        // The close box is where the frame says it is, along the caption from the right.
-        RECT frame;
-        GetWindowRect(box, &frame);
-        POINT at{frame.right - 1, frame.top + GetSystemMetrics(SM_CYFIXEDFRAME) +
-                                      GetSystemMetrics(SM_CYCAPTION) / 2};
-        while (at.x > frame.left &&
-               SendMessageW(box, WM_NCHITTEST, 0, MAKELPARAM(at.x, at.y)) != HTCLOSE)
-            --at.x;
-        ASSERT_GT(at.x, frame.left) << "no close box";
-        ScreenToClient(box, &at);
-        EXPECT_TRUE(clickUntil(box, at, [box] { return !IsWindow(box); }))
+        EXPECT_TRUE(clickUntil(box, closeBox(box), [box] { return !IsWindow(box); }))
             << "the About dialog stays";
         backInTheMainWindow();
+    });
+}
+
+// Another program's window on the desktop, which counts the times it is made active.
+class Bystander {
+public:
+    Bystander() {
+        WNDCLASSEXW c{};
+        c.cbSize = sizeof(c);
+        c.lpfnWndProc = &proc;
+        c.hInstance = GetModuleHandleW(nullptr);
+        c.lpszClassName = L"ZorvikTestBystander";
+        RegisterClassExW(&c);
+        m_hwnd = CreateWindowExW(0, c.lpszClassName, L"Bystander", WS_OVERLAPPEDWINDOW, 600, 400,
+                                 200, 150, nullptr, nullptr, c.hInstance, nullptr);
+        ShowWindow(m_hwnd, SW_SHOWNOACTIVATE);
+        activations = 0;
+    }
+    ~Bystander() { DestroyWindow(m_hwnd); }
+    Bystander(const Bystander&) = delete;
+    Bystander& operator=(const Bystander&) = delete;
+
+    static inline std::atomic<int> activations = 0;
+
+private:
+    static LRESULT CALLBACK proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE)
+            ++activations;
+        return DefWindowProcW(hwnd, message, wParam, lParam);
+    }
+    HWND m_hwnd = nullptr;
+};
+
+// The main window is given back before the dialog goes, so the system never makes another
+// window active meanwhile.
+TEST_F(AboutBoxTest, ClosingItActivatesNoOtherWindow) {
+    enum class Closing { OK, Enter, CloseBox };
+    const std::pair<const char*, Closing> closings[] = {{"the OK button", Closing::OK},
+                                                        {"Enter", Closing::Enter},
+                                                        {"the close box", Closing::CloseBox}};
+    const Bystander bystander;
+    SetForegroundWindow(window);
+    asUser([&] {
+        inFront();
+        for (const auto& [how, closing] : closings) {
+            SCOPED_TRACE(how);
+            const HWND box = open();
+            ASSERT_NE(box, nullptr);
+            Bystander::activations = 0;
+            switch (closing) {
+            case Closing::OK: {
+                const HWND ok = controlOf(box, "OKButton");
+                EXPECT_TRUE(clickUntil(ok, centreOf(ok), [box] { return !IsWindow(box); }));
+                break;
+            }
+            case Closing::Enter:
+                key(VK_RETURN);
+                break;
+            case Closing::CloseBox:
+                EXPECT_TRUE(clickUntil(box, closeBox(box), [box] { return !IsWindow(box); }));
+                break;
+            }
+            closed(box);
+            backInTheMainWindow();
+            settle();
+            EXPECT_EQ(Bystander::activations, 0);
+        }
     });
 }
 
@@ -820,6 +1138,213 @@ TEST(ErrorBox, ADialogWhosePictureCannotBeReadIsFreedAndTheProgramGoesOn) {
     });
     EXPECT_EQ(app().FormCount(), forms);
     app().Release(*form);
+}
+
+int childCount(HWND parent) {
+    int count = 0;
+    EnumChildWindows(
+        parent, [](HWND, LPARAM n) { return ++*reinterpret_cast<int*>(n), TRUE; },
+        reinterpret_cast<LPARAM>(&count));
+    return count;
+}
+
+// What the system says of an error, as FormatMessageW gives it, without the line break.
+std::string systemSays(DWORD error) {
+    wchar_t text[512];
+    DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                  nullptr, error, 0, text, 512, nullptr);
+    while (length > 0 && (text[length - 1] == L'\n' || text[length - 1] == L'\r'))
+        --length;
+    return forms::win32::Utf8({text, length});
+}
+
+// A control that fails after its window exists takes the window with it; what cannot be made
+// says why, in the system's words.
+TEST(Failures, AControlThatCannotBeBuiltLeavesNothingAndSaysWhy) {
+    TTestForm* form = nullptr;
+    app().CreateForm(form, "TTestGood");
+    FormWindow& peer = dynamic_cast<FormWindow&>(form->Window());
+    forms::layout::Control image;
+    image.kind = forms::layout::ControlClass::Image;
+    image.name = "Broken";
+    image.where = "Layout of TTestGood, control \"Broken\"";
+    image.bounds = {8, 40, 50, 50};
+    image.stretch = true;
+    const forms::Bitmap short_{4, 4, std::vector<std::uint8_t>(5)};
+    const int children = childCount(peer.Handle());
+    try {
+        ControlWindow control(peer, image, peer.Handle(), &short_);
+        ADD_FAILURE() << "a picture of 5 bytes for 4 by 4 pixels was taken";
+    } catch (const forms::Error& error) {
+        EXPECT_NE(std::string(error.what()).find("control \"Broken\": its picture cannot be made"),
+                  std::string::npos)
+            << error.what();
+    }
+    EXPECT_EQ(childCount(peer.Handle()), children);
+
+    const HWND gone =
+        CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
+    DestroyWindow(gone);
+    try {
+        ControlWindow control(peer, image, gone, nullptr);
+        ADD_FAILURE() << "a control was made in a window that is gone";
+    } catch (const forms::Error& error) {
+        EXPECT_EQ(std::string(error.what()), image.where + ": its window cannot be created: " +
+                                                 systemSays(ERROR_INVALID_WINDOW_HANDLE))
+            << error.what();
+    }
+    app().Release(*form);
+}
+
+TEST(Failures, AWindowClassThatCannotBeRegisteredSaysWhy) {
+    try {
+        forms::win32::RegisterWindowClass(GetModuleHandleW(nullptr), &DefWindowProcW,
+                                          L"ZorvikForm");
+        ADD_FAILURE() << "the form class was registered twice";
+    } catch (const forms::Error& error) {
+        EXPECT_EQ(std::string(error.what()), "The window class ZorvikForm cannot be registered: " +
+                                                 systemSays(ERROR_CLASS_ALREADY_EXISTS));
+    }
+}
+
+// As the layout gives them at 96 dpi: a window's client size, a control's place in its parent
+// (left, top, width, height) and a label's font height.
+struct Geometry {
+    SIZE client;
+    RECT bounds;
+    int fontHeight;
+};
+
+RECT boundsIn(HWND control, HWND parent) {
+    RECT r;
+    GetWindowRect(control, &r);
+    MapWindowPoints(nullptr, parent, reinterpret_cast<POINT*>(&r), 2);
+    return r;
+}
+
+int iconWidth(HWND window) {
+    ICONINFO info{};
+    const auto icon = reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, ICON_BIG, 0));
+    if (!icon || !GetIconInfo(icon, &info))
+        return 0;
+    BITMAP bitmap{};
+    GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof(bitmap), &bitmap);
+    DeleteObject(info.hbmColor);
+    DeleteObject(info.hbmMask);
+    return bitmap.bmWidth;
+}
+
+// Moved to monitors of 150 % and 200 % and back: the window takes the suggested place, its
+// client area, controls, fonts and icon are those of the new density, and no text is cut.
+void expectRebuiltAtEachDensity(HWND window, const Geometry& g, HWND control, HWND label) {
+    using MetricsForDpi = int(WINAPI*)(int, UINT);
+    const auto metricsForDpi = reinterpret_cast<MetricsForDpi>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleW(L"user32.dll"), "GetSystemMetricsForDpi")));
+    int dpi = 96;
+    for (int next : {144, 192, 96}) {
+        SCOPED_TRACE(std::to_string(next) + " dpi");
+        RECT frame;
+        GetWindowRect(window, &frame);
+        RECT suggested{frame.left + 10, frame.top + 10,
+                       frame.left + 10 + MulDiv(frame.right - frame.left, next, dpi),
+                       frame.top + 10 + MulDiv(frame.bottom - frame.top, next, dpi)};
+        SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(next, next),
+                     reinterpret_cast<LPARAM>(&suggested));
+        dpi = next;
+        GetWindowRect(window, &frame);
+        EXPECT_EQ(frame.left, suggested.left);
+        EXPECT_EQ(frame.top, suggested.top);
+        const RECT client = clientRect(window);
+        EXPECT_EQ(client.right, MulDiv(int(g.client.cx), dpi, 96));
+        EXPECT_EQ(client.bottom, MulDiv(int(g.client.cy), dpi, 96));
+        const RECT bounds = boundsIn(control, GetParent(control));
+        EXPECT_EQ(bounds.left, MulDiv(g.bounds.left, dpi, 96));
+        EXPECT_EQ(bounds.top, MulDiv(g.bounds.top, dpi, 96));
+        EXPECT_EQ(bounds.right - bounds.left, MulDiv(g.bounds.right, dpi, 96));
+        EXPECT_EQ(bounds.bottom - bounds.top, MulDiv(g.bounds.bottom, dpi, 96));
+        EXPECT_LE(boundsIn(control, window).bottom, client.bottom);
+        LOGFONTW font{};
+        GetObjectW(reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)), sizeof(font),
+                   &font);
+        EXPECT_EQ(font.lfHeight, -MulDiv(g.fontHeight, dpi, 96));
+        if (metricsForDpi) {
+            EXPECT_EQ(iconWidth(window), metricsForDpi(SM_CXICON, UINT(dpi)));
+        }
+        expectLabelsHoldTheirText(window);
+    }
+}
+
+TEST_F(MainWindowTest, IsBuiltAgainAtEachNewDensity) {
+    asUser([this] {
+        inFront();
+        key(VK_SPACE); // texts of a scan, not only blanks
+        waitForGroup("0");
+        expectRebuiltAtEachDensity(window, {{393, 227}, {64, 192, 250, 25}, 11}, button(),
+                                   state(0));
+    });
+}
+
+TEST_F(AboutBoxTest, IsBuiltAgainAtEachNewDensity) {
+    asUser([this] {
+        inFront();
+        const HWND box = open();
+        ASSERT_NE(box, nullptr);
+        expectRebuiltAtEachDensity(box, {{298, 213}, {111, 180, 75, 25}, 12},
+                                   controlOf(box, "OKButton"), controlOf(box, "Label1"));
+        key(VK_RETURN);
+        closed(box);
+    });
+}
+
+LONG buttonType(HWND button) {
+    return GetWindowLongW(button, GWL_STYLE) & BS_TYPEMASK;
+}
+
+// The button that Enter would press wears the default frame: the focused one, and the form's
+// default button while the focus is on none.
+TEST(Layout, TheDefaultFrameIsOnTheButtonThatEnterPresses) {
+    TTestForm* form = nullptr;
+    app().CreateForm(form, "TTestTwoButtons");
+    form->Show();
+    const HWND window = windowOf(*form);
+    const HWND first = controlOf(*form, "Button1");
+    const HWND second = controlOf(*form, "Button2");
+    asUser([&] {
+        ASSERT_TRUE(eventually([&] { return GetForegroundWindow() == window; }));
+        struct Step {
+            const char* after;
+            WORD key;
+            HWND framed;
+        };
+        const Step steps[] = {
+            {"opening", 0, first},
+            {"Tab", VK_TAB, second},
+            {"Tab round the end", VK_TAB, first},
+        };
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.after);
+            if (step.key)
+                key(step.key);
+            settle();
+            EXPECT_EQ(focused(), step.framed);
+            EXPECT_EQ(buttonType(first), step.framed == first ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+            EXPECT_EQ(buttonType(second), step.framed == second ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
+        }
+    });
+    app().Release(*form);
+}
+
+TEST_F(MainWindowTest, TheButtonWearsTheDefaultFrameUntilTheScanIsFinished) {
+    asUser([this] {
+        inFront();
+        EXPECT_EQ(buttonType(button()), BS_DEFPUSHBUTTON);
+        for (std::size_t i = 0; i < EightPresses.size(); ++i)
+            key(VK_SPACE);
+        waitForGroup(EightPresses.back().groupNumber);
+        settle();
+        EXPECT_EQ(focused(), window);
+        EXPECT_EQ(buttonType(button()), BS_PUSHBUTTON);
+    });
 }
 
 TEST(Layout, ALabelAnchoredRightFollowsItsParentAndRewraps) {

@@ -8,6 +8,7 @@ import struct
 import sys
 import unittest
 import xml.etree.ElementTree as ElementTree
+import zlib
 from pathlib import Path
 
 import pefile
@@ -65,6 +66,37 @@ class Executable(unittest.TestCase):
             for runtime in ("libstdc++", "libgcc", "libwinpthread", "libjpeg"):
                 self.assertFalse(dll.startswith(runtime), f"the program needs {dll} beside it")
         self.assertLessEqual(imported, SYSTEM_DLLS)
+
+
+def section_names(image=pe):
+    """The sections' names, long ones read from the COFF string table that "/offset" points into."""
+    strings = image.FILE_HEADER.PointerToSymbolTable + 18 * image.FILE_HEADER.NumberOfSymbols
+    names = {}
+    for section in image.sections:
+        name = section.Name.rstrip(b"\0").decode()
+        if name.startswith("/"):
+            start = strings + int(name[1:])
+            name = image.__data__[start:image.__data__.find(b"\0", start)].decode()
+        names[name] = section
+    return names
+
+
+class DebugInformation(unittest.TestCase):
+    """The file that ships is stripped; its debug information is beside it, linked."""
+
+    def test_the_file_holds_no_debug_information(self):
+        self.assertEqual([name for name in section_names() if name.startswith(".debug")], [])
+
+    def test_it_links_to_the_debug_file_beside_it(self):
+        link = section_names()[".gnu_debuglink"].get_data()
+        name = link[:link.index(b"\0")].decode()
+        crc = struct.unpack_from("<I", link, (len(name) + 4) // 4 * 4)[0]
+        debug = Path(EXE).with_name(name)
+        self.assertEqual(name, Path(EXE).stem + ".debug")
+        self.assertEqual(crc, zlib.crc32(debug.read_bytes()))
+        # What a crash's addresses are read with: functions and lines.
+        kept = section_names(pefile.PE(str(debug), fast_load=True))
+        self.assertLessEqual({".debug_info", ".debug_line"}, set(kept))
 
 
 class Icon(unittest.TestCase):
