@@ -175,10 +175,7 @@ ControlWindow::~ControlWindow() {
 }
 
 void ControlWindow::SetCaption(std::string_view text) {
-    std::wstring caption = Wide(text);
-    if (caption == m_caption)
-        return; // the common case on every scan step
-    m_caption = std::move(caption);
+    m_caption = Wide(text);
     if (m_font)
         if (const HFONT font = m_form.Font(m_layout.font, m_caption); font != m_font) {
             m_font = font;
@@ -190,8 +187,6 @@ void ControlWindow::SetCaption(std::string_view text) {
 }
 
 void ControlWindow::SetFontColor(zorvik::TColor colour) {
-    if (colour == m_fontColour)
-        return;
     m_fontColour = colour;
     InvalidateRect(m_hwnd, nullptr, TRUE);
 }
