@@ -9,6 +9,7 @@
 #include "FakePlatform.h"
 #include "MainWindow.h"
 #include "TestForm.h"
+#include "WindowRules.h"
 
 #include <gtest/gtest.h>
 #include <map>
@@ -66,6 +67,29 @@ TEST_F(FormsCore, AFaultyLayoutEndsStartUpWithCode1AndSaysWhatIsWrong) {
         EXPECT_EQ(form, nullptr);
         EXPECT_EQ(app.FormCount(), 0u); // the half-built form is freed
         EXPECT_TRUE(platform.windows.empty());
+    }
+}
+
+TEST(WindowRules, ACentredFrameNeverGoesBeyondTheScreensTopLeft) {
+    struct Row {
+        forms::layout::Rect screen;
+        int width, height;
+        int left, top;
+    };
+    const Row rows[] = {
+        {{0, 0, 1024, 768}, 300, 234, 362, 267},
+        {{0, 0, 1024, 768}, 301, 235, 361, 266}, // an odd remainder rounds towards the top left
+        {{-1920, 0, 1920, 1080}, 400, 300, -1160, 390}, // a primary screen left of the origin
+        {{0, 24, 800, 576}, 300, 234, 250, 195},        // below a panel along the top
+        {{0, 0, 280, 200}, 300, 234, 0, 0},             // larger than the screen
+        {{0, 0, 280, 200}, 200, 234, 40, 0},
+    };
+    for (const Row& row : rows) {
+        const auto placed = forms::rules::CentredFrame(row.screen, row.width, row.height);
+        EXPECT_EQ(placed.left, row.left) << row.width << " x " << row.height;
+        EXPECT_EQ(placed.top, row.top) << row.width << " x " << row.height;
+        EXPECT_EQ(placed.width, row.width);
+        EXPECT_EQ(placed.height, row.height);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "Widgets.h"
 
+#include "WindowRules.h"
 #include "X11Frame.h"
 
 #include <QAccessibleWidget>
@@ -84,12 +85,12 @@ void FormWindow::centreOnScreen(const QWidget* like) {
 void FormWindow::centre(const QMargins& frame) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QSize size = this->size().grownBy(frame);
-    const QPoint corner(screen.left() + std::max(0, (screen.width() - size.width()) / 2),
-                        screen.top() + std::max(0, (screen.height() - size.height()) / 2));
+    const layout::Rect placed = rules::CentredFrame(
+        {screen.x(), screen.y(), screen.width(), screen.height()}, size.width(), size.height());
     // Places the client area inside the frame that is expected: Qt would take a move of a
     // window it has created but not shown for the client area's, of one it has not created
     // for the frame's.
-    setGeometry(QRect(corner + QPoint(frame.left(), frame.top()), this->size()));
+    setGeometry(QRect(QPoint(placed.left + frame.left(), placed.top + frame.top()), this->size()));
 }
 
 void FormWindow::moveEvent(QMoveEvent* event) {

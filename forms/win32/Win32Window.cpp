@@ -1,5 +1,6 @@
 #include "Error.h"
 #include "Win32Backend.h"
+#include "WindowRules.h"
 
 #include <algorithm>
 #include <functional>
@@ -331,11 +332,11 @@ void FormWindow::centre() {
     const RECT& screen = monitor.rcMonitor;
     RECT frame;
     GetWindowRect(m_hwnd, &frame);
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    const int left = std::max(screen.left, (screen.left + screen.right - width) / 2);
-    const int top = std::max(screen.top, (screen.top + screen.bottom - height) / 2);
-    SetWindowPos(m_hwnd, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const layout::Rect placed = rules::CentredFrame(
+        {screen.left, screen.top, screen.right - screen.left, screen.bottom - screen.top},
+        frame.right - frame.left, frame.bottom - frame.top);
+    SetWindowPos(m_hwnd, nullptr, placed.left, placed.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void FormWindow::Show() {
