@@ -1,7 +1,8 @@
 # libjpeg-turbo 3.1.4.1, built here from source, static: for the Windows program, as Debian has
-# no MinGW build of it, with the build's own toolchain; and for the fuzzer, instrumented like the
-# code under test; and for the browser, with emscripten. Its sources come from the checked archive beside the project where that is at
-# hand, otherwise from the same pinned commit upstream; the repository holds none of them.
+# no MinGW build of it, and for the browser, each with the build's own toolchain; and for the
+# fuzzer, instrumented like the code under test. Its sources come from the checked archive beside
+# the project where that is at hand, otherwise from the same pinned commit upstream; the
+# repository holds none of them.
 # Provides JPEG::JPEG, the target that find_package(JPEG) gives on Linux.
 #
 # A project that builds it without a toolchain file sets, before including this,
