@@ -1,7 +1,8 @@
 # libjpeg-turbo 3.1.4.1, built here from source, static: for the Windows program, as Debian has
-# no MinGW build of it, with the build's own toolchain; and for the fuzzer, instrumented like the
-# code under test. Its sources come from the checked archive beside the project where that is at
-# hand, otherwise from the same pinned commit upstream; the repository holds none of them.
+# no MinGW build of it, and for the browser, each with the build's own toolchain; and for the
+# fuzzer, instrumented like the code under test. Its sources come from the checked archive beside
+# the project where that is at hand, otherwise from the same pinned commit upstream; the
+# repository holds none of them.
 # Provides JPEG::JPEG, the target that find_package(JPEG) gives on Linux.
 #
 # A project that builds it without a toolchain file sets, before including this,
@@ -31,6 +32,11 @@ if(LIBJPEG_TURBO_C_COMPILER)
 endif()
 if(LIBJPEG_TURBO_C_FLAGS)
     list(APPEND libjpeg_args "-DCMAKE_C_FLAGS=${LIBJPEG_TURBO_C_FLAGS}")
+endif()
+if(EMSCRIPTEN)
+    # Debian's emscripten 3.1.6 makes CMake's check_type_size answer 9 for size_t, and the
+    # library then cannot tell its word size.
+    list(APPEND libjpeg_args -DSIZE_T=4 -DHAVE_SIZE_T=TRUE)
 endif()
 
 # Its configure step fails on the c:/ default install prefix, so the prefix is an absolute path

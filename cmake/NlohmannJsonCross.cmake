@@ -1,6 +1,6 @@
-# nlohmann-json for the Windows program: the header-only Debian package, seen through a folder
-# of its own. Pointing the cross compiler at /usr/include itself would bring in the host's C
-# library headers.
+# nlohmann-json for the Windows program and the browser: the header-only Debian package, seen
+# through a folder of its own. Pointing the cross compiler at /usr/include itself would bring in
+# the host's C library headers.
 # Provides nlohmann_json::nlohmann_json, the target that find_package(nlohmann_json) gives on
 # Linux.
 set(nlohmann_include ${CMAKE_BINARY_DIR}/nlohmann-include)
