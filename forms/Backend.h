@@ -39,15 +39,32 @@ protected:
     ~WindowEvents() = default;
 };
 
-// A control of a built window: only what changes at run time.
-class ControlPeer {
+// The controls of a built window, each kind with only what changes of it at run time; panels
+// and images change nothing. The window owns them.
+class CaptionPeer {
 public:
-    virtual ~ControlPeer() = default;
-    // A label sizes itself to the new text, keeping its left and top edges.
     virtual void SetCaption(std::string_view text) = 0;
+
+protected:
+    ~CaptionPeer() = default;
+};
+
+class LabelPeer : public CaptionPeer {
+public:
+    // The label sizes itself to a new caption, keeping its left and top edges.
     virtual void SetFontColor(zorvik::TColor colour) = 0;
-    // A control that is disabled while it holds the keyboard focus hands it to its window.
+
+protected:
+    ~LabelPeer() = default;
+};
+
+class ButtonPeer : public CaptionPeer {
+public:
+    // A button that is disabled while it holds the keyboard focus hands it to its window.
     virtual void SetEnabled(bool enabled) = 0;
+
+protected:
+    ~ButtonPeer() = default;
 };
 
 // Decoded pictures of a form's image controls, by control name.
@@ -58,8 +75,9 @@ class WindowPeer {
 public:
     virtual ~WindowPeer() = default;
 
-    // The window owns its controls' peers; every control the layout names has one.
-    virtual ControlPeer& Control(std::string_view name) = 0;
+    // The peer of the layout's label or button of that name; null where the layout has none.
+    virtual LabelPeer* Label(std::string_view name) = 0;
+    virtual ButtonPeer* Button(std::string_view name) = 0;
 
     // Shows the window where its layout places it (centred: with its frame, on the primary
     // screen) and activates it.

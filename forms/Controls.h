@@ -20,40 +20,40 @@ public:
     const std::string& Name() const { return m_name; }
 
 protected:
-    TControl(const layout::Control& layout, ControlPeer& peer)
-        : m_name(layout.name)
-        , m_peer(peer) {}
-    ControlPeer& peer() const { return m_peer; }
+    explicit TControl(const layout::Control& layout)
+        : m_name(layout.name) {}
 
 private:
     std::string m_name;
-    ControlPeer& m_peer; // owned by the form's window
 };
 
 // A control that shows a caption. The window hears of a new caption only when it differs: the
 // scan writes every label on every step, most of them with what they already show.
-class TCaptionedControl : public TControl {
+template <class Peer> class TCaptionedControl : public TControl {
 protected:
-    TCaptionedControl(const layout::Control& layout, ControlPeer& peer)
-        : TControl(layout, peer)
+    TCaptionedControl(const layout::Control& layout, Peer& peer)
+        : TControl(layout)
+        , m_peer(peer)
         , m_caption(layout.caption) {}
 
+    Peer& peer() const { return m_peer; }
     void setCaption(std::string_view text) {
         if (text == m_caption)
             return;
         m_caption = text;
-        peer().SetCaption(text);
+        m_peer.SetCaption(text);
     }
 
 private:
+    Peer& m_peer; // owned by the form's window
     std::string m_caption;
 };
 
 // Text that sizes itself to its caption, keeping its left and top edges.
-class TLabel : public TCaptionedControl {
+class TLabel : public TCaptionedControl<LabelPeer> {
 public:
     static constexpr layout::ControlClass Kind = layout::ControlClass::Label;
-    TLabel(const layout::Control& layout, ControlPeer& peer)
+    TLabel(const layout::Control& layout, LabelPeer& peer)
         : TCaptionedControl(layout, peer)
         , m_fontColour(layout.font.colour) {}
 
@@ -69,10 +69,10 @@ private:
     zorvik::TColor m_fontColour;
 };
 
-class TButton : public TCaptionedControl {
+class TButton : public TCaptionedControl<ButtonPeer> {
 public:
     static constexpr layout::ControlClass Kind = layout::ControlClass::Button;
-    TButton(const layout::Control& layout, ControlPeer& peer)
+    TButton(const layout::Control& layout, ButtonPeer& peer)
         : TCaptionedControl(layout, peer) {}
 
     void SetCaption(std::string_view text) { setCaption(text); }
@@ -84,16 +84,16 @@ public:
 class TPanel : public TControl {
 public:
     static constexpr layout::ControlClass Kind = layout::ControlClass::Panel;
-    TPanel(const layout::Control& layout, ControlPeer& peer)
-        : TControl(layout, peer) {}
+    explicit TPanel(const layout::Control& layout)
+        : TControl(layout) {}
 };
 
 // A built-in picture, drawn at its size or stretched to the control's bounds.
 class TImage : public TControl {
 public:
     static constexpr layout::ControlClass Kind = layout::ControlClass::Image;
-    TImage(const layout::Control& layout, ControlPeer& peer)
-        : TControl(layout, peer) {}
+    explicit TImage(const layout::Control& layout)
+        : TControl(layout) {}
 };
 
 } // namespace forms

@@ -95,21 +95,26 @@ Pictures TForm::decodePictures() const {
 }
 
 void TForm::addControls(const std::vector<layout::Control>& controls) {
-    layout::ForEachControl(controls, [this](const layout::Control& c) {
-        ControlPeer& peer = m_window->Control(c.name);
+    // A window that built no peer for a label or button of its layout is a backend's fault.
+    auto built = [](auto* peer, const layout::Control& c) -> decltype(*peer) {
+        if (!peer)
+            throw Error(c.where + ": the window has not built it");
+        return *peer;
+    };
+    layout::ForEachControl(controls, [&](const layout::Control& c) {
         std::unique_ptr<TControl> control;
         switch (c.kind) {
         case layout::ControlClass::Label:
-            control = std::make_unique<TLabel>(c, peer);
+            control = std::make_unique<TLabel>(c, built(m_window->Label(c.name), c));
             break;
         case layout::ControlClass::Button:
-            control = std::make_unique<TButton>(c, peer);
+            control = std::make_unique<TButton>(c, built(m_window->Button(c.name), c));
             break;
         case layout::ControlClass::Panel:
-            control = std::make_unique<TPanel>(c, peer);
+            control = std::make_unique<TPanel>(c);
             break;
         case layout::ControlClass::Image:
-            control = std::make_unique<TImage>(c, peer);
+            control = std::make_unique<TImage>(c);
             break;
         }
         m_controls.emplace(c.name, std::move(control));

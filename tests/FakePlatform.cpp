@@ -41,8 +41,24 @@ Window::~Window() {
     freed().push_back(layout.className);
 }
 
-forms::ControlPeer& Window::Control(std::string_view name) {
-    return controls.find(name)->second;
+namespace {
+// The recorded control of a name and kind, or null.
+fake::Control* named(Window& window, std::string_view name, forms::layout::ControlClass kind) {
+    fake::Control* found = nullptr;
+    forms::layout::ForEachControl(window.layout.controls, [&](const forms::layout::Control& c) {
+        if (c.name == name && c.kind == kind)
+            found = &window.controls.find(name)->second;
+    });
+    return found;
+}
+} // namespace
+
+forms::LabelPeer* Window::Label(std::string_view name) {
+    return named(*this, name, forms::layout::ControlClass::Label);
+}
+
+forms::ButtonPeer* Window::Button(std::string_view name) {
+    return named(*this, name, forms::layout::ControlClass::Button);
 }
 
 void Window::Close() {

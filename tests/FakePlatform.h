@@ -12,7 +12,7 @@
 
 namespace fake {
 
-struct Control : forms::ControlPeer {
+struct Control : forms::LabelPeer, forms::ButtonPeer {
     std::string caption;
     zorvik::TColor fontColour = 0;
     bool enabled = true;
@@ -33,7 +33,8 @@ struct Window : forms::WindowPeer {
     Window(const forms::layout::Form& form, forms::WindowEvents& events);
     ~Window() override;
 
-    forms::ControlPeer& Control(std::string_view name) override;
+    forms::LabelPeer* Label(std::string_view name) override;
+    forms::ButtonPeer* Button(std::string_view name) override;
     void Show() override { shown = true; }
     void Close() override;
     bool IsEnabled() const override { return enabled; }

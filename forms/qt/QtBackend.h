@@ -56,6 +56,27 @@ private:
     std::unique_ptr<QApplication> m_qt;
 };
 
+// A label's and a button's peers: what the core changes of their widgets.
+class QtLabelPeer : public LabelPeer {
+public:
+    explicit QtLabelPeer(qt::Label& label);
+    void SetCaption(std::string_view text) override;
+    void SetFontColor(zorvik::TColor colour) override;
+
+private:
+    qt::Label& m_label;
+};
+
+class QtButtonPeer : public ButtonPeer {
+public:
+    explicit QtButtonPeer(qt::Button& button);
+    void SetCaption(std::string_view text) override;
+    void SetEnabled(bool enabled) override;
+
+private:
+    qt::Button& m_button;
+};
+
 // A form's window: the window and its controls built from the form's layout, and the peers
 // through which the core changes them.
 class QtWindow : public WindowPeer {
@@ -63,7 +84,8 @@ public:
     QtWindow(const layout::Form& form, const Pictures& pictures, WindowEvents& events);
     ~QtWindow() override;
 
-    ControlPeer& Control(std::string_view name) override;
+    LabelPeer* Label(std::string_view name) override;
+    ButtonPeer* Button(std::string_view name) override;
     void Show() override;
     void Close() override;
     bool IsEnabled() const override;
@@ -84,7 +106,8 @@ private:
     WindowEvents& m_events;
     bool m_centred = false;
     std::unique_ptr<FormWindow> m_window;
-    std::map<std::string, std::unique_ptr<ControlPeer>, std::less<>> m_controls;
+    std::map<std::string, std::unique_ptr<QtLabelPeer>, std::less<>> m_labels;
+    std::map<std::string, std::unique_ptr<QtButtonPeer>, std::less<>> m_buttons;
     std::map<const layout::Control*, QWidget*> m_widgets;
     QPointer<QEventLoop> m_modalLoop;
 };

@@ -49,47 +49,6 @@ Panel::Bevel bevelOf(layout::Bevel bevel) {
     return Panel::Bevel::None;
 }
 
-class LabelPeer : public ControlPeer {
-public:
-    explicit LabelPeer(Label& label)
-        : m_label(label) {}
-    void SetCaption(std::string_view text) override { m_label.setCaption(toQString(text)); }
-    void SetFontColor(zorvik::TColor colour) override { setFontColour(m_label, colour); }
-    void SetEnabled(bool enabled) override { m_label.setEnabled(enabled); }
-
-private:
-    Label& m_label;
-};
-
-class ButtonPeer : public ControlPeer {
-public:
-    explicit ButtonPeer(Button& button)
-        : m_button(button) {}
-    void SetCaption(std::string_view text) override { m_button.setText(toQString(text)); }
-    void SetFontColor(zorvik::TColor colour) override { setFontColour(m_button, colour); }
-    void SetEnabled(bool enabled) override {
-        if (!enabled && m_button.hasFocus())
-            m_button.window()->setFocus(Qt::OtherFocusReason);
-        m_button.setEnabled(enabled);
-    }
-
-private:
-    Button& m_button;
-};
-
-// Panels and pictures change nothing at run time but whether they take input.
-class PlainPeer : public ControlPeer {
-public:
-    explicit PlainPeer(QWidget& widget)
-        : m_widget(widget) {}
-    void SetCaption(std::string_view) override {}
-    void SetFontColor(zorvik::TColor colour) override { setFontColour(m_widget, colour); }
-    void SetEnabled(bool enabled) override { m_widget.setEnabled(enabled); }
-
-private:
-    QWidget& m_widget;
-};
-
 // Another form's window already on the screen, whose frame this one's will be like.
 const QWidget* framedLike(const QWidget& window) {
     for (const QWidget* other : QApplication::topLevelWidgets())
@@ -182,7 +141,7 @@ void QtWindow::controls(const std::vector<layout::Control>& controls, QWidget& p
         setBackground(w, c.colour);
         if (c.anchorRight || c.anchorBottom)
             new Anchor(w, c.anchorRight, c.anchorBottom);
-        if (auto* label = dynamic_cast<Label*>(&w)) {
+        if (auto* label = dynamic_cast<qt::Label*>(&w)) {
             label->setWordWrap(c.wordWrap);
             label->setCaption(toQString(c.caption));
         }
@@ -194,12 +153,12 @@ void QtWindow::controls(const std::vector<layout::Control>& controls, QWidget& p
 QWidget& QtWindow::widget(const layout::Control& c, QWidget& parent, const Pictures& pictures) {
     switch (c.kind) {
     case layout::ControlClass::Label: {
-        auto* label = new Label(parent);
-        m_controls.emplace(c.name, std::make_unique<LabelPeer>(*label));
+        auto* label = new qt::Label(parent);
+        m_labels.emplace(c.name, std::make_unique<QtLabelPeer>(*label));
         return *label;
     }
     case layout::ControlClass::Button: {
-        auto* button = new Button(parent);
+        auto* button = new qt::Button(parent);
         button->setText(toQString(c.caption));
         if (c.cursor == layout::Cursor::HandPoint)
             button->setCursor(Qt::PointingHandCursor);
@@ -209,22 +168,18 @@ QWidget& QtWindow::widget(const layout::Control& c, QWidget& parent, const Pictu
         }
         QObject::connect(button, &QPushButton::clicked, button,
                          [this, &c] { m_events.Clicked(c); });
-        m_controls.emplace(c.name, std::make_unique<ButtonPeer>(*button));
+        m_buttons.emplace(c.name, std::make_unique<QtButtonPeer>(*button));
         return *button;
     }
     case layout::ControlClass::Panel: {
-        auto* panel = new Panel(parent, bevelOf(c.bevelOuter), bevelOf(c.bevelInner));
-        m_controls.emplace(c.name, std::make_unique<PlainPeer>(*panel));
-        return *panel;
+        return *new Panel(parent, bevelOf(c.bevelOuter), bevelOf(c.bevelInner));
     }
     case layout::ControlClass::Image:
         break;
     }
     const auto picture = pictures.find(c.name);
-    auto* image = new PictureBox(
-        parent, picture == pictures.end() ? QImage() : toQImage(picture->second), c.stretch);
-    m_controls.emplace(c.name, std::make_unique<PlainPeer>(*image));
-    return *image;
+    return *new PictureBox(parent, picture == pictures.end() ? QImage() : toQImage(picture->second),
+                           c.stretch);
 }
 
 void QtWindow::tabOrder(const layout::Form& form) {
@@ -241,8 +196,43 @@ void QtWindow::tabOrder(const layout::Form& form) {
         (*first)->setFocus(Qt::TabFocusReason);
 }
 
-ControlPeer& QtWindow::Control(std::string_view name) {
-    return *m_controls.find(name)->second;
+namespace {
+template <class Peer, class Peers> Peer* find(const Peers& peers, std::string_view name) {
+    const auto found = peers.find(name);
+    return found == peers.end() ? nullptr : found->second.get();
+}
+} // namespace
+
+LabelPeer* QtWindow::Label(std::string_view name) {
+    return find<LabelPeer>(m_labels, name);
+}
+
+ButtonPeer* QtWindow::Button(std::string_view name) {
+    return find<ButtonPeer>(m_buttons, name);
+}
+
+QtLabelPeer::QtLabelPeer(qt::Label& label)
+    : m_label(label) {}
+
+void QtLabelPeer::SetCaption(std::string_view text) {
+    m_label.setCaption(toQString(text));
+}
+
+void QtLabelPeer::SetFontColor(zorvik::TColor colour) {
+    setFontColour(m_label, colour);
+}
+
+QtButtonPeer::QtButtonPeer(qt::Button& button)
+    : m_button(button) {}
+
+void QtButtonPeer::SetCaption(std::string_view text) {
+    m_button.setText(toQString(text));
+}
+
+void QtButtonPeer::SetEnabled(bool enabled) {
+    if (!enabled && m_button.hasFocus())
+        m_button.window()->setFocus(Qt::OtherFocusReason);
+    m_button.setEnabled(enabled);
 }
 
 void QtWindow::Show() {

@@ -104,12 +104,12 @@ private:
     int m_height = 0;
 };
 
-// A control's child window.
-class ControlWindow : public ControlPeer {
+// A control's child window; the peer of a label or a button.
+class ControlWindow : public LabelPeer, public ButtonPeer {
 public:
     ControlWindow(FormWindow& form, const layout::Control& layout, HWND parent,
                   const Bitmap* picture);
-    ~ControlWindow() override;
+    ~ControlWindow();
     ControlWindow(const ControlWindow&) = delete;
     ControlWindow& operator=(const ControlWindow&) = delete;
 
@@ -164,7 +164,10 @@ public:
     FormWindow(const FormWindow&) = delete;
     FormWindow& operator=(const FormWindow&) = delete;
 
-    ControlPeer& Control(std::string_view name) override;
+    LabelPeer* Label(std::string_view name) override;
+    ButtonPeer* Button(std::string_view name) override;
+    // The child window of the layout's control of that name, or null.
+    ControlWindow* Control(std::string_view name) const;
     void Show() override;
     void Close() override;
     bool IsEnabled() const override;

@@ -132,7 +132,7 @@ FormWindow::FormWindow(const layout::Form& form, const Pictures& pictures, Windo
         addControls(form.controls, m_hwnd, pictures);
         for (const layout::Control* c : layout::TabOrder(form))
             if (c->kind == layout::ControlClass::Button)
-                m_tabStops.push_back(static_cast<ControlWindow&>(Control(c->name)).Handle());
+                m_tabStops.push_back(Control(c->name)->Handle());
     } catch (...) {
         destroy();
         throw;
@@ -317,12 +317,21 @@ void FormWindow::Fill(HWND hwnd, HDC dc, zorvik::TColor colour) {
     FillRect(dc, &client, Brush(colour));
 }
 
-ControlPeer& FormWindow::Control(std::string_view name) {
+ControlWindow* FormWindow::Control(std::string_view name) const {
     for (const auto& c : m_controls)
         if (c->Layout().name == name)
-            return *c;
-    throw Error("Layout of " + m_layout.className + ": no control is named \"" + std::string(name) +
-                "\"");
+            return c.get();
+    return nullptr;
+}
+
+LabelPeer* FormWindow::Label(std::string_view name) {
+    ControlWindow* c = Control(name);
+    return c && c->Layout().kind == layout::ControlClass::Label ? c : nullptr;
+}
+
+ButtonPeer* FormWindow::Button(std::string_view name) {
+    ControlWindow* c = Control(name);
+    return c && c->IsButton() ? c : nullptr;
 }
 
 void FormWindow::centre() {

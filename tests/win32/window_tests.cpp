@@ -412,7 +412,7 @@ HWND visibleWindow(const wchar_t* windowClass, const wchar_t* caption = nullptr)
 }
 
 HWND controlOf(const forms::TForm& form, const char* name) {
-    return dynamic_cast<ControlWindow&>(form.Window().Control(name)).Handle();
+    return dynamic_cast<FormWindow&>(form.Window()).Control(name)->Handle();
 }
 
 HWND windowOf(const forms::TForm& form) {
@@ -746,7 +746,7 @@ protected:
         return box;
     }
     static HWND controlOf(HWND box, const char* name) {
-        return dynamic_cast<ControlWindow&>(FormWindow::Of(box)->Control(name)).Handle();
+        return FormWindow::Of(box)->Control(name)->Handle();
     }
     // Closed and freed: a fresh dialog each time, its window gone afterwards.
     static void closed(HWND box) {
