@@ -1,5 +1,7 @@
 #include "Application.h"
 
+#include "Backend.h"
+
 #include <algorithm>
 #include <exception>
 

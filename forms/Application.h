@@ -3,8 +3,9 @@
 // The application object: owns every form and the window system beneath them, runs the event
 // loop until the main form closes, and is the one place where errors are shown to the user.
 
-#include "Backend.h"
+#include "BuiltIn.h"
 #include "Form.h"
+#include "Identity.h"
 
 #include <cstddef>
 #include <functional>
@@ -16,6 +17,8 @@
 #include <vector>
 
 namespace forms {
+
+class Platform;
 
 class TApplication {
 public:
@@ -55,7 +58,9 @@ public:
     const std::string& Title() const { return m_title; }
     std::size_t FormCount() const { return m_forms.size(); }
 
+private:
     // What the application's forms need of it.
+    friend class TForm;
     Platform& platform() const { return *m_platform; }
     // A built-in file's contents, or nothing when there is no such file.
     std::optional<std::string> BuiltInFile(BuiltInKind kind, std::string_view name) const;
@@ -65,7 +70,6 @@ public:
     // A form's window has closed; the main form's closing ends the run.
     void FormClosed(TForm& form);
 
-private:
     // Takes the form and builds it; a form that fails to build is freed again.
     void adopt(std::unique_ptr<TForm> form);
     // The message of whatever was thrown; one of unknown kind gets a message of its own.

@@ -2,15 +2,18 @@
 
 // What the forms layer needs of a window system, and all it needs: a backend implements these
 // few peers, and the core (layouts, binding, the application's logic, modal showing) does the
-// rest the same way on every platform.
+// rest the same way on every platform. For backends only: the program's own code sees the
+// forms through Application.h, Form.h and Controls.h.
 //
 // Backends: forms/qt/ (Qt 6 Widgets) and forms/win32/ (native Win32). Each defines
 // CreatePlatform; the program links exactly one.
 
 #include "BuiltIn.h"
 #include "Colour.h"
+#include "Identity.h"
 #include "Layout.h"
 #include "PictureFormats.h"
+#include "WindowEvents.h"
 
 #include <cstdint>
 #include <map>
@@ -21,23 +24,7 @@
 
 namespace forms {
 
-// Who the program is to the desktop; empty fields leave the platform's defaults.
-struct Identity {
-    std::string_view version;
-};
-
-// What a window reports back to its form.
-class WindowEvents {
-public:
-    // A button was pressed: by the mouse, Enter or Space.
-    virtual void Clicked(const layout::Control& button) = 0;
-    virtual void MenuChosen(const layout::MenuItem& item) = 0;
-    // The window has closed, by Close() or by its close box.
-    virtual void Closed() = 0;
-
-protected:
-    ~WindowEvents() = default;
-};
+class TForm;
 
 // The controls of a built window, each kind with only what changes of it at run time; panels
 // and images change nothing. The window owns them.
@@ -66,9 +53,6 @@ public:
 protected:
     ~ButtonPeer() = default;
 };
-
-// Decoded pictures of a form's image controls, by control name.
-using Pictures = std::map<std::string, Bitmap, std::less<>>;
 
 // A form's top-level window, built with all its controls from the form's layout.
 class WindowPeer {
@@ -121,6 +105,9 @@ public:
     // the user has closed it.
     virtual void ShowError(const std::string& title, const std::string& text) = 0;
 };
+
+// A built form's window, for a backend's own tests.
+WindowPeer& WindowOf(const TForm& form);
 
 // Opens the window system. Without a display it writes one line to standard error and ends
 // the process with 1.

@@ -3,13 +3,16 @@
 // The controls a form's code can reach once the form is built: it sets what changes at run
 // time, while everything else (place, size, font, looks) comes from the form's layout.
 
-#include "Backend.h"
 #include "Colour.h"
+#include "Layout.h"
 
 #include <string>
 #include <string_view>
 
 namespace forms {
+
+class LabelPeer;
+class ButtonPeer;
 
 class TControl {
 public:
@@ -29,55 +32,44 @@ private:
 
 // A control that shows a caption. The window hears of a new caption only when it differs: the
 // scan writes every label on every step, most of them with what they already show.
-template <class Peer> class TCaptionedControl : public TControl {
+class TCaptionedControl : public TControl {
 protected:
-    TCaptionedControl(const layout::Control& layout, Peer& peer)
+    explicit TCaptionedControl(const layout::Control& layout)
         : TControl(layout)
-        , m_peer(peer)
         , m_caption(layout.caption) {}
 
-    Peer& peer() const { return m_peer; }
-    void setCaption(std::string_view text) {
-        if (text == m_caption)
-            return;
-        m_caption = text;
-        m_peer.SetCaption(text);
-    }
+    // Whether the text differs from the caption shown, which it then is.
+    bool takesCaption(std::string_view text);
 
 private:
-    Peer& m_peer; // owned by the form's window
     std::string m_caption;
 };
 
 // Text that sizes itself to its caption, keeping its left and top edges.
-class TLabel : public TCaptionedControl<LabelPeer> {
+class TLabel : public TCaptionedControl {
 public:
     static constexpr layout::ControlClass Kind = layout::ControlClass::Label;
-    TLabel(const layout::Control& layout, LabelPeer& peer)
-        : TCaptionedControl(layout, peer)
-        , m_fontColour(layout.font.colour) {}
+    TLabel(const layout::Control& layout, LabelPeer& peer);
 
-    void SetCaption(std::string_view text) { setCaption(text); }
-    void SetFontColor(zorvik::TColor colour) {
-        if (colour == m_fontColour)
-            return;
-        m_fontColour = colour;
-        peer().SetFontColor(colour);
-    }
+    void SetCaption(std::string_view text);
+    void SetFontColor(zorvik::TColor colour);
 
 private:
+    LabelPeer& m_peer; // owned by the form's window
     zorvik::TColor m_fontColour;
 };
 
-class TButton : public TCaptionedControl<ButtonPeer> {
+class TButton : public TCaptionedControl {
 public:
     static constexpr layout::ControlClass Kind = layout::ControlClass::Button;
-    TButton(const layout::Control& layout, ButtonPeer& peer)
-        : TCaptionedControl(layout, peer) {}
+    TButton(const layout::Control& layout, ButtonPeer& peer);
 
-    void SetCaption(std::string_view text) { setCaption(text); }
+    void SetCaption(std::string_view text);
     // A disabled button that had the keyboard focus hands it to its window.
-    void SetEnabled(bool enabled) { peer().SetEnabled(enabled); }
+    void SetEnabled(bool enabled);
+
+private:
+    ButtonPeer& m_peer; // owned by the form's window
 };
 
 // A bevelled panel that holds other controls.

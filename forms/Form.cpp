@@ -1,6 +1,7 @@
 #include "Form.h"
 
 #include "Application.h"
+#include "Backend.h"
 #include "DesktopColour.h"
 #include "LayoutReader.h"
 
@@ -10,16 +11,14 @@
 
 namespace forms {
 
-namespace {
-
 // Disables every other form of the application while a modal form is shown, and gives them
 // back, with the one that was active activated again, however the showing ends.
-class ModalScope {
+class TForm::ModalScope {
 public:
     explicit ModalScope(const TForm& modal)
         : m_application(modal.Owner()) {
         for (TForm* form : m_application.OtherForms(modal)) {
-            WindowPeer& window = form->Window();
+            WindowPeer& window = *form->m_window;
             if (window.IsActive())
                 m_active = form;
             if (window.IsEnabled()) {
@@ -32,9 +31,9 @@ public:
         // A form released meanwhile is gone; only those still owned are touched.
         for (TForm* form : m_disabled)
             if (m_application.Owns(form))
-                form->Window().SetEnabled(true);
+                form->m_window->SetEnabled(true);
         if (m_application.Owns(m_active))
-            m_active->Window().Activate();
+            m_active->m_window->Activate();
     }
     ModalScope(const ModalScope&) = delete;
     ModalScope& operator=(const ModalScope&) = delete;
@@ -45,11 +44,17 @@ private:
     std::vector<TForm*> m_disabled;
 };
 
+namespace {
+
 std::span<const std::uint8_t> bytes(const std::string& data) {
     return {reinterpret_cast<const std::uint8_t*>(data.data()), data.size()};
 }
 
 } // namespace
+
+WindowPeer& WindowOf(const TForm& form) {
+    return *form.m_window;
+}
 
 TForm::TForm(TApplication& owner, std::string className)
     : m_owner(owner)

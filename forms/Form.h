@@ -4,10 +4,11 @@
 // class name. The form's code names the controls and handlers it needs in Bind(); building
 // fails, naming the form and the name, when the layout and the code disagree.
 
-#include "Backend.h"
 #include "Controls.h"
 #include "Error.h"
 #include "Layout.h"
+#include "PictureFormats.h"
+#include "WindowEvents.h"
 
 #include <functional>
 #include <map>
@@ -19,6 +20,7 @@ namespace forms {
 
 class TApplication;
 class TForm;
+class WindowPeer;
 
 inline constexpr int mrNone = 0;
 inline constexpr int mrOk = 1;
@@ -60,12 +62,6 @@ public:
     // Closing a form that is already closing does nothing.
     void Close();
 
-    // Builds the window from the layout; separate from construction so that whoever keeps a
-    // reference to the form has it before building starts. Run once, by the application.
-    void Build();
-    // The form's window, once built.
-    WindowPeer& Window() const { return *m_window; }
-
 protected:
     TForm(TApplication& owner, std::string className);
 
@@ -74,7 +70,14 @@ protected:
 
 private:
     friend class Binder;
+    friend class TApplication;
+    friend WindowPeer& WindowOf(const TForm& form);
     using Handler = std::function<void()>;
+    class ModalScope;
+
+    // Builds the window from the layout; separate from construction so that whoever keeps a
+    // reference to the form has it before building starts. Run once, by the application.
+    void Build();
 
     std::string where() const { return "Layout of " + m_className; }
     void addControls(const std::vector<layout::Control>& controls);

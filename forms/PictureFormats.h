@@ -4,7 +4,10 @@
 // they decode to. The application registers its formats when it starts.
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +19,9 @@ struct Bitmap {
     int height = 0;
     std::vector<std::uint8_t> rgb;
 };
+
+// Decoded pictures of a form's image controls, by control name.
+using Pictures = std::map<std::string, Bitmap, std::less<>>;
 
 using PictureDecoder = Bitmap (*)(std::span<const std::uint8_t> data);
 

@@ -49,6 +49,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,6 +58,10 @@ namespace forms::win32 {
 
 std::wstring Wide(std::string_view utf8);
 std::string Utf8(std::wstring_view wide);
+
+// A built-in file from the executable's resources: an icon group named by the icon, raw data
+// named by its path otherwise.
+std::optional<std::string> BuiltInResource(const BuiltInKey& key);
 
 // What the system says of an error code, without its line break.
 std::string SystemErrorText(DWORD error);

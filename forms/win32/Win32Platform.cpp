@@ -133,11 +133,7 @@ public:
     std::string ExecutableName() const override { return executableName(); }
 
     std::optional<std::string> BuiltInFile(const BuiltInKey& key) const override {
-        // Icons are compiled into icon groups named by the icon; every other file is raw
-        // data named by its path.
-        if (key.kind == BuiltInKind::Icon)
-            return resource(Wide(key.name), RT_GROUP_ICON);
-        return resource(Wide(key.path), RT_RCDATA);
+        return BuiltInResource(key);
     }
 
     std::unique_ptr<WindowPeer> CreateWindow(const layout::Form& form, const Pictures& pictures,
@@ -166,6 +162,12 @@ public:
 };
 
 } // namespace
+
+std::optional<std::string> BuiltInResource(const BuiltInKey& key) {
+    if (key.kind == BuiltInKind::Icon)
+        return resource(Wide(key.name), RT_GROUP_ICON);
+    return resource(Wide(key.path), RT_RCDATA);
+}
 
 // Comes to the front also at start-up, when no window of the program is there yet.
 void ShowErrorBox(HWND owner, const std::string& title, const std::string& text) {

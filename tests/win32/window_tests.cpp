@@ -412,11 +412,11 @@ HWND visibleWindow(const wchar_t* windowClass, const wchar_t* caption = nullptr)
 }
 
 HWND controlOf(const forms::TForm& form, const char* name) {
-    return dynamic_cast<FormWindow&>(form.Window()).Control(name)->Handle();
+    return dynamic_cast<FormWindow&>(forms::WindowOf(form)).Control(name)->Handle();
 }
 
 HWND windowOf(const forms::TForm& form) {
-    return dynamic_cast<FormWindow&>(form.Window()).Handle();
+    return dynamic_cast<FormWindow&>(forms::WindowOf(form)).Handle();
 }
 
 // An error box as the user sees it.
@@ -511,7 +511,7 @@ TEST_F(MainWindowTest, IsBuiltAsLaidOut) {
     asUser([this] {
         inFront();
         EXPECT_EQ(textOf(window), "Зорвик");
-        const FormWindow& form = dynamic_cast<FormWindow&>(MainW->Window());
+        const FormWindow& form = dynamic_cast<FormWindow&>(forms::WindowOf(*MainW));
         RECT frame;
         GetWindowRect(window, &frame);
         EXPECT_EQ(frame.left, 262);
@@ -866,7 +866,8 @@ std::vector<std::uint32_t> stretchedWithoutSmoothing(const forms::Bitmap& pictur
 }
 
 TEST_F(AboutBoxTest, PictureIsStretchedWithoutSmoothing) {
-    const auto jpeg = app().BuiltInFile(forms::BuiltInKind::Picture, "about.jpg");
+    const auto jpeg = forms::win32::BuiltInResource(
+        *forms::MakeBuiltInKey(forms::BuiltInKind::Picture, "about.jpg"));
     ASSERT_TRUE(jpeg);
     const forms::Bitmap picture =
         forms::DecodeJpeg({reinterpret_cast<const std::uint8_t*>(jpeg->data()), jpeg->size()});
@@ -1163,7 +1164,7 @@ std::string systemSays(DWORD error) {
 TEST(Failures, AControlThatCannotBeBuiltLeavesNothingAndSaysWhy) {
     TTestForm* form = nullptr;
     app().CreateForm(form, "TTestGood");
-    FormWindow& peer = dynamic_cast<FormWindow&>(form->Window());
+    FormWindow& peer = dynamic_cast<FormWindow&>(forms::WindowOf(*form));
     forms::layout::Control image;
     image.kind = forms::layout::ControlClass::Image;
     image.name = "Broken";
@@ -1353,7 +1354,7 @@ TEST(Layout, ALabelAnchoredRightFollowsItsParentAndRewraps) {
     form->Show();
     const HWND window = windowOf(*form);
     const HWND label = controlOf(*form, "Wrapped");
-    const FormWindow& peer = dynamic_cast<FormWindow&>(form->Window());
+    const FormWindow& peer = dynamic_cast<FormWindow&>(forms::WindowOf(*form));
     asUser([&] {
         RECT before;
         GetWindowRect(label, &before);

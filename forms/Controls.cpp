@@ -1,0 +1,44 @@
+#include "Controls.h"
+
+#include "Backend.h"
+
+namespace forms {
+
+bool TCaptionedControl::takesCaption(std::string_view text) {
+    if (text == m_caption)
+        return false;
+    m_caption = text;
+    return true;
+}
+
+TLabel::TLabel(const layout::Control& layout, LabelPeer& peer)
+    : TCaptionedControl(layout)
+    , m_peer(peer)
+    , m_fontColour(layout.font.colour) {}
+
+void TLabel::SetCaption(std::string_view text) {
+    if (takesCaption(text))
+        m_peer.SetCaption(text);
+}
+
+void TLabel::SetFontColor(zorvik::TColor colour) {
+    if (colour == m_fontColour)
+        return;
+    m_fontColour = colour;
+    m_peer.SetFontColor(colour);
+}
+
+TButton::TButton(const layout::Control& layout, ButtonPeer& peer)
+    : TCaptionedControl(layout)
+    , m_peer(peer) {}
+
+void TButton::SetCaption(std::string_view text) {
+    if (takesCaption(text))
+        m_peer.SetCaption(text);
+}
+
+void TButton::SetEnabled(bool enabled) {
+    m_peer.SetEnabled(enabled);
+}
+
+} // namespace forms
