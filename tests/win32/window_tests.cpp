@@ -239,17 +239,23 @@ struct Pixels {
     COLORREF operator()(int x, int y) const { return at[std::size_t(y) * width + x]; }
 };
 
+// A 32-bit bitmap of that size, its rows top to bottom.
+BITMAPINFO topDownBitmap(int width, int height) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
 Pixels pixelsOf(HWND hwnd) {
     UpdateWindow(hwnd); // painted before it is read
     const RECT r = clientRect(hwnd);
     Pixels pixels{r.right, r.bottom, {}};
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = r.right;
-    info.bmiHeader.biHeight = -r.bottom;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO info = topDownBitmap(r.right, r.bottom);
     void* bits = nullptr;
     const HDC window = GetDC(hwnd);
     const HDC memory = CreateCompatibleDC(window);
@@ -836,13 +842,7 @@ TEST_F(AboutBoxTest, IsBuiltAsLaidOut) {
 // drawn one is held against, as XRGB pixels top to bottom.
 std::vector<std::uint32_t> stretchedWithoutSmoothing(const forms::Bitmap& picture, int width,
                                                      int height) {
-    BITMAPINFO source{};
-    source.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    source.bmiHeader.biWidth = picture.width;
-    source.bmiHeader.biHeight = -picture.height;
-    source.bmiHeader.biPlanes = 1;
-    source.bmiHeader.biBitCount = 32;
-    source.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO source = topDownBitmap(picture.width, picture.height);
     std::vector<std::uint32_t> pixels;
     for (std::size_t i = 0; i < picture.rgb.size(); i += 3)
         pixels.push_back(RGB(picture.rgb[i + 2], picture.rgb[i + 1], picture.rgb[i]));
