@@ -39,7 +39,7 @@ protected:
 class LabelPeer : public CaptionPeer {
 public:
     // The label sizes itself to a new caption, keeping its left and top edges.
-    virtual void SetFontColor(zorvik::TColor colour) = 0;
+    virtual void SetFontColour(zorvik::TColor colour) = 0;
 
 protected:
     ~LabelPeer() = default;

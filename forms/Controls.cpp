@@ -21,11 +21,11 @@ void TLabel::SetCaption(std::string_view text) {
         m_peer.SetCaption(text);
 }
 
-void TLabel::SetFontColor(zorvik::TColor colour) {
+void TLabel::SetFontColour(zorvik::TColor colour) {
     if (colour == m_fontColour)
         return;
     m_fontColour = colour;
-    m_peer.SetFontColor(colour);
+    m_peer.SetFontColour(colour);
 }
 
 TButton::TButton(const layout::Control& layout, ButtonPeer& peer)

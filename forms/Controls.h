@@ -52,7 +52,7 @@ public:
     TLabel(const layout::Control& layout, LabelPeer& peer);
 
     void SetCaption(std::string_view text);
-    void SetFontColor(zorvik::TColor colour);
+    void SetFontColour(zorvik::TColor colour);
 
 private:
     LabelPeer& m_peer; // owned by the form's window

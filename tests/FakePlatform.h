@@ -22,7 +22,7 @@ struct Control : forms::LabelPeer, forms::ButtonPeer {
         caption = text;
         ++changes;
     }
-    void SetFontColor(zorvik::TColor colour) override {
+    void SetFontColour(zorvik::TColor colour) override {
         fontColour = colour;
         ++changes;
     }

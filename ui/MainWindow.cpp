@@ -45,5 +45,5 @@ void TMainW::DisableButton() {
 
 void TMainW::showSetState(int set, zorvik::TColor colour, std::string_view text) {
     KomSt[set]->SetCaption(text);
-    KomSt[set]->SetFontColor(colour);
+    KomSt[set]->SetFontColour(colour);
 }

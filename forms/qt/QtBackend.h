@@ -61,7 +61,7 @@ class QtLabelPeer : public LabelPeer {
 public:
     explicit QtLabelPeer(qt::Label& label);
     void SetCaption(std::string_view text) override;
-    void SetFontColor(zorvik::TColor colour) override;
+    void SetFontColour(zorvik::TColor colour) override;
 
 private:
     qt::Label& m_label;

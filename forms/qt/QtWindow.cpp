@@ -218,7 +218,7 @@ void QtLabelPeer::SetCaption(std::string_view text) {
     m_label.setCaption(toQString(text));
 }
 
-void QtLabelPeer::SetFontColor(zorvik::TColor colour) {
+void QtLabelPeer::SetFontColour(zorvik::TColor colour) {
     setFontColour(m_label, colour);
 }
 

@@ -78,7 +78,7 @@ void ShowErrorBox(HWND owner, const std::string& title, const std::string& text)
 
 // An RGB value with its high byte dropped (so clDefault is black), a system colour from
 // GetSysColor.
-COLORREF ToColorRef(zorvik::TColor colour);
+COLORREF ToColourRef(zorvik::TColor colour);
 
 // Handles one message as the program's event loop does: a form window's keys first, then
 // the usual translation and dispatch.
@@ -119,7 +119,7 @@ public:
     ControlWindow& operator=(const ControlWindow&) = delete;
 
     void SetCaption(std::string_view text) override;
-    void SetFontColor(zorvik::TColor colour) override;
+    void SetFontColour(zorvik::TColor colour) override;
     void SetEnabled(bool enabled) override;
 
     HWND Handle() const { return m_hwnd; }

@@ -186,7 +186,7 @@ void ControlWindow::SetCaption(std::string_view text) {
         fitToText();
 }
 
-void ControlWindow::SetFontColor(zorvik::TColor colour) {
+void ControlWindow::SetFontColour(zorvik::TColor colour) {
     m_fontColour = colour;
     InvalidateRect(m_hwnd, nullptr, TRUE);
 }
@@ -199,8 +199,8 @@ void ControlWindow::SetEnabled(bool enabled) {
 }
 
 HBRUSH ControlWindow::ColourLabel(HDC dc) const {
-    SetTextColor(dc, ToColorRef(m_fontColour));
-    SetBkColor(dc, ToColorRef(m_layout.colour));
+    SetTextColor(dc, ToColourRef(m_fontColour));
+    SetBkColor(dc, ToColourRef(m_layout.colour));
     return m_form.Brush(m_layout.colour);
 }
 

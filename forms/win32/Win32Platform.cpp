@@ -27,7 +27,7 @@ std::string Utf8(std::wstring_view wide) {
     return utf8;
 }
 
-COLORREF ToColorRef(zorvik::TColor colour) {
+COLORREF ToColourRef(zorvik::TColor colour) {
     if (zorvik::isSystemColour(colour))
         return GetSysColor(zorvik::systemIndex(colour));
     return colour & 0x00FFFFFFu;

@@ -302,7 +302,7 @@ HBRUSH FormWindow::Brush(zorvik::TColor colour) {
     // The system keeps brushes of its own colours.
     if (zorvik::isSystemColour(colour))
         return GetSysColorBrush(zorvik::systemIndex(colour));
-    const COLORREF rgb = ToColorRef(colour);
+    const COLORREF rgb = ToColourRef(colour);
     for (const auto& [known, brush] : m_brushes)
         if (known == rgb)
             return brush;
