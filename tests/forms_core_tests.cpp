@@ -93,6 +93,53 @@ TEST(WindowRules, ACentredFrameNeverGoesBeyondTheScreensTopLeft) {
     }
 }
 
+TEST(WindowRules, ALabelFitsItsTextAndAWrappingOneKeepsItsWidthUnlessAWordIsWider) {
+    using forms::rules::FittedLabel;
+    const auto expect = [](forms::rules::Size got, int width, int height) {
+        EXPECT_EQ(got.width, width);
+        EXPECT_EQ(got.height, height);
+    };
+    expect(FittedLabel(false, 144, {101, 13}), 101, 13); // one line: the text's own size
+    expect(FittedLabel(false, 50, {101, 13}), 101, 13);
+    expect(FittedLabel(true, 211, {198, 39}), 211, 39); // wrapped: the width stays
+    expect(FittedLabel(true, 40, {52, 13}), 52, 13);    // a word wider than the label
+}
+
+TEST(WindowRules, AnAnchoredEdgeKeepsItsGapToTheParentsEdge) {
+    forms::layout::Control label;
+    label.kind = forms::layout::ControlClass::Label;
+    const forms::layout::Rect laidOut{64, 104, 211, 39};
+    const auto gaps = forms::rules::GapsOf(laidOut, {281, 161});
+    EXPECT_EQ(gaps.right, 6);
+    EXPECT_EQ(gaps.bottom, 18);
+    struct Row {
+        bool right, bottom;
+        forms::layout::Rect after;
+    };
+    const Row rows[] = {
+        {false, false, {64, 104, 211, 39}},
+        {true, false, {64, 104, 311, 39}},
+        {false, true, {64, 104, 211, 89}},
+        {true, true, {64, 104, 311, 89}},
+    };
+    for (const Row& row : rows) {
+        label.anchorRight = row.right;
+        label.anchorBottom = row.bottom;
+        const auto b = forms::rules::Anchored(label, laidOut, gaps, {381, 211});
+        EXPECT_EQ(b.left, row.after.left);
+        EXPECT_EQ(b.top, row.after.top);
+        EXPECT_EQ(b.width, row.after.width) << row.right << row.bottom;
+        EXPECT_EQ(b.height, row.after.height) << row.right << row.bottom;
+        // Its text decides a label's height, unless the anchor holds it.
+        EXPECT_EQ(forms::rules::RefitsWhenAnchored(label), !row.bottom);
+    }
+    // Narrower than the gaps leave room for: no negative size.
+    label.anchorRight = label.anchorBottom = true;
+    const auto squeezed = forms::rules::Anchored(label, laidOut, gaps, {30, 30});
+    EXPECT_EQ(squeezed.width, 0);
+    EXPECT_EQ(squeezed.height, 0);
+}
+
 TEST_F(FormsCore, AnErrorOfAnyKindAtStartUpIsShownAndGivesCode1) {
     const int code = app.Execute([](forms::TApplication&) { throw 42; });
     EXPECT_EQ(code, 1);

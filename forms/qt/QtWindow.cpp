@@ -140,7 +140,7 @@ void QtWindow::controls(const std::vector<layout::Control>& controls, QWidget& p
         setFontColour(w, c.font.colour);
         setBackground(w, c.colour);
         if (c.anchorRight || c.anchorBottom)
-            new Anchor(w, c.anchorRight, c.anchorBottom);
+            new Anchor(w, c);
         if (auto* label = dynamic_cast<qt::Label*>(&w)) {
             label->setWordWrap(c.wordWrap);
             label->setCaption(toQString(c.caption));

@@ -121,14 +121,14 @@ void Label::setCaption(const QString& text) {
 
 void Label::fitToText() {
     const QFontMetrics metrics(font());
-    if (wordWrap()) {
-        // A word longer than the line widens the label rather than being cut.
-        const QRect text =
-            metrics.boundingRect(QRect(0, 0, width(), INT_MAX), Qt::TextWordWrap, this->text());
-        resize(std::max(width(), text.width()), text.height());
-    } else {
-        resize(metrics.horizontalAdvance(text()), metrics.height());
-    }
+    const QSize text =
+        wordWrap()
+            ? metrics.boundingRect(QRect(0, 0, width(), INT_MAX), Qt::TextWordWrap, this->text())
+                  .size()
+            : QSize(metrics.horizontalAdvance(this->text()), metrics.height());
+    const rules::Size fitted =
+        rules::FittedLabel(wordWrap(), width(), {text.width(), text.height()});
+    resize(fitted.width, fitted.height);
 }
 
 Button::Button(QWidget& parent)
@@ -188,26 +188,30 @@ void PictureBox::paintEvent(QPaintEvent*) {
         painter.drawImage(QPoint(0, 0), m_picture);
 }
 
-Anchor::Anchor(QWidget& control, bool right, bool bottom)
+namespace {
+layout::Rect boundsOf(const QWidget& w) {
+    return {w.x(), w.y(), w.width(), w.height()};
+}
+rules::Size sizeOf(const QWidget& w) {
+    return {w.width(), w.height()};
+}
+} // namespace
+
+Anchor::Anchor(QWidget& control, const layout::Control& layout)
     : QObject(&control)
     , m_control(control)
-    , m_right(right)
-    , m_bottom(bottom)
-    , m_rightGap(control.parentWidget()->width() - control.geometry().right())
-    , m_bottomGap(control.parentWidget()->height() - control.geometry().bottom()) {
+    , m_layout(layout)
+    , m_gaps(rules::GapsOf(boundsOf(control), sizeOf(*control.parentWidget()))) {
     control.parentWidget()->installEventFilter(this);
 }
 
 bool Anchor::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize && watched == m_control.parentWidget()) {
-        const QWidget& parent = *m_control.parentWidget();
-        QRect g = m_control.geometry();
-        if (m_right)
-            g.setRight(parent.width() - m_rightGap);
-        if (m_bottom)
-            g.setBottom(parent.height() - m_bottomGap);
-        m_control.setGeometry(g);
-        if (auto* label = dynamic_cast<Label*>(&m_control); label && !m_bottom)
+        const layout::Rect b = rules::Anchored(m_layout, boundsOf(m_control), m_gaps,
+                                               sizeOf(*m_control.parentWidget()));
+        m_control.setGeometry(b.left, b.top, b.width, b.height);
+        if (auto* label = dynamic_cast<Label*>(&m_control);
+            label && rules::RefitsWhenAnchored(m_layout))
             label->fitToText();
     }
     return false;

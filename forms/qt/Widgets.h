@@ -2,6 +2,9 @@
 
 // The Qt widgets behind a form's window and controls. Private to the Qt backend.
 
+#include "Layout.h"
+#include "WindowRules.h"
+
 #include <QImage>
 #include <QLabel>
 #include <QMargins>
@@ -101,15 +104,15 @@ private:
 // is resized; left and top stay as they are anyway.
 class Anchor : public QObject {
 public:
-    Anchor(QWidget& control, bool right, bool bottom);
+    Anchor(QWidget& control, const layout::Control& layout);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget& m_control;
-    bool m_right, m_bottom;
-    int m_rightGap, m_bottomGap;
+    const layout::Control& m_layout;
+    rules::Gaps m_gaps;
 };
 
 // Enter or Return with no modifier but the keypad's.

@@ -35,6 +35,7 @@
 // [ ] The program's identity (version, desktop name): Windows reads it from the resources.
 
 #include "Backend.h"
+#include "WindowRules.h"
 
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -154,8 +155,7 @@ private:
     HFONT m_font = nullptr;
     std::wstring m_caption;
     zorvik::TColor m_fontColour;
-    int m_rightGap = 0;
-    int m_bottomGap = 0;
+    rules::Gaps m_gaps;
     // Images: the picture as a top-down BGR DIB, its rows padded to four bytes.
     BITMAPINFO m_info{};
     std::vector<BYTE> m_bits;

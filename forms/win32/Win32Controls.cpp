@@ -154,8 +154,9 @@ void ControlWindow::build(const Bitmap* picture) {
     const HWND parent = GetParent(m_hwnd);
     RECT room;
     GetClientRect(parent, &room);
-    m_rightGap = room.right - m_form.Scale(b.left + b.width);
-    m_bottomGap = room.bottom - m_form.Scale(b.top + b.height);
+    m_gaps = rules::GapsOf(
+        {m_form.Scale(b.left), m_form.Scale(b.top), m_form.Scale(b.width), m_form.Scale(b.height)},
+        {room.right, room.bottom});
 
     if (m_layout.kind == layout::ControlClass::Label || IsButton()) {
         m_font = m_form.Font(m_layout.font, m_caption);
@@ -253,16 +254,15 @@ void ControlWindow::fitToText() {
         text.right = std::max<LONG>(text.right, inkRight(m_form.Measuring(), m_font, m_caption,
                                                          2 * text.right + 16, int(text.bottom)));
     ReleaseDC(m_hwnd, dc);
-    // A word longer than the line widens a wrapped label rather than being cut.
-    const int width = wrap ? std::max(client.right, text.right) : text.right;
-    SetWindowPos(m_hwnd, nullptr, 0, 0, width, text.bottom,
+    const rules::Size fitted =
+        rules::FittedLabel(wrap, client.right, {int(text.right), int(text.bottom)});
+    SetWindowPos(m_hwnd, nullptr, 0, 0, fitted.width, fitted.height,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void ControlWindow::Rescale(int from, int to) {
     const layout::Rect& b = m_layout.bounds;
-    m_rightGap = MulDiv(m_rightGap, to, from);
-    m_bottomGap = MulDiv(m_bottomGap, to, from);
+    m_gaps = {MulDiv(m_gaps.right, to, from), MulDiv(m_gaps.bottom, to, from)};
     SetWindowPos(m_hwnd, nullptr, m_form.Scale(b.left), m_form.Scale(b.top), m_form.Scale(b.width),
                  m_form.Scale(b.height), SWP_NOZORDER | SWP_NOACTIVATE);
     if (m_font) {
@@ -276,18 +276,14 @@ void ControlWindow::Rescale(int from, int to) {
 void ControlWindow::FollowParent(int width, int height) {
     if (!m_layout.anchorRight && !m_layout.anchorBottom)
         return;
-    RECT bounds;
-    GetWindowRect(m_hwnd, &bounds);
-    MapWindowPoints(nullptr, GetParent(m_hwnd), reinterpret_cast<POINT*>(&bounds), 2);
-    if (m_layout.anchorRight)
-        bounds.right = width - m_rightGap;
-    if (m_layout.anchorBottom)
-        bounds.bottom = height - m_bottomGap;
-    SetWindowPos(m_hwnd, nullptr, 0, 0, std::max(0L, bounds.right - bounds.left),
-                 std::max(0L, bounds.bottom - bounds.top),
+    RECT r;
+    GetWindowRect(m_hwnd, &r);
+    MapWindowPoints(nullptr, GetParent(m_hwnd), reinterpret_cast<POINT*>(&r), 2);
+    const layout::Rect b = rules::Anchored(
+        m_layout, {r.left, r.top, r.right - r.left, r.bottom - r.top}, m_gaps, {width, height});
+    SetWindowPos(m_hwnd, nullptr, 0, 0, b.width, b.height,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    // A wrapped label with a new width breaks its lines anew; its height follows them.
-    if (m_layout.kind == layout::ControlClass::Label && m_layout.wordWrap && !m_layout.anchorBottom)
+    if (rules::RefitsWhenAnchored(m_layout))
         fitToText();
 }
 
