@@ -30,8 +30,11 @@ Window::Window(const forms::layout::Form& form, forms::WindowEvents& events)
     : layout(form)
     , events(events) {
     forms::layout::ForEachControl(form.controls, [this](const forms::layout::Control& c) {
-        controls[c.name].caption = c.caption;
-        controls[c.name].fontColour = c.font.colour;
+        Control& control = controls[c.name];
+        control.window = this;
+        control.name = c.name;
+        control.caption = c.caption;
+        control.fontColour = c.font.colour;
     });
     current->windows.push_back(this);
 }
@@ -61,6 +64,22 @@ forms::ButtonPeer* Window::Button(std::string_view name) {
     return named(*this, name, forms::layout::ControlClass::Button);
 }
 
+void Control::SetEnabled(bool value) {
+    enabled = value;
+    if (!enabled && window->focus == name)
+        window->focus.clear();
+}
+
+void Window::Show() {
+    shown = true;
+    // The first button in the tab order takes the focus.
+    for (const forms::layout::Control* c : forms::layout::TabOrder(layout))
+        if (c->kind == forms::layout::ControlClass::Button && controls.at(c->name).enabled) {
+            focus = c->name;
+            break;
+        }
+}
+
 void Window::Close() {
     ++closes;
     shown = false;
@@ -74,7 +93,7 @@ void Window::Activate() {
 }
 
 void Window::ShowModal() {
-    shown = true;
+    Show();
     modal = true;
     Activate();
     // The user's doing, one step at a time, until something ends the showing.
@@ -91,6 +110,24 @@ void Window::Press(std::string_view button) {
         if (c.name == button && controls.at(c.name).enabled && enabled)
             events.Clicked(c);
     });
+}
+
+void Window::Enter() {
+    if (!focus.empty()) {
+        const std::string focused = focus; // the press may move the focus
+        Press(focused);
+        return;
+    }
+    forms::layout::ForEachControl(layout.controls, [&](const forms::layout::Control& c) {
+        if (c.kind == forms::layout::ControlClass::Button && c.isDefault)
+            Press(c.name);
+    });
+}
+
+void Window::Space() {
+    const std::string focused = focus;
+    if (!focused.empty())
+        Press(focused);
 }
 
 void Window::Choose(std::string_view item) {

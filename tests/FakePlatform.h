@@ -12,7 +12,11 @@
 
 namespace fake {
 
+struct Window;
+
 struct Control : forms::LabelPeer, forms::ButtonPeer {
+    Window* window = nullptr;
+    std::string name;
     std::string caption;
     zorvik::TColor fontColour = 0;
     bool enabled = true;
@@ -26,7 +30,7 @@ struct Control : forms::LabelPeer, forms::ButtonPeer {
         fontColour = colour;
         ++changes;
     }
-    void SetEnabled(bool value) override { enabled = value; }
+    void SetEnabled(bool value) override;
 };
 
 struct Window : forms::WindowPeer {
@@ -35,7 +39,7 @@ struct Window : forms::WindowPeer {
 
     forms::LabelPeer* Label(std::string_view name) override;
     forms::ButtonPeer* Button(std::string_view name) override;
-    void Show() override { shown = true; }
+    void Show() override;
     void Close() override;
     bool IsEnabled() const override { return enabled; }
     void SetEnabled(bool value) override { enabled = value; }
@@ -44,8 +48,11 @@ struct Window : forms::WindowPeer {
     void ShowModal() override;
     void EndModal() override { modal = false; }
 
-    // What a user does: presses a button by name, chooses a menu item, clicks the close box.
+    // What a user does: presses a button by name, or by a key the focused one (Space) or the
+    // one Enter presses; chooses a menu item, clicks the close box.
     void Press(std::string_view button);
+    void Enter();
+    void Space();
     void Choose(std::string_view item);
     void CloseBox() { Close(); }
 
@@ -57,6 +64,7 @@ struct Window : forms::WindowPeer {
     bool active = false;
     bool modal = false;
     int closes = 0;
+    std::string focus; // the focused control's name, or "" for the window itself
 };
 
 struct Platform : forms::Platform {

@@ -1,7 +1,8 @@
 #pragma once
 
 // What the tests of the forms layer share whatever the backend: a form with one button, built
-// from one of the test layouts, and the error messages with the text their box shows.
+// from one of the test layouts, the error messages with the text their box shows, and the
+// faulty layouts.
 
 #include "Application.h"
 
@@ -43,6 +44,30 @@ inline constexpr ErrorText ErrorTexts[] = {
     {"пробел ", "пробел "},
     {"", ""},
     {"<b>Линия</b> занята &amp; <br>", "<b>Линия</b> занята &amp; <br>."}, // not markup
+};
+
+// The tests' faulty layouts, and what the error box says of each.
+struct FaultyLayout {
+    const char* className;
+    const char* says;
+};
+
+inline constexpr FaultyLayout FaultyLayouts[] = {
+    {"TTestUnknownClass", "control \"Edit1\": unknown control class \"TEdit\""},
+    {"TTestUnknownProperty", "control \"Button1\": unknown property \"Colour\""},
+    {"TTestUnknownHandler", "TTestUnknownHandler has no handler \"Button1Klick\""},
+    {"TTestMissingControl", "no control is named \"Button1\""},
+    {"TTestWrongClass", "Layout of TTestWrongClass: control \"Button1\" is not a TButton."},
+    {"TTestUnusedHandler", "nothing is bound to the handler \"Button1Click\""},
+    {"TTestBadColour", "unknown colour \"clPurple\""},
+    {"TTestMissingGeometry", "control \"Button1\": needs Top"},
+    {"TTestBadBorderIcon", "Layout of TTestBadBorderIcon: BorderIcons cannot hold \"Help\""},
+    {"TTestBadAnchor", "control \"Label1\": Anchors cannot hold \"akMiddle\""},
+    {"TTestSecondName", "control \"Button1\": a second control is named \"Button1\""},
+    {"TTestBadJson", "Layout of TTestBadJson: not valid JSON"},
+    {"TTestNoSuchLayout", "No layout is built in for the form class TTestNoSuchLayout"},
+    {"../layouts/TTestGood", "No layout is built in for the form class ../layouts/TTestGood"},
+    {"TTestBadPicture", "control \"Image1\": The JPEG picture cannot be read"},
 };
 
 } // namespace testforms

@@ -1,6 +1,6 @@
-// The forms core without any window system: layouts and their faults, binding, the
-// application's start-up and error handling, modal showing, and the scan driven through the
-// main window's controls. The same tests run against every backend's build.
+// The forms core without any window system: its window rules, error texts, errors in handlers,
+// the order of shutdown, what a window hears of its controls, modal showing and the About
+// panel's colour. The window suite runs on this backend as well, in a program of its own.
 
 #include "About.h"
 #include "Application.h"
@@ -29,45 +29,6 @@ protected:
 TEST(ErrorText, AFullStopFollowsAMessageWhoseLastCharacterSortsAfterIt) {
     for (const auto& row : testforms::ErrorTexts)
         EXPECT_EQ(forms::errorBoxText(row.message), row.shown) << row.message;
-}
-
-TEST_F(FormsCore, AFaultyLayoutEndsStartUpWithCode1AndSaysWhatIsWrong) {
-    struct Row {
-        const char* className;
-        const char* says;
-    };
-    const Row rows[] = {
-        {"TTestUnknownClass", "control \"Edit1\": unknown control class \"TEdit\""},
-        {"TTestUnknownProperty", "control \"Button1\": unknown property \"Colour\""},
-        {"TTestUnknownHandler", "TTestUnknownHandler has no handler \"Button1Klick\""},
-        {"TTestMissingControl", "no control is named \"Button1\""},
-        {"TTestWrongClass", "control \"Button1\" is not a TButton"},
-        {"TTestUnusedHandler", "nothing is bound to the handler \"Button1Click\""},
-        {"TTestBadColour", "unknown colour \"clPurple\""},
-        {"TTestMissingGeometry", "control \"Button1\": needs Top"},
-        {"TTestBadBorderIcon", "Layout of TTestBadBorderIcon: BorderIcons cannot hold \"Help\""},
-        {"TTestBadAnchor", "control \"Label1\": Anchors cannot hold \"akMiddle\""},
-        {"TTestSecondName", "control \"Button1\": a second control is named \"Button1\""},
-        {"TTestBadJson", "Layout of TTestBadJson: not valid JSON"},
-        {"TTestNoSuchLayout", "No layout is built in for the form class TTestNoSuchLayout"},
-        {"../layouts/TTestGood", "No layout is built in for the form class ../layouts/TTestGood"},
-        {"TTestBadPicture", "control \"Image1\": The JPEG picture cannot be read"},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.className);
-        platform.boxes.clear();
-        TTestForm* form = nullptr;
-        const int code =
-            app.Execute([&](forms::TApplication& a) { a.CreateForm(form, row.className); });
-        EXPECT_EQ(code, 1);
-        ASSERT_EQ(platform.boxes.size(), 1u);
-        EXPECT_NE(platform.boxes[0].text.find(row.says), std::string::npos)
-            << platform.boxes[0].text;
-        EXPECT_EQ(platform.boxes[0].title, "zorvik-test");
-        EXPECT_EQ(form, nullptr);
-        EXPECT_EQ(app.FormCount(), 0u); // the half-built form is freed
-        EXPECT_TRUE(platform.windows.empty());
-    }
 }
 
 TEST(WindowRules, ACentredFrameNeverGoesBeyondTheScreensTopLeft) {
@@ -140,13 +101,6 @@ TEST(WindowRules, AnAnchoredEdgeKeepsItsGapToTheParentsEdge) {
     EXPECT_EQ(squeezed.height, 0);
 }
 
-TEST_F(FormsCore, AnErrorOfAnyKindAtStartUpIsShownAndGivesCode1) {
-    const int code = app.Execute([](forms::TApplication&) { throw 42; });
-    EXPECT_EQ(code, 1);
-    ASSERT_EQ(platform.boxes.size(), 1u);
-    EXPECT_EQ(platform.boxes[0].text, "Unknown error.");
-}
-
 TEST_F(FormsCore, AnErrorInAHandlerIsShownOnceAndTheProgramGoesOn) {
     int clicks = 0;
     TTestForm* form = nullptr;
@@ -193,27 +147,6 @@ protected:
     fake::Window* main = nullptr;
 };
 
-TEST_F(Program, EachPressShowsTheNextGroupThroughTheWindowsControls) {
-    using zorvik::expected::EightPresses;
-    EXPECT_EQ(control("ComNum").caption, "   ");
-    EXPECT_EQ(control("NextButton").caption, "Начать сканирование");
-    for (std::size_t press = 0; press < EightPresses.size(); ++press) {
-        SCOPED_TRACE("press " + std::to_string(press + 1));
-        main->Press("NextButton");
-        const auto& want = EightPresses[press];
-        EXPECT_EQ(control("ComNum").caption, want.groupNumber);
-        EXPECT_EQ(control("NextButton").caption, want.caption);
-        EXPECT_EQ(control("NextButton").enabled, want.enabled);
-        const auto sets = zorvik::expected::setsAfter(want);
-        for (int set = 0; set < zorvik::SetsPerGroup; ++set) {
-            const auto& state = control("KomSt" + std::to_string(set));
-            EXPECT_EQ(state.caption, sets[std::size_t(set)].text) << "set " << set;
-            EXPECT_EQ(state.fontColour, sets[std::size_t(set)].colour) << "set " << set;
-        }
-    }
-    EXPECT_TRUE(platform.boxes.empty());
-}
-
 TEST_F(Program, AWindowHearsOnlyOfCaptionsAndColoursThatChange) {
     const std::string unchanged(zorvik::messages::NoChange);
     for (int press = 0; press < 8; ++press) {
@@ -255,15 +188,6 @@ TEST_F(Program, AboutIsModalAndClosesOnceWithItsOkButton) {
     EXPECT_EQ(app.FormCount(), 1u);
     EXPECT_EQ(control("ComNum").caption, "0"); // the scan is untouched
     EXPECT_TRUE(platform.boxes.empty());
-}
-
-TEST_F(Program, TheCloseBoxEndsAModalShowingAndTheExitItemTheRun) {
-    platform.meanwhile.push_back([] { fake::window("TAboutBox")->CloseBox(); });
-    main->Choose("About1");
-    EXPECT_EQ(fake::window("TAboutBox"), nullptr);
-    EXPECT_FALSE(platform.quitCode);
-    main->Choose("Exit1");
-    EXPECT_EQ(platform.quitCode, 0);
 }
 
 // The About panel shows the system's desktop colour only where both its texts, in the window

@@ -1,0 +1,107 @@
+#pragma once
+
+// What the window suite asks of a backend's windows: a user's hands and eyes. Each backend's
+// tests implement it over their own windows (the recording backend, Qt, Win32); the suite
+// itself is written once, in WindowSuite.cpp, and runs on each.
+//
+// Windows are named by their form class; controls by their layout names. Every input returns
+// once the program has taken it, and every read sees what the window shows by then.
+
+#include "Application.h"
+#include "Colour.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace suite {
+
+enum class Input { Mouse, Enter, Space };
+enum class Key { Enter, Space, Escape };
+
+struct Modifiers {
+    bool shift = false;
+    bool control = false;
+    bool alt = false;
+};
+
+struct Point {
+    int x = 0;
+    int y = 0;
+};
+
+// A control's place in its parent and size, in the layout's pixels.
+struct Bounds {
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// An error box as the user reads it, before answering it with OK.
+struct Box {
+    std::string title;
+    std::string text;
+};
+
+class Driver {
+public:
+    virtual ~Driver() = default;
+
+    virtual forms::TApplication& App() = 0;
+
+    // Runs the steps as the user takes them, while the program handles its events; returns
+    // once they are done. The calls below are made from inside, except Execute.
+    virtual void AsUser(const std::function<void()>& steps) = 0;
+
+    // Waits until the form's window is in front and its keys reach it.
+    virtual void InFront(std::string_view form) = 0;
+    // A click on the control's middle, or on the window's own background at a point of its
+    // client area.
+    virtual void Click(std::string_view form, std::string_view control) = 0;
+    virtual void ClickBackground(std::string_view form, Point at) = 0;
+    // A key, pressed and let go while the modifiers are held, to the window in front.
+    virtual void Press(Key key, Modifiers modifiers = {}) = 0;
+    // The window's close box.
+    virtual void CloseBox(std::string_view form) = 0;
+    // A menu item of the window's menu bar, chosen from the keyboard by its letters.
+    virtual void Choose(std::string_view form, std::string_view item) = 0;
+    // The window made wider and taller by so many layout pixels.
+    virtual void Grow(std::string_view form, int width, int height) = 0;
+
+    // Whether the backend places and sizes controls itself, or only records their layout.
+    virtual bool LaysOut() const = 0;
+
+    // Whether a window of the form class shows; whether it takes input.
+    virtual bool Shows(std::string_view form) = 0;
+    virtual bool IsEnabled(std::string_view form) = 0;
+    virtual std::string Text(std::string_view form, std::string_view control) = 0;
+    // The colour the control's text is drawn in, as red, green and blue.
+    virtual zorvik::TColor TextColour(std::string_view form, std::string_view control) = 0;
+    virtual bool IsEnabled(std::string_view form, std::string_view control) = 0;
+    virtual Bounds BoundsOf(std::string_view form, std::string_view control) = 0;
+    // The name of the control that has the keyboard focus, or "" while the window itself has
+    // it.
+    virtual std::string Focus(std::string_view form) = 0;
+    // The process's top-level windows, shown or not.
+    virtual int WindowCount() = 0;
+
+    // Chooses the menu item that opens a modal dialog, runs `inside` once the dialog is in
+    // front, and returns when it has closed and its window is gone; `inside` closes it.
+    virtual void WithDialog(std::string_view form, std::string_view item, std::string_view dialog,
+                            const std::function<void()>& inside) = 0;
+    // Takes the action, which brings up one error box (no action: the box is showing or about
+    // to), reads the box and answers it with its OK button; the box is the system's, with the
+    // stop icon and OK alone. Returns what it said, once it has gone.
+    virtual Box AnswerBox(const std::function<void()>& action) = 0;
+    // Runs the program: start-up, then its event loop until it ends, with the user's steps
+    // meanwhile; returns its exit code.
+    virtual int Execute(const std::function<void(forms::TApplication&)>& startUp,
+                        const std::function<void()>& meanwhile) = 0;
+};
+
+// The driver of the backend the tests are built with.
+Driver& driver();
+
+} // namespace suite

@@ -1,0 +1,133 @@
+// The window suite's hands and eyes on the recording backend: inputs are the recorded windows'
+// own calls, made in the order a user's would arrive; the program runs on this thread, and
+// what it does meanwhile (a modal showing, the event loop) runs the steps queued for it.
+
+#include "Driver.h"
+#include "FakePlatform.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace suite {
+
+namespace {
+
+class RecordingDriver final : public Driver {
+public:
+    forms::TApplication& App() override { return *m_app; }
+
+    void AsUser(const std::function<void()>& steps) override { steps(); }
+
+    // No window manager here: the user's looking at a window is what makes it active.
+    void InFront(std::string_view form) override {
+        fake::Window& w = window(form);
+        ASSERT_TRUE(w.shown) << form;
+        w.Activate();
+    }
+    // A click presses a button and leaves the focus alone; beside one it does nothing.
+    void Click(std::string_view form, std::string_view control) override {
+        window(form).Press(control);
+    }
+    void ClickBackground(std::string_view form, Point) override { window(form); }
+    void Press(Key key, Modifiers modifiers) override {
+        fake::Window& w = active();
+        const bool plain = !modifiers.shift && !modifiers.control && !modifiers.alt;
+        if (key == Key::Enter && plain)
+            w.Enter();
+        else if (key == Key::Space && plain)
+            w.Space();
+    }
+    void CloseBox(std::string_view form) override { window(form).CloseBox(); }
+    void Choose(std::string_view form, std::string_view item) override {
+        window(form).Choose(item);
+    }
+    void Grow(std::string_view, int, int) override {}
+    bool LaysOut() const override { return false; }
+
+    bool Shows(std::string_view form) override {
+        const fake::Window* w = fake::window(form);
+        return w && w->shown;
+    }
+    bool IsEnabled(std::string_view form) override { return window(form).enabled; }
+    std::string Text(std::string_view form, std::string_view control) override {
+        return window(form).controls.at(std::string(control)).caption;
+    }
+    zorvik::TColor TextColour(std::string_view form, std::string_view control) override {
+        const zorvik::TColor c = window(form).controls.at(std::string(control)).fontColour;
+        return zorvik::TColor(zorvik::redOf(c) | zorvik::greenOf(c) << 8 | zorvik::blueOf(c) << 16);
+    }
+    bool IsEnabled(std::string_view form, std::string_view control) override {
+        return window(form).controls.at(std::string(control)).enabled;
+    }
+    Bounds BoundsOf(std::string_view, std::string_view) override {
+        throw std::logic_error("the recording backend lays nothing out");
+    }
+    std::string Focus(std::string_view form) override { return window(form).focus; }
+    int WindowCount() override { return int(fake::platform().windows.size()); }
+
+    void WithDialog(std::string_view form, std::string_view item, std::string_view dialog,
+                    const std::function<void()>& inside) override {
+        bool ran = false;
+        fake::platform().meanwhile.push_back([&] {
+            ran = true;
+            InFront(dialog);
+            inside();
+        });
+        window(form).Choose(item);
+        EXPECT_TRUE(ran) << "the dialog never opened";
+        EXPECT_EQ(fake::window(dialog), nullptr) << "the dialog stays";
+    }
+
+    Box AnswerBox(const std::function<void()>& action) override {
+        auto& boxes = fake::platform().boxes;
+        if (action)
+            action();
+        if (m_answered + 1 != boxes.size()) {
+            ADD_FAILURE() << boxes.size() - m_answered << " boxes, not one";
+            m_answered = boxes.size();
+            return {};
+        }
+        const auto& box = boxes[m_answered++];
+        return {box.title, box.text};
+    }
+
+    int Execute(const std::function<void(forms::TApplication&)>& startUp,
+                const std::function<void()>& meanwhile) override {
+        auto& queued = fake::platform().meanwhile;
+        queued.push_back(meanwhile);
+        const std::size_t waiting = queued.size();
+        const int code = m_app->Execute(startUp);
+        // A start-up that failed ran no loop: the user meets its box now.
+        if (queued.size() == waiting) {
+            queued.pop_back();
+            meanwhile();
+        }
+        return code;
+    }
+
+private:
+    static fake::Window& window(std::string_view form) {
+        fake::Window* w = fake::window(form);
+        if (!w)
+            throw std::runtime_error("no window of the form class " + std::string(form));
+        return *w;
+    }
+    static fake::Window& active() {
+        for (fake::Window* w : fake::platform().windows)
+            if (w->active)
+                return *w;
+        throw std::runtime_error("no window is active");
+    }
+
+    std::unique_ptr<forms::TApplication> m_app = std::make_unique<forms::TApplication>();
+    std::size_t m_answered = fake::platform().boxes.size();
+};
+
+} // namespace
+
+Driver& driver() {
+    static RecordingDriver recording;
+    return recording;
+}
+
+} // namespace suite
