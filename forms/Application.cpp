@@ -118,8 +118,15 @@ void TApplication::Invoke(const std::function<void()>& handler) {
     }
 }
 
+// The box is modal like a dialog: whichever window was active is active again once the box has
+// gone, where the window system itself would leave none so.
 void TApplication::ShowError(std::string_view message) {
+    const auto active = std::find_if(m_forms.begin(), m_forms.end(),
+                                     [](const auto& form) { return WindowOf(*form).IsActive(); });
+    TForm* wasActive = active == m_forms.end() ? nullptr : active->get();
     m_platform->ShowError(m_title, errorBoxText(message));
+    if (Owns(wasActive))
+        WindowOf(*wasActive).Activate();
 }
 
 } // namespace forms

@@ -167,7 +167,10 @@ void Platform::Quit(int code) {
     quitCode = code;
 }
 
+// The box takes the activation, as a real one does, and gives it to no one when it goes.
 void Platform::ShowError(const std::string& title, const std::string& text) {
+    for (Window* w : windows)
+        w->active = false;
     boxes.push_back({title, text});
 }
 

@@ -111,12 +111,14 @@ TEST_F(FormsCore, AnErrorInAHandlerIsShownOnceAndTheProgramGoesOn) {
     });
     form->Show();
     fake::Window& window = *fake::window("TTestGood");
+    window.Activate();
     window.Press("Button1");
     window.Press("Button1");
     ASSERT_EQ(platform.boxes.size(), 2u);
     EXPECT_EQ(platform.boxes[0].text, "Линия занята.");
     EXPECT_EQ(platform.boxes[1].text, "Unknown error.");
     EXPECT_TRUE(window.shown);
+    EXPECT_TRUE(window.active); // again, once the box has gone
 }
 
 TEST(Shutdown, TheApplicationFreesItsFormsLastCreatedFirst) {

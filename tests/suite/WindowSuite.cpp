@@ -114,8 +114,6 @@ TEST_F(MainWindow, OpensWithItsTextsInTheirPlacesAndTheButtonFocused) {
             {"Label6", {56, 136}, "Состояние комплекта № 5 : ", 144},
             {"Label5", {56, 152}, "Состояние комплекта № 6 : ", 144},
             {"Label4", {56, 168}, "Состояние комплекта № 7 : ", 144},
-            {"KomSt0", {208, 56}, blank, 123},
-            {"KomSt7", {208, 168}, blank, 123},
         };
         for (const Row& row : rows) {
             SCOPED_TRACE(row.name);
@@ -126,6 +124,15 @@ TEST_F(MainWindow, OpensWithItsTextsInTheirPlacesAndTheButtonFocused) {
             EXPECT_EQ(bounds.left, row.place.x);
             EXPECT_EQ(bounds.top, row.place.y);
             EXPECT_LE(bounds.width, row.room);
+        }
+        for (int set = 0; set < zorvik::SetsPerGroup; ++set) {
+            SCOPED_TRACE("set " + std::to_string(set));
+            EXPECT_EQ(d().Text("TMainW", setLabel(set)), blank);
+            if (d().LaysOut()) {
+                const suite::Bounds bounds = d().BoundsOf("TMainW", setLabel(set));
+                EXPECT_EQ(bounds.left, 208);
+                EXPECT_EQ(bounds.top, 56 + 16 * set);
+            }
         }
         EXPECT_EQ(d().TextColour("TMainW", "Label2"), drawn(zorvik::clDefault));
         if (d().LaysOut()) {

@@ -1,0 +1,201 @@
+// The window suite's hands and eyes on the Qt backend: Qt's test functions send keys to the
+// focus window and clicks to a widget's window as the system would, and what the widgets show
+// is read back from them. One thread: where the program waits in a modal loop, the user's
+// steps run from a timer inside it.
+
+#include "Driver.h"
+#include "UiTest.h"
+#include "Widgets.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <gtest/gtest.h>
+
+namespace suite {
+
+namespace {
+
+using uitest::app;
+using uitest::findWindow;
+
+QString qs(std::string_view s) {
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
+
+// The letter after '&' in a caption.
+QString letterOf(const QString& caption) {
+    const qsizetype at = caption.indexOf('&');
+    return at >= 0 && at + 1 < caption.size() ? caption.mid(at + 1, 1).toLower() : QString();
+}
+
+class QtDriver final : public Driver {
+public:
+    forms::TApplication& App() override { return app(); }
+
+    void AsUser(const std::function<void()>& steps) override { steps(); }
+
+    void InFront(std::string_view form) override {
+        QWidget& w = window(form);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w)) << form;
+    }
+    void Click(std::string_view form, std::string_view control) override {
+        uitest::click(widget(form, control));
+    }
+    void ClickBackground(std::string_view form, Point at) override {
+        QWidget& client = dynamic_cast<forms::qt::FormWindow&>(window(form)).client();
+        const QPoint point(at.x, at.y);
+        ASSERT_EQ(client.childAt(point), nullptr); // nothing else lies there
+        QTest::mouseClick(client.window()->windowHandle(), Qt::LeftButton, {},
+                          client.mapTo(client.window(), point));
+    }
+    void Press(Key key, Modifiers modifiers) override {
+        const Qt::Key k = key == Key::Enter   ? Qt::Key_Return
+                          : key == Key::Space ? Qt::Key_Space
+                                              : Qt::Key_Escape;
+        Qt::KeyboardModifiers m;
+        m.setFlag(Qt::ShiftModifier, modifiers.shift);
+        m.setFlag(Qt::ControlModifier, modifiers.control);
+        m.setFlag(Qt::AltModifier, modifiers.alt);
+        // Keys go to the focus window as the system delivers them, so focus decides who gets
+        // them; then whatever the key has set going is done.
+        ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::focusWindow() != nullptr; }))
+            << "no window has the focus";
+        QTest::keyClick(QGuiApplication::focusWindow(), k, m);
+        QCoreApplication::processEvents();
+    }
+    void CloseBox(std::string_view form) override { window(form).windowHandle()->close(); }
+    // Alt with the menu's letter opens it; the item's letter takes the item.
+    void Choose(std::string_view form, std::string_view item) override {
+        InFront(form);
+        QWidget& w = window(form);
+        for (QMenu* menu : w.findChildren<QMenu*>())
+            for (QAction* action : menu->actions())
+                if (action->objectName() == qs(item)) {
+                    uitest::altLetter(letterOf(menu->title()));
+                    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+                    const QString letter = letterOf(action->text());
+                    QTest::sendKeyEvent(QTest::Click, menu,
+                                        Qt::Key(letter.toUpper().at(0).unicode()), letter,
+                                        Qt::NoModifier);
+                    return;
+                }
+        FAIL() << "no menu item " << item;
+    }
+    void Grow(std::string_view form, int width, int height) override {
+        QWidget& w = window(form);
+        QWidget& client = dynamic_cast<forms::qt::FormWindow&>(w).client();
+        const QSize want = client.size() + QSize(width, height);
+        w.resize(w.size() + QSize(width, height));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return client.size() == want; })) << form;
+    }
+    bool LaysOut() const override { return true; }
+
+    bool Shows(std::string_view form) override {
+        return findWindow(std::string(form).c_str()) != nullptr;
+    }
+    bool IsEnabled(std::string_view form) override { return window(form).isEnabled(); }
+    std::string Text(std::string_view form, std::string_view control) override {
+        QWidget& w = widget(form, control);
+        if (auto* label = qobject_cast<QLabel*>(&w))
+            return label->text().toStdString();
+        if (auto* button = qobject_cast<QAbstractButton*>(&w))
+            return button->text().toStdString();
+        throw std::runtime_error(std::string(control) + " has no text");
+    }
+    zorvik::TColor TextColour(std::string_view form, std::string_view control) override {
+        const QColor c = widget(form, control).palette().color(QPalette::WindowText);
+        return zorvik::TColor(c.red() | c.green() << 8 | c.blue() << 16);
+    }
+    bool IsEnabled(std::string_view form, std::string_view control) override {
+        return widget(form, control).isEnabled();
+    }
+    Bounds BoundsOf(std::string_view form, std::string_view control) override {
+        const QRect r = widget(form, control).geometry();
+        return {r.x(), r.y(), r.width(), r.height()};
+    }
+    std::string Focus(std::string_view form) override {
+        QWidget& w = window(form);
+        QWidget* focus = QApplication::focusWidget();
+        if (focus == &w)
+            return "";
+        if (focus && w.isAncestorOf(focus))
+            return focus->objectName().toStdString();
+        return "(the focus is in no control of " + std::string(form) + ")";
+    }
+    int WindowCount() override { return int(QApplication::topLevelWidgets().size()); }
+
+    void WithDialog(std::string_view form, std::string_view item, std::string_view dialog,
+                    const std::function<void()>& inside) override {
+        bool ran = false;
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            QWidget* box = findWindow(std::string(dialog).c_str());
+            if (ran || !box || !box->isActiveWindow())
+                return;
+            ran = true;
+            inside();
+        });
+        poll.start();
+        Choose(form, item);
+        EXPECT_TRUE(ran) << "the dialog never opened";
+        EXPECT_FALSE(Shows(dialog)) << "the dialog stays";
+    }
+
+    Box AnswerBox(const std::function<void()>& action) override {
+        const auto boxShows = [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (qobject_cast<QMessageBox*>(w) && w->isVisible())
+                    return true;
+            return false;
+        };
+        const auto seen = uitest::answeringBoxes([&] {
+            if (action) {
+                action();
+            } else if (QTest::qWaitFor(boxShows)) {
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !boxShows(); })) << "the box stays";
+            }
+        });
+        if (seen.size() != 1) {
+            ADD_FAILURE() << seen.size() << " boxes, not one";
+            return {};
+        }
+        const uitest::BoxSeen& box = seen.front();
+        EXPECT_EQ(box.format, Qt::PlainText);
+        EXPECT_EQ(box.icon, QMessageBox::Critical);
+        EXPECT_EQ(box.buttons, QMessageBox::Ok);
+        return {box.title.toStdString(), box.text.toStdString()};
+    }
+
+    int Execute(const std::function<void(forms::TApplication&)>& startUp,
+                const std::function<void()>& meanwhile) override {
+        QTimer::singleShot(0, meanwhile);
+        return app().Execute(startUp);
+    }
+
+private:
+    static QWidget& window(std::string_view form) {
+        QWidget* w = findWindow(std::string(form).c_str());
+        if (!w)
+            throw std::runtime_error("no window of the form class " + std::string(form));
+        return *w;
+    }
+    static QWidget& widget(std::string_view form, std::string_view control) {
+        return uitest::child<QWidget>(window(form), std::string(control).c_str());
+    }
+};
+
+} // namespace
+
+Driver& driver() {
+    static QtDriver qt;
+    return qt;
+}
+
+} // namespace suite
