@@ -183,6 +183,7 @@ public:
     void EndModal() override;
 
     HWND Handle() const { return m_hwnd; }
+    const layout::Form& Layout() const { return m_layout; }
     // One of our form windows, or null.
     static FormWindow* Of(HWND hwnd);
     static void RegisterClasses(HINSTANCE instance);
