@@ -25,8 +25,8 @@
 // [X] Panels: filled with their colour inside their two bevels (DrawEdge).
 // [X] Images: the decoded picture, stretched without smoothing or at its own size; the layout's
 //     hint as the window's text, which screen readers read as the picture's name.
-// [X] Screen readers: a dialog's window has the dialog role (oleacc's dynamic annotation,
-//     which Wine's oleacc does not keep).
+// [X] Screen readers: a dialog's window has the dialog role, a picture the graphic one (oleacc's
+//     dynamic annotation, which Wine's oleacc does not keep).
 // [X] Fonts and colours: the layout's faces, pixel heights and character sets; the system's
 //     message font where a layout names none; a face without a glyph for every character of
 //     a caption (GetGlyphIndicesW) replaced by "Microsoft Sans Serif", else the message font;

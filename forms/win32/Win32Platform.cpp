@@ -184,10 +184,14 @@ public:
     std::unique_ptr<WindowPeer> CreateWindow(const layout::Form& form, const Pictures& pictures,
                                              WindowEvents& events) override {
         auto window = std::make_unique<FormWindow>(form, pictures, events);
-        // A window of the program's own class is a plain window to screen readers; a dialog
-        // says what it is.
+        // A window of the program's own classes is a plain window to screen readers; a dialog
+        // and a picture say what they are.
         if (form.borderStyle == layout::BorderStyle::Dialog)
             m_annotations.SetRole(window->Handle(), ROLE_SYSTEM_DIALOG);
+        layout::ForEachControl(form.controls, [&](const layout::Control& c) {
+            if (c.kind == layout::ControlClass::Image)
+                m_annotations.SetRole(window->Control(c.name)->Handle(), ROLE_SYSTEM_GRAPHIC);
+        });
         return window;
     }
 

@@ -84,30 +84,43 @@ bool keepsAnnotatedRoles() {
 }
 
 const wchar_t AboutCaption[] = L"О программе...";
+const wchar_t PictureName[] = L"Табло с лампами и телефонный аппарат";
 
-// The About dialog is announced as a dialog by its caption; the main window, a window of its
-// own, stays the plain client it is.
-TEST(ScreenReader, HearsTheAboutDialogAsADialogByItsCaption) {
+// The About dialog is announced as a dialog by its caption, its picture as a graphic; the main
+// window, a window of its own, stays the plain client it is.
+TEST(ScreenReader, HearsTheAboutDialogAsADialogAndItsPictureAsAGraphic) {
+    struct Row {
+        const char* what;
+        Heard heard;
+        const wchar_t* name;
+        LONG role;
+    };
     TAboutBox* about = nullptr;
     app().CreateForm(about);
     about->Show();
-    const Heard dialog = heard(windowOf(*about));
     app().CreateForm(MainW);
     MainW->Show();
-    const Heard main = heard(windowOf(*MainW));
+    const Row rows[] = {
+        {"the About dialog", heard(windowOf(*about)), AboutCaption, ROLE_SYSTEM_DIALOG},
+        {"its picture", heard(controlOf(*about, "ProgramIcon")), PictureName, ROLE_SYSTEM_GRAPHIC},
+        {"the main window", heard(windowOf(*MainW)), L"Зорвик", ROLE_SYSTEM_CLIENT},
+    };
     app().Release(*MainW);
     MainW = nullptr;
     app().Release(*about);
 
-    ASSERT_EQ(dialog.found, S_OK);
-    EXPECT_EQ(dialog.name, AboutCaption);
-    ASSERT_EQ(main.found, S_OK);
-    EXPECT_EQ(main.name, L"Зорвик");
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        ASSERT_EQ(row.heard.found, S_OK);
+        EXPECT_EQ(row.heard.name, row.name);
+    }
     if (!keepsAnnotatedRoles())
         GTEST_SKIP() << "this system's oleacc keeps no annotated role (IAccPropServices::"
                         "SetHwndProp fails, as Wine's does), so none can be heard";
-    EXPECT_EQ(dialog.role, ROLE_SYSTEM_DIALOG);
-    EXPECT_EQ(main.role, ROLE_SYSTEM_CLIENT);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        EXPECT_EQ(row.heard.role, row.role);
+    }
 }
 
 // Every control of the dialog has a name to be heard by: the picture the one its layout gives
@@ -118,7 +131,7 @@ TEST(ScreenReader, HearsThePictureByItsNameAndEveryTextOfTheAboutDialog) {
         const wchar_t* name;
     };
     const Row rows[] = {
-        {"ProgramIcon", L"Табло с лампами и телефонный аппарат"},
+        {"ProgramIcon", PictureName},
         {"Label1", L"Зорвик"},
         {"Comments", L"Comments:"},
         {"OKButton", L"OK"},
