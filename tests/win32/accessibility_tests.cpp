@@ -3,32 +3,19 @@
 // announces.
 
 #include "About.h"
-#include "Application.h"
 #include "MainWindow.h"
-#include "Win32Backend.h"
+#include "User.h"
 
 #include <gtest/gtest.h>
 #include <memory>
 #include <oleacc.h>
 #include <string>
 
-using forms::win32::FormWindow;
+using user::app;
+using user::controlOf;
+using user::windowOf;
 
 namespace {
-
-forms::TApplication* application = nullptr;
-
-forms::TApplication& app() {
-    return *application;
-}
-
-HWND windowOf(const forms::TForm& form) {
-    return dynamic_cast<FormWindow&>(forms::WindowOf(form)).Handle();
-}
-
-HWND controlOf(const forms::TForm& form, const char* name) {
-    return dynamic_cast<FormWindow&>(forms::WindowOf(form)).Control(name)->Handle();
-}
 
 struct Release {
     void operator()(IUnknown* object) const { object->Release(); }
@@ -157,7 +144,7 @@ int main(int argc, char** argv) {
     int result = 0;
     {
         forms::TApplication running;
-        application = &running;
+        user::Start(running);
         result = RUN_ALL_TESTS();
     }
     CoUninitialize();
