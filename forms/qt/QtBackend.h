@@ -101,14 +101,14 @@ private:
     void controls(const std::vector<layout::Control>& controls, QWidget& parent,
                   const Pictures& pictures);
     QWidget& widget(const layout::Control& c, QWidget& parent, const Pictures& pictures);
-    void tabOrder(const layout::Form& form);
+    void focusOrder(const layout::Form& form);
 
     WindowEvents& m_events;
     bool m_centred = false;
     std::unique_ptr<FormWindow> m_window;
     std::map<std::string, std::unique_ptr<QtLabelPeer>, std::less<>> m_labels;
     std::map<std::string, std::unique_ptr<QtButtonPeer>, std::less<>> m_buttons;
-    std::map<const layout::Control*, QWidget*> m_widgets;
+    std::map<const layout::Control*, qt::Button*> m_focusable;
     QPointer<QEventLoop> m_modalLoop;
 };
 

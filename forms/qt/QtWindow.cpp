@@ -109,7 +109,7 @@ void QtWindow::build(const layout::Form& form, const Pictures& pictures) {
     m_centred = form.position == layout::Position::ScreenCenter;
     if (!m_centred)
         window.move(form.left, form.top);
-    tabOrder(form);
+    focusOrder(form);
 }
 
 void QtWindow::menu(const layout::Form& form) {
@@ -145,7 +145,6 @@ void QtWindow::controls(const std::vector<layout::Control>& controls, QWidget& p
             label->setWordWrap(c.wordWrap);
             label->setCaption(toQString(c.caption));
         }
-        m_widgets.emplace(&c, &w);
         this->controls(c.controls, w, pictures);
     }
 }
@@ -162,13 +161,11 @@ QWidget& QtWindow::widget(const layout::Control& c, QWidget& parent, const Pictu
         button->setText(toQString(c.caption));
         if (c.cursor == layout::Cursor::HandPoint)
             button->setCursor(Qt::PointingHandCursor);
-        if (c.isDefault) {
-            button->setDefault(true);
-            m_window->setDefaultButton(button);
-        }
+        button->setDefault(c.isDefault);
         QObject::connect(button, &QPushButton::clicked, button,
                          [this, &c] { m_events.Clicked(c); });
         m_buttons.emplace(c.name, std::make_unique<QtButtonPeer>(*button));
+        m_focusable.emplace(&c, button);
         return *button;
     }
     case layout::ControlClass::Panel: {
@@ -182,18 +179,12 @@ QWidget& QtWindow::widget(const layout::Control& c, QWidget& parent, const Pictu
                            c.stretch);
 }
 
-void QtWindow::tabOrder(const layout::Form& form) {
-    std::vector<QWidget*> order;
-    for (const layout::Control* c : layout::TabOrder(form))
-        order.push_back(m_widgets.at(c));
-    for (std::size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
-    // The first control that takes the focus has it when the window opens.
-    const auto first = std::find_if(order.begin(), order.end(), [](const QWidget* w) {
-        return (w->focusPolicy() & Qt::TabFocus) != 0;
-    });
-    if (first != order.end())
-        (*first)->setFocus(Qt::TabFocusReason);
+void QtWindow::focusOrder(const layout::Form& form) {
+    const std::vector<const layout::Control*> order = rules::FocusOrder(form);
+    for (const layout::Control* c : order)
+        m_window->addFocusStop(*m_focusable.at(c), c->isDefault);
+    if (!order.empty())
+        m_focusable.at(order.front())->setFocus(Qt::TabFocusReason);
 }
 
 namespace {

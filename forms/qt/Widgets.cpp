@@ -13,14 +13,35 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 namespace forms::qt {
 
-bool isPlainEnter(const QKeyEvent& event) {
-    const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
-    const auto modifiers = event.modifiers() & ~Qt::KeypadModifier;
-    return enter && modifiers == Qt::NoModifier;
+namespace {
+
+rules::KeyStroke strokeOf(const QKeyEvent& event) {
+    rules::Key key = rules::Key::Other;
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        key = rules::Key::Enter;
+        break;
+    case Qt::Key_Space:
+        key = rules::Key::Space;
+        break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: // Shift+Tab, with Shift among the modifiers
+        key = rules::Key::Tab;
+        break;
+    default:
+        break;
+    }
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    return {key, modifiers.testFlag(Qt::ShiftModifier), modifiers.testFlag(Qt::ControlModifier),
+            modifiers.testFlag(Qt::AltModifier), modifiers.testFlag(Qt::MetaModifier)};
 }
+
+} // namespace
 
 void installAccessibleForms() {
     QAccessible::installFactory([](const QString&, QObject* object) -> QAccessibleInterface* {
@@ -49,12 +70,40 @@ void FormWindow::setMenuBar(QMenuBar* menuBar) {
     m_layout->setMenuBar(menuBar);
 }
 
-void FormWindow::keyPressEvent(QKeyEvent* event) {
-    if (isPlainEnter(*event) && m_defaultButton && m_defaultButton->isEnabled()) {
-        m_defaultButton->click();
-        return;
+void FormWindow::addFocusStop(QPushButton& button, bool isDefault) {
+    m_stops.push_back({&button, isDefault});
+    button.installEventFilter(this);
+}
+
+bool FormWindow::answer(const QKeyEvent& event) {
+    std::vector<rules::FocusStop> stops;
+    std::optional<std::size_t> focused;
+    for (const FocusStop& stop : m_stops) {
+        if (stop.button == focusWidget())
+            focused = stops.size();
+        stops.push_back({stop.button->isEnabled(), stop.button->isVisible(), stop.isDefault});
     }
-    QWidget::keyPressEvent(event);
+    const rules::KeyStroke stroke = strokeOf(event);
+    const rules::KeyAnswer answer = rules::AnswerKey(stroke, stops, focused);
+    if (answer.press)
+        m_stops[*answer.press].button->click();
+    if (answer.focus)
+        m_stops[*answer.focus].button->setFocus(stroke.shift ? Qt::BacktabFocusReason
+                                                             : Qt::TabFocusReason);
+    return answer.spent;
+}
+
+// Keys come to the window when the focus is on no button, or when the button lets them go on.
+bool FormWindow::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress && answer(*static_cast<QKeyEvent*>(event)))
+        return true;
+    return QWidget::event(event);
+}
+
+bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress)
+        return answer(*static_cast<QKeyEvent*>(event));
+    return QWidget::eventFilter(watched, event);
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {
@@ -134,17 +183,6 @@ void Label::fitToText() {
 Button::Button(QWidget& parent)
     : QPushButton(&parent) {
     setAutoDefault(false);
-}
-
-void Button::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (!enter) {
-        QPushButton::keyPressEvent(event);
-    } else if (isPlainEnter(*event)) {
-        click();
-    } else {
-        event->ignore(); // Shift+Enter and the like press nothing
-    }
 }
 
 Panel::Panel(QWidget& parent, Bevel outer, Bevel inner)

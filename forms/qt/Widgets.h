@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 class QMenuBar;
 class QVBoxLayout;
@@ -27,8 +28,9 @@ public:
     QWidget& client() const { return *m_client; }
     QMenuBar* menuBar() const { return m_menuBar; }
     void setMenuBar(QMenuBar* menuBar);
-    // Pressed by Enter (without Shift, Ctrl or Alt) wherever the focus is.
-    void setDefaultButton(QPushButton* button) { m_defaultButton = button; }
+    // The next of the buttons that take the focus, in the tab order; the keys that the window's
+    // rules answer reach the window before the button.
+    void addFocusStop(QPushButton& button, bool isDefault);
     // Centres the window, frame included, on the primary screen, never beyond its top left
     // corner. The window manager frames a window only once it is shown: until then its frame
     // is the one the manager promises where it says, else taken to be like that of `like`, if
@@ -37,20 +39,28 @@ public:
     void centreOnScreen(const QWidget* like);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
 private:
+    struct FocusStop {
+        QPushButton* button;
+        bool isDefault;
+    };
+
     std::function<void()> m_onClose;
     QVBoxLayout* m_layout;
     QWidget* m_client;
     QMenuBar* m_menuBar = nullptr;
-    QPushButton* m_defaultButton = nullptr;
+    std::vector<FocusStop> m_stops;
     QMargins m_frameGuess;
     bool m_awaitingFrame = false;
 
     void centre(const QMargins& frame);
+    // Does what the window's rules answer to a key; false where the key goes on as Qt has it.
+    bool answer(const QKeyEvent& event);
 };
 
 // Lets screen readers tell a form's window for a window or a dialog, not a plain pane.
@@ -65,13 +75,10 @@ public:
     void fitToText();
 };
 
-// A push button that Enter presses as well as Space.
+// A push button whose default frame stays where the layout puts it.
 class Button : public QPushButton {
 public:
     explicit Button(QWidget& parent);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A panel filled with its colour inside two one-pixel bevels.
@@ -114,8 +121,5 @@ private:
     const layout::Control& m_layout;
     rules::Gaps m_gaps;
 };
-
-// Enter or Return with no modifier but the keypad's.
-bool isPlainEnter(const QKeyEvent& event);
 
 } // namespace forms::qt

@@ -197,15 +197,15 @@ public:
     // Fills a window of this form with a colour, as its background.
     void Fill(HWND hwnd, HDC dc, zorvik::TColor colour);
 
-    // Enter and Tab, before the message reaches the focused control; true when handled.
+    // A key, before the message reaches the focused control, as the window's rules answer it;
+    // false where the message goes on.
     bool HandleKey(WPARAM key);
     // What a form and a panel do alike for the controls they hold.
     bool HandleChildMessage(HWND parent, UINT message, WPARAM wParam, LPARAM lParam,
                             LRESULT& result);
     // The focus moves to the window itself, as when its focused control is disabled.
     void FocusWindow();
-    // The button that Enter presses wears the default frame: the focused one, or with the focus
-    // on no button the form's default one, as the dialog manager does.
+    // The button that Enter is for wears the default frame, as the dialog manager does it.
     void MarkDefault(HWND focusedButton);
 
 private:
@@ -218,7 +218,9 @@ private:
     void rescale(int dpi, const RECT& suggested);
     void addControls(const std::vector<layout::Control>& controls, HWND parent,
                      const Pictures& pictures);
-    void moveFocus(int step);
+    // The buttons that take the focus as they are now, and which of them has this window.
+    std::vector<rules::FocusStop> focusStops() const;
+    std::optional<std::size_t> stopAt(HWND hwnd) const;
     void centre();
     void closed();
     void destroy();
@@ -230,9 +232,8 @@ private:
     int m_dpi = 96;
     std::vector<const layout::MenuItem*> m_menuItems; // by command id, from 1
     std::vector<std::unique_ptr<ControlWindow>> m_controls;
-    std::vector<HWND> m_tabStops;
-    HWND m_default = nullptr;
-    HWND m_focus = nullptr; // kept while the window is inactive
+    std::vector<ControlWindow*> m_stops; // in the focus order
+    HWND m_focus = nullptr;              // kept while the window is inactive
     HICON m_bigIcon = nullptr;
     HICON m_smallIcon = nullptr;
     struct FontKey {

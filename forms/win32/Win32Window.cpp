@@ -130,19 +130,14 @@ FormWindow::FormWindow(const layout::Form& form, const Pictures& pictures, Windo
         setIcons();
         setClientSize();
         addControls(form.controls, m_hwnd, pictures);
-        for (const layout::Control* c : layout::TabOrder(form))
-            if (c->kind == layout::ControlClass::Button)
-                m_tabStops.push_back(Control(c->name)->Handle());
+        for (const layout::Control* c : rules::FocusOrder(form))
+            m_stops.push_back(Control(c->name));
     } catch (...) {
         destroy();
         throw;
     }
-    // The first control that takes the focus has it when the window opens.
-    if (!m_tabStops.empty())
-        m_focus = m_tabStops.front();
-    for (const auto& c : m_controls)
-        if (c->IsButton() && c->Layout().isDefault && !m_default)
-            m_default = c->Handle();
+    if (!m_stops.empty())
+        m_focus = m_stops.front()->Handle();
 }
 
 FormWindow::~FormWindow() {
@@ -150,7 +145,9 @@ FormWindow::~FormWindow() {
 }
 
 void FormWindow::destroy() {
-    // The controls' windows go first, each before its parent.
+    // The controls' windows go first, each before its parent; the focus leaving them finds no
+    // stops to mark.
+    m_stops.clear();
     while (!m_controls.empty())
         m_controls.pop_back();
     if (m_hwnd)
@@ -420,49 +417,53 @@ void FormWindow::FocusWindow() {
     SetFocus(m_hwnd);
 }
 
+std::vector<rules::FocusStop> FormWindow::focusStops() const {
+    std::vector<rules::FocusStop> stops;
+    for (const ControlWindow* stop : m_stops)
+        stops.push_back({IsWindowEnabled(stop->Handle()) != FALSE,
+                         IsWindowVisible(stop->Handle()) != FALSE, stop->Layout().isDefault});
+    return stops;
+}
+
+std::optional<std::size_t> FormWindow::stopAt(HWND hwnd) const {
+    const auto at = std::find_if(m_stops.begin(), m_stops.end(), [hwnd](const ControlWindow* stop) {
+        return stop->Handle() == hwnd;
+    });
+    if (at == m_stops.end())
+        return std::nullopt;
+    return std::size_t(at - m_stops.begin());
+}
+
 bool FormWindow::HandleKey(WPARAM key) {
+    rules::Key which = rules::Key::Other;
     switch (key) {
-    case VK_RETURN: {
-        if (pressed(VK_SHIFT) || pressed(VK_CONTROL) || pressed(VK_MENU))
-            return false; // presses nothing
-        const ControlWindow* focused = ControlWindow::Of(GetFocus());
-        const HWND button = focused && focused->IsButton() && &focused->Form() == this
-                                ? focused->Handle()
-                                : m_default;
-        if (button && IsWindowEnabled(button))
-            m_events.Clicked(ControlWindow::Of(button)->Layout());
-        return true;
-    }
+    case VK_RETURN:
+        which = rules::Key::Enter;
+        break;
+    case VK_SPACE:
+        which = rules::Key::Space;
+        break;
     case VK_TAB:
-        if (pressed(VK_CONTROL) || pressed(VK_MENU))
-            return false;
-        moveFocus(pressed(VK_SHIFT) ? -1 : 1);
-        return true;
+        which = rules::Key::Tab;
+        break;
     }
-    return false;
+    const rules::KeyStroke stroke{which, pressed(VK_SHIFT), pressed(VK_CONTROL), pressed(VK_MENU),
+                                  pressed(VK_LWIN) || pressed(VK_RWIN)};
+    const rules::KeyAnswer answer = rules::AnswerKey(stroke, focusStops(), stopAt(GetFocus()));
+    if (answer.press)
+        m_events.Clicked(m_stops[*answer.press]->Layout());
+    if (answer.focus)
+        SetFocus(m_stops[*answer.focus]->Handle());
+    return answer.spent;
 }
 
 void FormWindow::MarkDefault(HWND focused) {
-    const HWND button = focused ? focused : m_default;
-    for (const HWND stop : m_tabStops) {
-        const LONG type = stop == button ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+    const auto framed = rules::EnterButton(focusStops(), stopAt(focused));
+    for (std::size_t i = 0; i < m_stops.size(); ++i) {
+        const HWND stop = m_stops[i]->Handle();
+        const LONG type = framed == i ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
         if ((GetWindowLongW(stop, GWL_STYLE) & BS_TYPEMASK) != type)
             SendMessageW(stop, BM_SETSTYLE, WPARAM(type), TRUE);
-    }
-}
-
-// To the next control in the tab order that can take the focus, round the end.
-void FormWindow::moveFocus(int step) {
-    const int count = int(m_tabStops.size());
-    const auto at = std::find(m_tabStops.begin(), m_tabStops.end(), GetFocus());
-    int index = at == m_tabStops.end() ? (step > 0 ? -1 : count) : int(at - m_tabStops.begin());
-    for (int tried = 0; tried < count; ++tried) {
-        index = (index + step + count) % count;
-        const HWND candidate = m_tabStops[std::size_t(index)];
-        if (IsWindowEnabled(candidate) && IsWindowVisible(candidate)) {
-            SetFocus(candidate);
-            return;
-        }
     }
 }
 
