@@ -69,17 +69,21 @@ void TForm::Build() {
     m_layout = layout::ReadLayout(m_className, *text);
     ResolveDesktopColour(
         m_layout, [this](std::uint8_t index) { return m_owner.platform().SystemColour(index); });
-    checkIcon();
-    m_window = m_owner.platform().CreateWindow(m_layout, decodePictures(), *this);
+    const std::string icon = iconFile();
+    m_window = m_owner.platform().CreateWindow(m_layout, decodePictures(), bytes(icon), *this);
     addControls(m_layout.controls);
     Binder binder(*this);
     Bind(binder);
     checkHandlers();
 }
 
-void TForm::checkIcon() const {
-    if (!m_layout.icon.empty() && !m_owner.BuiltInFile(BuiltInKind::Icon, m_layout.icon))
+std::string TForm::iconFile() const {
+    if (m_layout.icon.empty())
+        return {};
+    auto file = m_owner.BuiltInFile(BuiltInKind::Icon, m_layout.icon);
+    if (!file)
         throw Error(where() + ": no icon \"" + m_layout.icon + "\" is built in");
+    return std::move(*file);
 }
 
 Pictures TForm::decodePictures() const {

@@ -82,7 +82,8 @@ private:
     std::string where() const { return "Layout of " + m_className; }
     void addControls(const std::vector<layout::Control>& controls);
     Pictures decodePictures() const;
-    void checkIcon() const;
+    // The bytes of the layout's icon's .ico file; none where it names no icon.
+    std::string iconFile() const;
     void bindHandler(std::string_view name, Handler handler);
     void checkHandlers() const;
     const Handler* handlerNamed(const std::string& name) const;

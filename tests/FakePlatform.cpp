@@ -112,8 +112,11 @@ std::optional<std::string> Platform::BuiltInFile(const forms::BuiltInKey& key) c
 
 std::unique_ptr<forms::WindowPeer> Platform::CreateWindow(const forms::layout::Form& form,
                                                           const forms::Pictures&,
+                                                          forms::IconFile icon,
                                                           forms::WindowEvents& events) {
-    return std::make_unique<Window>(form, events);
+    auto window = std::make_unique<Window>(form, events);
+    window->icon.assign(icon.begin(), icon.end());
+    return window;
 }
 
 int Platform::Run() {

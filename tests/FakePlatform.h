@@ -52,6 +52,7 @@ struct Window : forms::WindowPeer {
     const forms::layout::Form& layout;
     forms::WindowEvents& events;
     std::map<std::string, fake::Control, std::less<>> controls;
+    std::string icon; // the bytes the window was built with
     bool shown = false;
     bool enabled = true;
     bool active = false;
@@ -64,6 +65,7 @@ struct Platform : forms::Platform {
     std::optional<std::string> BuiltInFile(const forms::BuiltInKey& key) const override;
     std::unique_ptr<forms::WindowPeer> CreateWindow(const forms::layout::Form& form,
                                                     const forms::Pictures& pictures,
+                                                    forms::IconFile icon,
                                                     forms::WindowEvents& events) override;
     int Run() override;
     void Quit(int code) override;

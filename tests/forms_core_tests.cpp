@@ -11,7 +11,9 @@
 #include "TestForm.h"
 #include "WindowRules.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
 #include <string>
 #include <utility>
@@ -52,6 +54,7 @@ TEST_F(FormsCore, AFaultyLayoutEndsStartUpWithCode1AndSaysWhatIsWrong) {
         {"TTestNoSuchLayout", "No layout is built in for the form class TTestNoSuchLayout"},
         {"../layouts/TTestGood", "No layout is built in for the form class ../layouts/TTestGood"},
         {"TTestBadPicture", "control \"Image1\": The JPEG picture cannot be read"},
+        {"TTestMissingIcon", "Layout of TTestMissingIcon: no icon \"NOSUCHICON\" is built in"},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.className);
@@ -212,6 +215,17 @@ TEST_F(Program, EachPressShowsTheNextGroupThroughTheWindowsControls) {
         }
     }
     EXPECT_TRUE(platform.boxes.empty());
+}
+
+// The backend gets the icon's .ico file as it is built in, and decodes it itself.
+TEST_F(Program, AWindowIsBuiltWithItsIconsFile) {
+    std::ifstream file(RESOURCES_FOLDER "/icons/MAINICON.ico", std::ios::binary);
+    const std::string ico{std::istreambuf_iterator<char>(file), {}};
+    ASSERT_FALSE(ico.empty());
+    EXPECT_TRUE(main->icon == ico);
+    testforms::TTestForm* plain = nullptr;
+    app.CreateForm(plain, "TTestGood");
+    EXPECT_TRUE(fake::window("TTestGood")->icon.empty()); // its layout names none
 }
 
 TEST_F(Program, AWindowHearsOnlyOfCaptionsAndColoursThatChange) {

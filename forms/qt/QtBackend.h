@@ -46,7 +46,7 @@ public:
     std::string ExecutableName() const override { return m_name; }
     std::optional<std::string> BuiltInFile(const BuiltInKey& key) const override;
     std::unique_ptr<WindowPeer> CreateWindow(const layout::Form& form, const Pictures& pictures,
-                                             WindowEvents& events) override;
+                                             IconFile icon, WindowEvents& events) override;
     int Run() override;
     void Quit(int code) override;
     void ShowError(const std::string& title, const std::string& text) override;
@@ -81,7 +81,8 @@ private:
 // through which the core changes them.
 class QtWindow : public WindowPeer {
 public:
-    QtWindow(const layout::Form& form, const Pictures& pictures, WindowEvents& events);
+    QtWindow(const layout::Form& form, const Pictures& pictures, IconFile icon,
+             WindowEvents& events);
     ~QtWindow() override;
 
     LabelPeer* Label(std::string_view name) override;

@@ -2,8 +2,9 @@
 #include "QtBackend.h"
 
 #include <QApplication>
-#include <QHash>
+#include <QBuffer>
 #include <QIcon>
+#include <QImageReader>
 #include <QMenuBar>
 #include <algorithm>
 
@@ -20,13 +21,19 @@ QFont fontOf(const layout::Font& f) {
     return font;
 }
 
-// Each built-in icon is decoded once and shared by every form that shows it.
-QIcon builtInIcon(const std::string& name) {
-    static QHash<QString, QIcon> loaded;
-    const QString path = QStringLiteral(":/icons/%1.ico").arg(toQString(name));
-    if (!loaded.contains(path))
-        loaded.insert(path, QIcon(path));
-    return loaded.value(path);
+// Every image of the .ico file, each of its size and depth.
+QIcon iconOf(IconFile file) {
+    QByteArray data =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()), qsizetype(file.size()));
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer, "ico");
+    QIcon icon;
+    do {
+        const QImage image = reader.read();
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    } while (reader.jumpToNextImage());
+    return icon;
 }
 
 QImage toQImage(const Bitmap& bitmap) {
@@ -59,10 +66,13 @@ const QWidget* framedLike(const QWidget& window) {
 
 } // namespace
 
-QtWindow::QtWindow(const layout::Form& form, const Pictures& pictures, WindowEvents& events)
+QtWindow::QtWindow(const layout::Form& form, const Pictures& pictures, IconFile icon,
+                   WindowEvents& events)
     : m_events(events)
     , m_window(std::make_unique<FormWindow>([&events] { events.Closed(); })) {
     build(form, pictures);
+    if (!icon.empty())
+        m_window->setWindowIcon(iconOf(icon));
 }
 
 QtWindow::~QtWindow() {
@@ -85,9 +95,6 @@ void QtWindow::build(const layout::Form& form, const Pictures& pictures) {
     if (form.maximizeBox)
         flags |= Qt::WindowMaximizeButtonHint;
     window.setWindowFlags(flags);
-
-    if (!form.icon.empty())
-        window.setWindowIcon(builtInIcon(form.icon));
 
     window.setFont(fontOf(form.font));
     setBackground(window, form.colour);

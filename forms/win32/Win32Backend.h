@@ -7,8 +7,9 @@
 // [X] Platform: the executable's name (GetModuleFileNameW), the event loop (GetMessageW,
 //     waiting without polling), Quit, the error box (MessageBoxW, OK and the stop icon, in
 //     front), failures in the system's words (FormatMessageW), built-in files from the
-//     executable's resources (RCDATA named by the key's path, icons as RT_GROUP_ICON named by
-//     the icon's name), UTF-8 texts as UTF-16.
+//     executable's resources (RCDATA named by the key's path; an icon's .ico file made again
+//     from its RT_GROUP_ICON, named by the icon's name, and its RT_ICON images), UTF-8 texts
+//     as UTF-16.
 // [X] Windows: a sizeable frame with the layout's minimise and maximise boxes, or a fixed dialog
 //     frame with a close box only; at the designed place or centred with the frame on the
 //     primary monitor; the layout's client size below the menu bar; the icon as large and
@@ -60,9 +61,17 @@ namespace forms::win32 {
 std::wstring Wide(std::string_view utf8);
 std::string Utf8(std::wstring_view wide);
 
-// A built-in file from the executable's resources: an icon group named by the icon, raw data
-// named by its path otherwise.
+// A built-in file from the executable's resources: an icon's .ico file from the icon group
+// named by the icon and its images, raw data named by its path otherwise.
 std::optional<std::string> BuiltInResource(const BuiltInKey& key);
+// A resource's bytes, or nothing where the executable has no such resource.
+std::optional<std::string> Resource(const wchar_t* name, const wchar_t* type);
+
+// The .ico file that windres made an icon group and its images of.
+std::optional<std::string> IconFileResource(const std::wstring& name);
+// The image of an .ico file that the system takes for the size, made that size; null where the
+// file has none.
+HICON IconOfSize(const std::vector<std::uint8_t>& ico, int width, int height);
 
 // What the system says of an error code, without its line break.
 std::string SystemErrorText(DWORD error);
@@ -164,7 +173,8 @@ private:
 // A form's top-level window with all its controls.
 class FormWindow : public WindowPeer {
 public:
-    FormWindow(const layout::Form& form, const Pictures& pictures, WindowEvents& events);
+    FormWindow(const layout::Form& form, const Pictures& pictures, IconFile icon,
+               WindowEvents& events);
     ~FormWindow() override;
     FormWindow(const FormWindow&) = delete;
     FormWindow& operator=(const FormWindow&) = delete;
@@ -234,6 +244,7 @@ private:
     std::vector<std::unique_ptr<ControlWindow>> m_controls;
     std::vector<ControlWindow*> m_stops; // in the focus order
     HWND m_focus = nullptr;              // kept while the window is inactive
+    std::vector<BYTE> m_icon;            // the .ico file, made again at each density
     HICON m_bigIcon = nullptr;
     HICON m_smallIcon = nullptr;
     struct FontKey {

@@ -79,11 +79,9 @@ void HandleMessage(MSG& message) {
     DispatchMessageW(&message);
 }
 
-namespace {
-
-std::optional<std::string> resource(const std::wstring& name, const wchar_t* type) {
+std::optional<std::string> Resource(const wchar_t* name, const wchar_t* type) {
     const HMODULE module = GetModuleHandleW(nullptr);
-    const HRSRC found = FindResourceW(module, name.c_str(), type);
+    const HRSRC found = FindResourceW(module, name, type);
     if (!found)
         return std::nullopt;
     const void* data = LockResource(LoadResource(module, found));
@@ -91,6 +89,8 @@ std::optional<std::string> resource(const std::wstring& name, const wchar_t* typ
         return std::nullopt;
     return std::string(static_cast<const char*>(data), SizeofResource(module, found));
 }
+
+namespace {
 
 std::string executableName() {
     std::wstring path(MAX_PATH, L'\0');
@@ -137,8 +137,8 @@ public:
     }
 
     std::unique_ptr<WindowPeer> CreateWindow(const layout::Form& form, const Pictures& pictures,
-                                             WindowEvents& events) override {
-        return std::make_unique<FormWindow>(form, pictures, events);
+                                             IconFile icon, WindowEvents& events) override {
+        return std::make_unique<FormWindow>(form, pictures, icon, events);
     }
 
     int Run() override {
@@ -165,8 +165,8 @@ public:
 
 std::optional<std::string> BuiltInResource(const BuiltInKey& key) {
     if (key.kind == BuiltInKind::Icon)
-        return resource(Wide(key.name), RT_GROUP_ICON);
-    return resource(Wide(key.path), RT_RCDATA);
+        return IconFileResource(Wide(key.name));
+    return Resource(Wide(key.path).c_str(), RT_RCDATA);
 }
 
 // Comes to the front also at start-up, when no window of the program is there yet.

@@ -99,9 +99,11 @@ FormWindow* FormWindow::Of(HWND hwnd) {
     return reinterpret_cast<FormWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
 }
 
-FormWindow::FormWindow(const layout::Form& form, const Pictures& pictures, WindowEvents& events)
+FormWindow::FormWindow(const layout::Form& form, const Pictures& pictures, IconFile icon,
+                       WindowEvents& events)
     : m_layout(form)
-    , m_events(events) {
+    , m_events(events)
+    , m_icon(icon.begin(), icon.end()) {
     const bool dialog = form.borderStyle == layout::BorderStyle::Dialog;
     DWORD style =
         WS_CAPTION | WS_CLIPCHILDREN | (dialog ? WS_POPUP : WS_OVERLAPPED | WS_THICKFRAME);
@@ -177,13 +179,10 @@ HMENU FormWindow::makeMenu() {
 }
 
 void FormWindow::setIcons() {
-    if (m_layout.icon.empty())
+    if (m_icon.empty())
         return;
-    const std::wstring name = Wide(m_layout.icon);
     auto load = [&](int width, int height) {
-        return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), name.c_str(), IMAGE_ICON,
-                                             metric(width, m_dpi), metric(height, m_dpi),
-                                             LR_DEFAULTCOLOR));
+        return IconOfSize(m_icon, metric(width, m_dpi), metric(height, m_dpi));
     };
     m_bigIcon = load(SM_CXICON, SM_CYICON);
     m_smallIcon = load(SM_CXSMICON, SM_CYSMICON);
