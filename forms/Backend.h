@@ -75,9 +75,10 @@ public:
     virtual bool IsActive() const = 0;
     virtual void Activate() = 0;
 
-    // Shows the window as Show() does, modal to the application, and handles events until
-    // EndModal.
-    virtual void ShowModal() = 0;
+    // Shows the window as Show() does, kept above its owner (the window that was active, or
+    // null), and handles events until EndModal. The modality is the core's alone: it disables
+    // the other forms' windows meanwhile, and activates the owner again afterwards.
+    virtual void ShowModal(WindowPeer* owner) = 0;
     virtual void EndModal() = 0;
 };
 

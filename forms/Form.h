@@ -91,6 +91,7 @@ private:
     void Clicked(const layout::Control& button) override;
     void MenuChosen(const layout::MenuItem& item) override;
     void Closed() override;
+    void Activated() override;
 
     TApplication& m_owner;
     std::string m_className;

@@ -71,9 +71,11 @@ void Window::Close() {
 void Window::Activate() {
     for (Window* w : current->windows)
         w->active = w == this;
+    events.Activated();
 }
 
-void Window::ShowModal() {
+void Window::ShowModal(forms::WindowPeer* by) {
+    owner = by;
     shown = true;
     modal = true;
     Activate();

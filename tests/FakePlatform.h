@@ -41,7 +41,7 @@ struct Window : forms::WindowPeer {
     void SetEnabled(bool value) override { enabled = value; }
     bool IsActive() const override { return active; }
     void Activate() override;
-    void ShowModal() override;
+    void ShowModal(forms::WindowPeer* owner) override;
     void EndModal() override { modal = false; }
 
     // What a user does: presses a button by name, chooses a menu item, clicks the close box.
@@ -57,6 +57,7 @@ struct Window : forms::WindowPeer {
     bool enabled = true;
     bool active = false;
     bool modal = false;
+    forms::WindowPeer* owner = nullptr; // of the last modal showing
     int closes = 0;
 };
 

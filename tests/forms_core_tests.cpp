@@ -254,21 +254,54 @@ TEST_F(Program, AboutIsModalAndClosesOnceWithItsOkButton) {
     main->Press("NextButton");
     int closes = -1;
     bool mainEnabledMeanwhile = true;
+    bool ownedByMain = false;
+    bool boxActiveAgain = false;
     platform.meanwhile.push_back([&] {
         fake::Window& box = *fake::window("TAboutBox");
         mainEnabledMeanwhile = main->enabled;
+        ownedByMain = box.owner == main;
+        main->Activate(); // a click on the main window: the box comes to the front again
+        boxActiveAgain = box.active && !main->active;
         box.Press("OKButton");
         closes = box.closes;
     });
     main->Choose("About1");
     EXPECT_EQ(closes, 1); // OKButtonClick and the modal result close it once between them
     EXPECT_FALSE(mainEnabledMeanwhile);
+    EXPECT_TRUE(ownedByMain);
+    EXPECT_TRUE(boxActiveAgain);
     EXPECT_TRUE(main->enabled);
     EXPECT_TRUE(main->active);
     EXPECT_EQ(fake::window("TAboutBox"), nullptr); // freed as soon as it closed
     EXPECT_EQ(app.FormCount(), 1u);
     EXPECT_EQ(control("ComNum").caption, "0"); // the scan is untouched
     EXPECT_TRUE(platform.boxes.empty());
+}
+
+// A modal window belongs to the one that was active, if any; nested, to the modal one below.
+TEST_F(FormsCore, AModalWindowIsOwnedByTheWindowThatWasActive) {
+    TTestForm* first = nullptr;
+    TTestForm* second = nullptr;
+    TTestForm* third = nullptr;
+    app.CreateForm(first, "TTestGood");
+    app.CreateForm(second, "TTestTwoButtons");
+    app.CreateForm(third, "TTestAnchors");
+    fake::Window& firstWindow = *fake::window("TTestGood");
+    fake::Window& secondWindow = *fake::window("TTestTwoButtons");
+    fake::Window& thirdWindow = *fake::window("TTestAnchors");
+    first->Show();
+    platform.meanwhile.push_back([&] { second->Close(); });
+    second->ShowModal(); // nothing active
+    EXPECT_EQ(secondWindow.owner, nullptr);
+
+    firstWindow.Activate();
+    platform.meanwhile.push_back([&] { third->ShowModal(); });
+    platform.meanwhile.push_back([&] { third->Close(); });
+    platform.meanwhile.push_back([&] { second->Close(); });
+    second->ShowModal();
+    EXPECT_EQ(secondWindow.owner, &firstWindow);
+    EXPECT_EQ(thirdWindow.owner, &secondWindow);
+    EXPECT_TRUE(firstWindow.active);
 }
 
 TEST_F(Program, TheCloseBoxEndsAModalShowingAndTheExitItemTheRun) {

@@ -93,11 +93,12 @@ public:
     void SetEnabled(bool enabled) override;
     bool IsActive() const override;
     void Activate() override;
-    void ShowModal() override;
+    void ShowModal(WindowPeer* owner) override;
     void EndModal() override;
 
 private:
     void build(const layout::Form& form, const Pictures& pictures);
+    void show(const FormWindow* owner);
     void menu(const layout::Form& form);
     void controls(const std::vector<layout::Control>& controls, QWidget& parent,
                   const Pictures& pictures);

@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QImageReader>
 #include <QMenuBar>
+#include <QWindow>
 #include <algorithm>
 
 namespace forms::qt {
@@ -56,20 +57,13 @@ Panel::Bevel bevelOf(layout::Bevel bevel) {
     return Panel::Bevel::None;
 }
 
-// Another form's window already on the screen, whose frame this one's will be like.
-const QWidget* framedLike(const QWidget& window) {
-    for (const QWidget* other : QApplication::topLevelWidgets())
-        if (other != &window && other->isVisible() && dynamic_cast<const FormWindow*>(other))
-            return other;
-    return nullptr;
-}
-
 } // namespace
 
 QtWindow::QtWindow(const layout::Form& form, const Pictures& pictures, IconFile icon,
                    WindowEvents& events)
     : m_events(events)
-    , m_window(std::make_unique<FormWindow>([&events] { events.Closed(); })) {
+    , m_window(std::make_unique<FormWindow>([&events] { events.Closed(); },
+                                            [&events] { events.Activated(); })) {
     build(form, pictures);
     if (!icon.empty())
         m_window->setWindowIcon(iconOf(icon));
@@ -234,8 +228,14 @@ void QtButtonPeer::SetEnabled(bool enabled) {
 }
 
 void QtWindow::Show() {
+    show(nullptr);
+}
+
+// A window shown for an owner is framed as the owner is, as far as that is known before its
+// own frame is.
+void QtWindow::show(const FormWindow* owner) {
     if (m_centred)
-        m_window->centreOnScreen(framedLike(*m_window));
+        m_window->centreOnScreen(owner);
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
@@ -261,12 +261,17 @@ void QtWindow::Activate() {
     m_window->activateWindow();
 }
 
-void QtWindow::ShowModal() {
+void QtWindow::ShowModal(WindowPeer* owner) {
     QEventLoop loop;
     m_modalLoop = &loop;
-    // Qt takes the modality only from a window that is not shown yet.
-    m_window->setWindowModality(Qt::ApplicationModal);
-    Show();
+    const FormWindow* ownerWindow =
+        owner ? dynamic_cast<QtWindow&>(*owner).m_window.get() : nullptr;
+    // Transient for its owner, which the window manager then keeps it above; made native for
+    // that. Which windows take input meanwhile is the core's to say.
+    m_window->winId();
+    m_window->windowHandle()->setTransientParent(ownerWindow ? ownerWindow->windowHandle()
+                                                             : nullptr);
+    show(ownerWindow);
     loop.exec(QEventLoop::DialogExec);
 }
 

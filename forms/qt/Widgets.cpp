@@ -53,8 +53,9 @@ void installAccessibleForms() {
     });
 }
 
-FormWindow::FormWindow(std::function<void()> onClose)
+FormWindow::FormWindow(std::function<void()> onClose, std::function<void()> onActivated)
     : m_onClose(std::move(onClose))
+    , m_onActivated(std::move(onActivated))
     , m_layout(new QVBoxLayout(this))
     , m_client(new QWidget(this)) {
     m_layout->setContentsMargins(0, 0, 0, 0);
@@ -104,6 +105,12 @@ bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress)
         return answer(*static_cast<QKeyEvent*>(event));
     return QWidget::eventFilter(watched, event);
+}
+
+void FormWindow::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        m_onActivated();
 }
 
 void FormWindow::closeEvent(QCloseEvent* event) {

@@ -22,8 +22,9 @@ namespace forms::qt {
 // sit at their designed pixel positions.
 class FormWindow : public QWidget {
 public:
-    // onClose runs when the window has closed, by close() or by its close box.
-    explicit FormWindow(std::function<void()> onClose);
+    // onClose runs when the window has closed, by close() or by its close box; onActivated when
+    // it has become the active window.
+    FormWindow(std::function<void()> onClose, std::function<void()> onActivated);
 
     QWidget& client() const { return *m_client; }
     QMenuBar* menuBar() const { return m_menuBar; }
@@ -42,6 +43,7 @@ protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
 private:
@@ -51,6 +53,7 @@ private:
     };
 
     std::function<void()> m_onClose;
+    std::function<void()> m_onActivated;
     QVBoxLayout* m_layout;
     QWidget* m_client;
     QMenuBar* m_menuBar = nullptr;

@@ -189,7 +189,7 @@ public:
     void SetEnabled(bool enabled) override;
     bool IsActive() const override;
     void Activate() override;
-    void ShowModal() override;
+    void ShowModal(WindowPeer* owner) override;
     void EndModal() override;
 
     HWND Handle() const { return m_hwnd; }

@@ -113,14 +113,9 @@ FormWindow::FormWindow(const layout::Form& form, const Pictures& pictures, IconF
         style |= WS_MINIMIZEBOX;
     if (form.maximizeBox)
         style |= WS_MAXIMIZEBOX;
-    // A dialog belongs to the form window that is active when it is built, and so stays above
-    // it.
-    HWND owner = nullptr;
-    if (dialog && Of(GetActiveWindow()))
-        owner = GetActiveWindow();
     const HMENU menu = makeMenu();
     CreateWindowExW(dialog ? WS_EX_DLGMODALFRAME : 0, FormClass, Wide(form.caption).c_str(), style,
-                    form.left, form.top, 0, 0, owner, menu, GetModuleHandleW(nullptr), this);
+                    form.left, form.top, 0, 0, nullptr, menu, GetModuleHandleW(nullptr), this);
     if (!m_hwnd) {
         const std::string failed = CannotBeCreated("The window of " + form.className);
         if (menu)
@@ -386,7 +381,10 @@ void FormWindow::Activate() {
     SetForegroundWindow(m_hwnd);
 }
 
-void FormWindow::ShowModal() {
+// Owned from its modal showing on: it stays above its owner, and shows as a dialog does.
+void FormWindow::ShowModal(WindowPeer* owner) {
+    const HWND ownerWindow = owner ? dynamic_cast<FormWindow&>(*owner).m_hwnd : nullptr;
+    SetWindowLongPtrW(m_hwnd, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(ownerWindow));
     Show();
     m_modal = true;
     MSG message;
@@ -539,6 +537,8 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         // Whatever had the focus gets it back when the window is active again.
         if (LOWORD(wParam) == WA_INACTIVE)
             saveFocus();
+        else
+            m_events.Activated();
         break;
     case WM_SETFOCUS:
         if (m_focus && m_focus != m_hwnd && IsWindowEnabled(m_focus) && IsWindowVisible(m_focus))
