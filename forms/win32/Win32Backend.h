@@ -119,53 +119,125 @@ private:
     int m_height = 0;
 };
 
-// A control's child window; the peer of a label or a button.
-class ControlWindow : public LabelPeer, public ButtonPeer {
+// A control's child window, what every kind of control has: its place, kept at each density and
+// by its anchors. Each kind makes the window, of its class and style; it goes with the control.
+class ControlWindow {
 public:
-    ControlWindow(FormWindow& form, const layout::Control& layout, HWND parent,
-                  const Bitmap* picture);
-    ~ControlWindow();
+    virtual ~ControlWindow();
     ControlWindow(const ControlWindow&) = delete;
     ControlWindow& operator=(const ControlWindow&) = delete;
-
-    void SetCaption(std::string_view text) override;
-    void SetFontColour(zorvik::TColor colour) override;
-    void SetEnabled(bool enabled) override;
 
     HWND Handle() const { return m_hwnd; }
     const layout::Control& Layout() const { return m_layout; }
     FormWindow& Form() const { return m_form; }
-    bool IsButton() const { return m_layout.kind == layout::ControlClass::Button; }
 
     // The control of one of our child windows, or null.
     static ControlWindow* Of(HWND hwnd);
-    // Registers the window classes of panels and images.
-    static void RegisterClasses(HINSTANCE instance);
-    static void UnregisterClasses(HINSTANCE instance);
 
-    // Colours a label for WM_CTLCOLORSTATIC: its font colour on its own background.
-    HBRUSH ColourLabel(HDC dc) const;
-    // Placed, sized and given its font again at another density of its window, which has it now.
-    void Rescale(int fromDpi, int toDpi);
+    // Placed and sized again at another density of its window, which has it now.
+    virtual void Rescale(int fromDpi, int toDpi);
     // Keeps the anchored edges at their distance from the parent's, once it has this size.
     void FollowParent(int width, int height);
 
-private:
-    // The window procedure of panels and images.
-    static LRESULT CALLBACK proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    void build(const Bitmap* picture);
-    void paint(HDC dc) const;
-    void fitToText();
-    void makePicture(const Bitmap& picture);
+protected:
+    ControlWindow(FormWindow& form, const layout::Control& layout, HWND parent,
+                  const wchar_t* windowClass, DWORD style, DWORD exStyle = 0);
+    // What the kind does once its anchors have moved an edge.
+    virtual void followed() {}
 
     FormWindow& m_form;
     const layout::Control& m_layout;
     HWND m_hwnd = nullptr;
+
+private:
+    rules::Gaps m_gaps;
+};
+
+// A label or a button: a native control's text, in the layout's font or one that has every
+// character of it.
+class TextWindow : public ControlWindow {
+public:
+    void Rescale(int fromDpi, int toDpi) override;
+
+protected:
+    TextWindow(FormWindow& form, const layout::Control& layout, HWND parent,
+               const wchar_t* windowClass, DWORD style);
+    void setText(std::string_view text);
+
     HFONT m_font = nullptr;
     std::wstring m_caption;
+
+private:
+    void setFont();
+};
+
+// A STATIC window, so that screen readers read it; '&' is a letter like any.
+class Label : public TextWindow, public LabelPeer {
+public:
+    Label(FormWindow& form, const layout::Control& layout, HWND parent);
+
+    void SetCaption(std::string_view text) override;
+    void SetFontColour(zorvik::TColor colour) override;
+    // Colours it for WM_CTLCOLORSTATIC: its font colour on its own background.
+    HBRUSH Colour(HDC dc) const;
+    void Rescale(int fromDpi, int toDpi) override;
+
+protected:
+    void followed() override;
+
+private:
+    void fitToText();
+
     zorvik::TColor m_fontColour;
-    rules::Gaps m_gaps;
-    // Images: the picture as a top-down BGR DIB, its rows padded to four bytes.
+};
+
+// A BUTTON window, whose default frame follows the focus.
+class Button : public TextWindow, public ButtonPeer {
+public:
+    Button(FormWindow& form, const layout::Control& layout, HWND parent);
+
+    void SetCaption(std::string_view text) override;
+    void SetEnabled(bool enabled) override;
+};
+
+// A control of a window class of the backend's own, which paints itself: a panel or an image.
+class PaintedWindow : public ControlWindow {
+public:
+    static void RegisterClasses(HINSTANCE instance);
+    static void UnregisterClasses(HINSTANCE instance);
+
+protected:
+    using ControlWindow::ControlWindow;
+    virtual void paint(HDC dc) const = 0;
+    // Whether what it paints covers it all, so that no background is filled first.
+    virtual bool coversBackground() const { return false; }
+
+private:
+    static LRESULT CALLBACK proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+};
+
+// Filled with its colour inside its two bevels (DrawEdge), and holds controls as its form does.
+class Panel : public PaintedWindow {
+public:
+    Panel(FormWindow& form, const layout::Control& layout, HWND parent);
+
+protected:
+    void paint(HDC dc) const override;
+};
+
+// The decoded picture, stretched without smoothing or at its own size; none without a picture.
+class Image : public PaintedWindow {
+public:
+    Image(FormWindow& form, const layout::Control& layout, HWND parent, const Bitmap* picture);
+
+protected:
+    void paint(HDC dc) const override;
+    bool coversBackground() const override;
+
+private:
+    void makePicture(const Bitmap& picture);
+
+    // The picture as a top-down BGR DIB, its rows padded to four bytes.
     BITMAPINFO m_info{};
     std::vector<BYTE> m_bits;
 };
@@ -228,6 +300,8 @@ private:
     void rescale(int dpi, const RECT& suggested);
     void addControls(const std::vector<layout::Control>& controls, HWND parent,
                      const Pictures& pictures);
+    std::unique_ptr<ControlWindow> makeControl(const layout::Control& control, HWND parent,
+                                               const Pictures& pictures);
     // The buttons that take the focus as they are now, and which of them has this window.
     std::vector<rules::FocusStop> focusStops() const;
     std::optional<std::size_t> stopAt(HWND hwnd) const;
@@ -242,7 +316,7 @@ private:
     int m_dpi = 96;
     std::vector<const layout::MenuItem*> m_menuItems; // by command id, from 1
     std::vector<std::unique_ptr<ControlWindow>> m_controls;
-    std::vector<ControlWindow*> m_stops; // in the focus order
+    std::vector<win32::Button*> m_stops; // in the focus order
     HWND m_focus = nullptr;              // kept while the window is inactive
     std::vector<BYTE> m_icon;            // the .ico file, made again at each density
     HICON m_bigIcon = nullptr;

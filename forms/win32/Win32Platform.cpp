@@ -121,12 +121,12 @@ public:
         InitCommonControlsEx(&controls);
         const HINSTANCE instance = GetModuleHandleW(nullptr);
         FormWindow::RegisterClasses(instance);
-        ControlWindow::RegisterClasses(instance);
+        PaintedWindow::RegisterClasses(instance);
     }
     // Every window is gone by now; the next platform of the process registers the classes anew.
     ~Win32Platform() override {
         const HINSTANCE instance = GetModuleHandleW(nullptr);
-        ControlWindow::UnregisterClasses(instance);
+        PaintedWindow::UnregisterClasses(instance);
         FormWindow::UnregisterClasses(instance);
     }
 

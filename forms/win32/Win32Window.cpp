@@ -128,7 +128,7 @@ FormWindow::FormWindow(const layout::Form& form, const Pictures& pictures, IconF
         setClientSize();
         addControls(form.controls, m_hwnd, pictures);
         for (const layout::Control* c : rules::FocusOrder(form))
-            m_stops.push_back(Control(c->name));
+            m_stops.push_back(dynamic_cast<win32::Button*>(Control(c->name)));
     } catch (...) {
         destroy();
         throw;
@@ -235,11 +235,26 @@ void FormWindow::rescale(int dpi, const RECT& suggested) {
 void FormWindow::addControls(const std::vector<layout::Control>& controls, HWND parent,
                              const Pictures& pictures) {
     for (const layout::Control& c : controls) {
-        const auto picture = pictures.find(c.name);
-        m_controls.push_back(std::make_unique<ControlWindow>(
-            *this, c, parent, picture == pictures.end() ? nullptr : &picture->second));
+        m_controls.push_back(makeControl(c, parent, pictures));
         addControls(c.controls, m_controls.back()->Handle(), pictures);
     }
+}
+
+std::unique_ptr<ControlWindow> FormWindow::makeControl(const layout::Control& c, HWND parent,
+                                                       const Pictures& pictures) {
+    switch (c.kind) {
+    case layout::ControlClass::Label:
+        return std::make_unique<win32::Label>(*this, c, parent);
+    case layout::ControlClass::Button:
+        return std::make_unique<win32::Button>(*this, c, parent);
+    case layout::ControlClass::Panel:
+        return std::make_unique<win32::Panel>(*this, c, parent);
+    case layout::ControlClass::Image:
+        break;
+    }
+    const auto picture = pictures.find(c.name);
+    return std::make_unique<win32::Image>(*this, c, parent,
+                                          picture == pictures.end() ? nullptr : &picture->second);
 }
 
 int FormWindow::Scale(int pixels) const {
@@ -316,13 +331,11 @@ ControlWindow* FormWindow::Control(std::string_view name) const {
 }
 
 LabelPeer* FormWindow::Label(std::string_view name) {
-    ControlWindow* c = Control(name);
-    return c && c->Layout().kind == layout::ControlClass::Label ? c : nullptr;
+    return dynamic_cast<win32::Label*>(Control(name));
 }
 
 ButtonPeer* FormWindow::Button(std::string_view name) {
-    ControlWindow* c = Control(name);
-    return c && c->IsButton() ? c : nullptr;
+    return dynamic_cast<win32::Button*>(Control(name));
 }
 
 void FormWindow::centre() {
@@ -416,14 +429,14 @@ void FormWindow::FocusWindow() {
 
 std::vector<rules::FocusStop> FormWindow::focusStops() const {
     std::vector<rules::FocusStop> stops;
-    for (const ControlWindow* stop : m_stops)
+    for (const win32::Button* stop : m_stops)
         stops.push_back({IsWindowEnabled(stop->Handle()) != FALSE,
                          IsWindowVisible(stop->Handle()) != FALSE, stop->Layout().isDefault});
     return stops;
 }
 
 std::optional<std::size_t> FormWindow::stopAt(HWND hwnd) const {
-    const auto at = std::find_if(m_stops.begin(), m_stops.end(), [hwnd](const ControlWindow* stop) {
+    const auto at = std::find_if(m_stops.begin(), m_stops.end(), [hwnd](const win32::Button* stop) {
         return stop->Handle() == hwnd;
     });
     if (at == m_stops.end())
@@ -468,21 +481,24 @@ bool FormWindow::HandleChildMessage(HWND parent, UINT message, WPARAM wParam, LP
                                     LRESULT& result) {
     switch (message) {
     case WM_CTLCOLORSTATIC:
-        if (const ControlWindow* label = ControlWindow::Of(reinterpret_cast<HWND>(lParam))) {
-            result = reinterpret_cast<LRESULT>(label->ColourLabel(reinterpret_cast<HDC>(wParam)));
+        if (const auto* label = dynamic_cast<const win32::Label*>(
+                ControlWindow::Of(reinterpret_cast<HWND>(lParam)))) {
+            result = reinterpret_cast<LRESULT>(label->Colour(reinterpret_cast<HDC>(wParam)));
             return true;
         }
         break;
     case WM_CTLCOLORBTN:
         // What shows around a button's rounded corners.
-        if (const ControlWindow* button = ControlWindow::Of(reinterpret_cast<HWND>(lParam))) {
+        if (const auto* button = dynamic_cast<const win32::Button*>(
+                ControlWindow::Of(reinterpret_cast<HWND>(lParam)))) {
             result = reinterpret_cast<LRESULT>(Brush(button->Layout().colour));
             return true;
         }
         break;
     case WM_COMMAND:
         if (HIWORD(wParam) == BN_CLICKED && lParam != 0)
-            if (const ControlWindow* button = ControlWindow::Of(reinterpret_cast<HWND>(lParam))) {
+            if (const auto* button = dynamic_cast<const win32::Button*>(
+                    ControlWindow::Of(reinterpret_cast<HWND>(lParam)))) {
                 m_events.Clicked(button->Layout());
                 result = 0;
                 return true;
