@@ -133,7 +133,7 @@ std::optional<std::string> QtPlatform::BuiltInFile(const BuiltInKey& key) const 
 std::unique_ptr<WindowPeer> QtPlatform::CreateWindow(const layout::Form& form,
                                                      const Pictures& pictures, IconFile icon,
                                                      WindowEvents& events) {
-    return std::make_unique<QtWindow>(form, pictures, icon, events);
+    return std::make_unique<FormWindow>(form, pictures, icon, events);
 }
 
 int QtPlatform::Run() {

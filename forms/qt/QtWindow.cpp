@@ -59,23 +59,23 @@ Panel::Bevel bevelOf(layout::Bevel bevel) {
 
 } // namespace
 
-QtWindow::QtWindow(const layout::Form& form, const Pictures& pictures, IconFile icon,
-                   WindowEvents& events)
+FormWindow::FormWindow(const layout::Form& form, const Pictures& pictures, IconFile icon,
+                       WindowEvents& events)
     : m_events(events)
-    , m_window(std::make_unique<FormWindow>([&events] { events.Closed(); },
+    , m_window(std::make_unique<FormWidget>([&events] { events.Closed(); },
                                             [&events] { events.Activated(); })) {
     build(form, pictures);
     if (!icon.empty())
         m_window->setWindowIcon(iconOf(icon));
 }
 
-QtWindow::~QtWindow() {
+FormWindow::~FormWindow() {
     if (m_modalLoop)
         m_modalLoop->quit();
 }
 
-void QtWindow::build(const layout::Form& form, const Pictures& pictures) {
-    FormWindow& window = *m_window;
+void FormWindow::build(const layout::Form& form, const Pictures& pictures) {
+    FormWidget& window = *m_window;
     window.setObjectName(toQString(form.className));
     window.setWindowTitle(toQString(form.caption));
 
@@ -113,7 +113,7 @@ void QtWindow::build(const layout::Form& form, const Pictures& pictures) {
     focusOrder(form);
 }
 
-void QtWindow::menu(const layout::Form& form) {
+void FormWindow::menu(const layout::Form& form) {
     auto* bar = new QMenuBar(m_window.get());
     bar->setObjectName(toQString(form.menuBarName));
     // Menus keep the system's font, not the form's.
@@ -131,8 +131,8 @@ void QtWindow::menu(const layout::Form& form) {
     m_window->setMenuBar(bar);
 }
 
-void QtWindow::controls(const std::vector<layout::Control>& controls, QWidget& parent,
-                        const Pictures& pictures) {
+void FormWindow::controls(const std::vector<layout::Control>& controls, QWidget& parent,
+                          const Pictures& pictures) {
     for (const layout::Control& c : controls) {
         QWidget& w = widget(c, parent, pictures);
         w.setObjectName(toQString(c.name));
@@ -144,17 +144,17 @@ void QtWindow::controls(const std::vector<layout::Control>& controls, QWidget& p
             new Anchor(w, c);
         if (auto* label = dynamic_cast<qt::Label*>(&w)) {
             label->setWordWrap(c.wordWrap);
-            label->setCaption(toQString(c.caption));
+            label->SetCaption(c.caption);
         }
         this->controls(c.controls, w, pictures);
     }
 }
 
-QWidget& QtWindow::widget(const layout::Control& c, QWidget& parent, const Pictures& pictures) {
+QWidget& FormWindow::widget(const layout::Control& c, QWidget& parent, const Pictures& pictures) {
     switch (c.kind) {
     case layout::ControlClass::Label: {
         auto* label = new qt::Label(parent);
-        m_labels.emplace(c.name, std::make_unique<QtLabelPeer>(*label));
+        m_labels.emplace(c.name, label);
         return *label;
     }
     case layout::ControlClass::Button: {
@@ -165,8 +165,7 @@ QWidget& QtWindow::widget(const layout::Control& c, QWidget& parent, const Pictu
         button->setDefault(c.isDefault);
         QObject::connect(button, &QPushButton::clicked, button,
                          [this, &c] { m_events.Clicked(c); });
-        m_buttons.emplace(c.name, std::make_unique<QtButtonPeer>(*button));
-        m_focusable.emplace(&c, button);
+        m_buttons.emplace(c.name, button);
         return *button;
     }
     case layout::ControlClass::Panel: {
@@ -176,64 +175,40 @@ QWidget& QtWindow::widget(const layout::Control& c, QWidget& parent, const Pictu
         break;
     }
     const auto picture = pictures.find(c.name);
-    return *new PictureBox(parent, picture == pictures.end() ? QImage() : toQImage(picture->second),
-                           c.stretch);
+    return *new Image(parent, picture == pictures.end() ? QImage() : toQImage(picture->second),
+                      c.stretch);
 }
 
-void QtWindow::focusOrder(const layout::Form& form) {
+void FormWindow::focusOrder(const layout::Form& form) {
     const std::vector<const layout::Control*> order = rules::FocusOrder(form);
     for (const layout::Control* c : order)
-        m_window->addFocusStop(*m_focusable.at(c), c->isDefault);
+        m_window->addFocusStop(*m_buttons.at(c->name), c->isDefault);
     if (!order.empty())
-        m_focusable.at(order.front())->setFocus(Qt::TabFocusReason);
+        m_buttons.at(order.front()->name)->setFocus(Qt::TabFocusReason);
 }
 
 namespace {
 template <class Peer, class Peers> Peer* find(const Peers& peers, std::string_view name) {
     const auto found = peers.find(name);
-    return found == peers.end() ? nullptr : found->second.get();
+    return found == peers.end() ? nullptr : found->second;
 }
 } // namespace
 
-LabelPeer* QtWindow::Label(std::string_view name) {
+LabelPeer* FormWindow::Label(std::string_view name) {
     return find<LabelPeer>(m_labels, name);
 }
 
-ButtonPeer* QtWindow::Button(std::string_view name) {
+ButtonPeer* FormWindow::Button(std::string_view name) {
     return find<ButtonPeer>(m_buttons, name);
 }
 
-QtLabelPeer::QtLabelPeer(qt::Label& label)
-    : m_label(label) {}
-
-void QtLabelPeer::SetCaption(std::string_view text) {
-    m_label.setCaption(toQString(text));
-}
-
-void QtLabelPeer::SetFontColour(zorvik::TColor colour) {
-    setFontColour(m_label, colour);
-}
-
-QtButtonPeer::QtButtonPeer(qt::Button& button)
-    : m_button(button) {}
-
-void QtButtonPeer::SetCaption(std::string_view text) {
-    m_button.setText(toQString(text));
-}
-
-void QtButtonPeer::SetEnabled(bool enabled) {
-    if (!enabled && m_button.hasFocus())
-        m_button.window()->setFocus(Qt::OtherFocusReason);
-    m_button.setEnabled(enabled);
-}
-
-void QtWindow::Show() {
+void FormWindow::Show() {
     show(nullptr);
 }
 
 // A window shown for an owner is framed as the owner is, as far as that is known before its
 // own frame is.
-void QtWindow::show(const FormWindow* owner) {
+void FormWindow::show(const FormWidget* owner) {
     if (m_centred)
         m_window->centreOnScreen(owner);
     m_window->show();
@@ -241,31 +216,11 @@ void QtWindow::show(const FormWindow* owner) {
     m_window->activateWindow();
 }
 
-void QtWindow::Close() {
-    m_window->close();
-}
-
-bool QtWindow::IsEnabled() const {
-    return m_window->isEnabled();
-}
-
-void QtWindow::SetEnabled(bool enabled) {
-    m_window->setEnabled(enabled);
-}
-
-bool QtWindow::IsActive() const {
-    return m_window->isActiveWindow();
-}
-
-void QtWindow::Activate() {
-    m_window->activateWindow();
-}
-
-void QtWindow::ShowModal(WindowPeer* owner) {
+void FormWindow::ShowModal(WindowPeer* owner) {
     QEventLoop loop;
     m_modalLoop = &loop;
-    const FormWindow* ownerWindow =
-        owner ? dynamic_cast<QtWindow&>(*owner).m_window.get() : nullptr;
+    const FormWidget* ownerWindow =
+        owner ? dynamic_cast<FormWindow&>(*owner).m_window.get() : nullptr;
     // Transient for its owner, which the window manager then keeps it above; made native for
     // that. Which windows take input meanwhile is the core's to say.
     m_window->winId();
@@ -275,7 +230,7 @@ void QtWindow::ShowModal(WindowPeer* owner) {
     loop.exec(QEventLoop::DialogExec);
 }
 
-void QtWindow::EndModal() {
+void FormWindow::EndModal() {
     if (m_modalLoop)
         m_modalLoop->quit();
 }

@@ -1,5 +1,6 @@
 #include "Widgets.h"
 
+#include "Looks.h"
 #include "WindowRules.h"
 #include "X11Frame.h"
 
@@ -45,7 +46,7 @@ rules::KeyStroke strokeOf(const QKeyEvent& event) {
 
 void installAccessibleForms() {
     QAccessible::installFactory([](const QString&, QObject* object) -> QAccessibleInterface* {
-        auto* window = dynamic_cast<FormWindow*>(object);
+        auto* window = dynamic_cast<FormWidget*>(object);
         if (!window)
             return nullptr;
         const bool dialog = (window->windowFlags() & Qt::WindowType_Mask) == Qt::Dialog;
@@ -53,7 +54,7 @@ void installAccessibleForms() {
     });
 }
 
-FormWindow::FormWindow(std::function<void()> onClose, std::function<void()> onActivated)
+FormWidget::FormWidget(std::function<void()> onClose, std::function<void()> onActivated)
     : m_onClose(std::move(onClose))
     , m_onActivated(std::move(onActivated))
     , m_layout(new QVBoxLayout(this))
@@ -66,17 +67,17 @@ FormWindow::FormWindow(std::function<void()> onClose, std::function<void()> onAc
     setFocusPolicy(Qt::NoFocus);
 }
 
-void FormWindow::setMenuBar(QMenuBar* menuBar) {
+void FormWidget::setMenuBar(QMenuBar* menuBar) {
     m_menuBar = menuBar;
     m_layout->setMenuBar(menuBar);
 }
 
-void FormWindow::addFocusStop(QPushButton& button, bool isDefault) {
+void FormWidget::addFocusStop(QPushButton& button, bool isDefault) {
     m_stops.push_back({&button, isDefault});
     button.installEventFilter(this);
 }
 
-bool FormWindow::answer(const QKeyEvent& event) {
+bool FormWidget::answer(const QKeyEvent& event) {
     std::vector<rules::FocusStop> stops;
     std::optional<std::size_t> focused;
     for (const FocusStop& stop : m_stops) {
@@ -95,25 +96,25 @@ bool FormWindow::answer(const QKeyEvent& event) {
 }
 
 // Keys come to the window when the focus is on no button, or when the button lets them go on.
-bool FormWindow::event(QEvent* event) {
+bool FormWidget::event(QEvent* event) {
     if (event->type() == QEvent::KeyPress && answer(*static_cast<QKeyEvent*>(event)))
         return true;
     return QWidget::event(event);
 }
 
-bool FormWindow::eventFilter(QObject* watched, QEvent* event) {
+bool FormWidget::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress)
         return answer(*static_cast<QKeyEvent*>(event));
     return QWidget::eventFilter(watched, event);
 }
 
-void FormWindow::changeEvent(QEvent* event) {
+void FormWidget::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         m_onActivated();
 }
 
-void FormWindow::closeEvent(QCloseEvent* event) {
+void FormWidget::closeEvent(QCloseEvent* event) {
     event->accept();
     m_awaitingFrame = false;
     m_onClose();
@@ -129,7 +130,7 @@ QMargins frameOf(const QWidget& window) {
 }
 } // namespace
 
-void FormWindow::centreOnScreen(const QWidget* like) {
+void FormWidget::centreOnScreen(const QWidget* like) {
     if (const auto promised = promisedFrame(*this))
         m_frameGuess = *promised;
     else
@@ -138,7 +139,7 @@ void FormWindow::centreOnScreen(const QWidget* like) {
     centre(m_frameGuess);
 }
 
-void FormWindow::centre(const QMargins& frame) {
+void FormWidget::centre(const QMargins& frame) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QSize size = this->size().grownBy(frame);
     const layout::Rect placed = rules::CentredFrame(
@@ -149,7 +150,7 @@ void FormWindow::centre(const QMargins& frame) {
     setGeometry(QRect(QPoint(placed.left + frame.left(), placed.top + frame.top()), this->size()));
 }
 
-void FormWindow::moveEvent(QMoveEvent* event) {
+void FormWidget::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     if (!m_awaitingFrame)
         return;
@@ -170,9 +171,13 @@ Label::Label(QWidget& parent)
     setIndent(0);
 }
 
-void Label::setCaption(const QString& text) {
-    setText(text);
+void Label::SetCaption(std::string_view text) {
+    setText(toQString(text));
     fitToText();
+}
+
+void Label::SetFontColour(zorvik::TColor colour) {
+    setFontColour(*this, colour);
 }
 
 void Label::fitToText() {
@@ -190,6 +195,17 @@ void Label::fitToText() {
 Button::Button(QWidget& parent)
     : QPushButton(&parent) {
     setAutoDefault(false);
+}
+
+void Button::SetCaption(std::string_view text) {
+    setText(toQString(text));
+}
+
+void Button::SetEnabled(bool enabled) {
+    // Disabled, the button could not keep the focus; the window takes it rather than nobody.
+    if (!enabled && hasFocus())
+        window()->setFocus(Qt::OtherFocusReason);
+    setEnabled(enabled);
 }
 
 Panel::Panel(QWidget& parent, Bevel outer, Bevel inner)
@@ -219,12 +235,12 @@ void Panel::paintEvent(QPaintEvent*) {
     }
 }
 
-PictureBox::PictureBox(QWidget& parent, QImage picture, bool stretch)
+Image::Image(QWidget& parent, QImage picture, bool stretch)
     : QWidget(&parent)
     , m_picture(std::move(picture))
     , m_stretch(stretch) {}
 
-void PictureBox::paintEvent(QPaintEvent*) {
+void Image::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     if (m_stretch)

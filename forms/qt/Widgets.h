@@ -2,6 +2,7 @@
 
 // The Qt widgets behind a form's window and controls. Private to the Qt backend.
 
+#include "Backend.h"
 #include "Layout.h"
 #include "WindowRules.h"
 
@@ -20,11 +21,11 @@ namespace forms::qt {
 
 // A form's top-level window: an optional menu bar above a client area in which the controls
 // sit at their designed pixel positions.
-class FormWindow : public QWidget {
+class FormWidget : public QWidget {
 public:
     // onClose runs when the window has closed, by close() or by its close box; onActivated when
     // it has become the active window.
-    FormWindow(std::function<void()> onClose, std::function<void()> onActivated);
+    FormWidget(std::function<void()> onClose, std::function<void()> onActivated);
 
     QWidget& client() const { return *m_client; }
     QMenuBar* menuBar() const { return m_menuBar; }
@@ -71,17 +72,20 @@ void installAccessibleForms();
 
 // An opaque label that sizes itself to its text, keeping its left and top edges; a label
 // that wraps its words keeps its width, unless a word is wider, and fits its height.
-class Label : public QLabel {
+class Label : public QLabel, public LabelPeer {
 public:
     explicit Label(QWidget& parent);
-    void setCaption(const QString& text);
+    void SetCaption(std::string_view text) override;
+    void SetFontColour(zorvik::TColor colour) override;
     void fitToText();
 };
 
 // A push button whose default frame stays where the layout puts it.
-class Button : public QPushButton {
+class Button : public QPushButton, public ButtonPeer {
 public:
     explicit Button(QWidget& parent);
+    void SetCaption(std::string_view text) override;
+    void SetEnabled(bool enabled) override;
 };
 
 // A panel filled with its colour inside two one-pixel bevels.
@@ -98,9 +102,9 @@ private:
 };
 
 // Draws a picture at its own size or stretched to the bounds, without smoothing.
-class PictureBox : public QWidget {
+class Image : public QWidget {
 public:
-    PictureBox(QWidget& parent, QImage picture, bool stretch);
+    Image(QWidget& parent, QImage picture, bool stretch);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
