@@ -69,6 +69,8 @@ private:
     bool Owns(const TForm* form) const;
     // A form's window has closed; the main form's closing ends the run.
     void FormClosed(TForm& form);
+    // The form shown modally last that is still showing, or null.
+    TForm* TopModal() const { return m_modals.empty() ? nullptr : m_modals.back(); }
 
     // Takes the form and builds it; a form that fails to build is freed again.
     void adopt(std::unique_ptr<TForm> form);
@@ -79,6 +81,7 @@ private:
     std::string m_title;
     std::vector<std::unique_ptr<TForm>> m_forms;
     TForm* m_mainForm = nullptr;
+    std::vector<TForm*> m_modals; // the modal showings, the innermost last
 };
 
 // A form created for one showing and released when the handle goes, also on an error.

@@ -19,6 +19,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -74,11 +75,16 @@ public:
     virtual bool IsActive() const = 0;
     virtual void Activate() = 0;
 
-    // Shows the window as Show() does, modal to the application, and handles events until
-    // EndModal.
-    virtual void ShowModal() = 0;
+    // Shows the window as Show() does, kept above its owner (the window that was active, or
+    // null), and handles events until EndModal. The modality is the core's alone: it disables
+    // the other forms' windows meanwhile, and activates the owner again afterwards.
+    virtual void ShowModal(WindowPeer* owner) = 0;
     virtual void EndModal() = 0;
 };
+
+// A window's icon: the bytes of an .ico file, one image for each size and depth; empty where the
+// layout names none. Like the pictures, only lent while the window is built.
+using IconFile = std::span<const std::uint8_t>;
 
 class Platform {
 public:
@@ -86,12 +92,15 @@ public:
 
     // The executable's file name without its extension.
     virtual std::string ExecutableName() const = 0;
-    // The contents of a built-in file, or nothing when the program has no such file.
+    // The contents of a built-in file, or nothing when the program has no such file. An icon's
+    // are those of its .ico file, however the platform stores it.
     virtual std::optional<std::string> BuiltInFile(const BuiltInKey& key) const = 0;
 
-    // The layout and the events outlive the window.
-    virtual std::unique_ptr<WindowPeer>
-    CreateWindow(const layout::Form& form, const Pictures& pictures, WindowEvents& events) = 0;
+    // The layout and the events outlive the window; the pictures and the icon are the window's
+    // to copy or decode.
+    virtual std::unique_ptr<WindowPeer> CreateWindow(const layout::Form& form,
+                                                     const Pictures& pictures, IconFile icon,
+                                                     WindowEvents& events) = 0;
 
     // Handles events, waiting while there are none, until Quit; returns Quit's code.
     virtual int Run() = 0;

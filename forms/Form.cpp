@@ -15,8 +15,9 @@ namespace forms {
 // back, with the one that was active activated again, however the showing ends.
 class TForm::ModalScope {
 public:
-    explicit ModalScope(const TForm& modal)
+    explicit ModalScope(TForm& modal)
         : m_application(modal.Owner()) {
+        m_application.m_modals.push_back(&modal);
         for (TForm* form : m_application.OtherForms(modal)) {
             WindowPeer& window = *form->m_window;
             if (window.IsActive())
@@ -28,6 +29,7 @@ public:
         }
     }
     ~ModalScope() {
+        m_application.m_modals.pop_back();
         // A form released meanwhile is gone; only those still owned are touched.
         for (TForm* form : m_disabled)
             if (m_application.Owns(form))
@@ -37,6 +39,9 @@ public:
     }
     ModalScope(const ModalScope&) = delete;
     ModalScope& operator=(const ModalScope&) = delete;
+
+    // The window the modal one belongs to: the one that was active.
+    WindowPeer* Owner() const { return m_active ? m_active->m_window.get() : nullptr; }
 
 private:
     TApplication& m_application;
@@ -69,17 +74,21 @@ void TForm::Build() {
     m_layout = layout::ReadLayout(m_className, *text);
     ResolveDesktopColour(
         m_layout, [this](std::uint8_t index) { return m_owner.platform().SystemColour(index); });
-    checkIcon();
-    m_window = m_owner.platform().CreateWindow(m_layout, decodePictures(), *this);
+    const std::string icon = iconFile();
+    m_window = m_owner.platform().CreateWindow(m_layout, decodePictures(), bytes(icon), *this);
     addControls(m_layout.controls);
     Binder binder(*this);
     Bind(binder);
     checkHandlers();
 }
 
-void TForm::checkIcon() const {
-    if (!m_layout.icon.empty() && !m_owner.BuiltInFile(BuiltInKind::Icon, m_layout.icon))
+std::string TForm::iconFile() const {
+    if (m_layout.icon.empty())
+        return {};
+    auto file = m_owner.BuiltInFile(BuiltInKind::Icon, m_layout.icon);
+    if (!file)
         throw Error(where() + ": no icon \"" + m_layout.icon + "\" is built in");
+    return std::move(*file);
 }
 
 Pictures TForm::decodePictures() const {
@@ -166,7 +175,7 @@ int TForm::ShowModal() {
     const ModalScope scope(*this);
     m_modal = true;
     m_closing = false;
-    m_window->ShowModal();
+    m_window->ShowModal(scope.Owner());
     m_modal = false;
     return m_modalResult;
 }
@@ -191,6 +200,15 @@ void TForm::Clicked(const layout::Control& button) {
 void TForm::MenuChosen(const layout::MenuItem& item) {
     if (const Handler* handler = handlerNamed(item.onClick))
         m_owner.Invoke(*handler);
+}
+
+// A window that a modal showing holds disabled hands its activation on to the modal window, as
+// a user clicking it means the window in front of it.
+void TForm::Activated() {
+    if (m_window->IsEnabled())
+        return;
+    if (TForm* modal = m_owner.TopModal(); modal && modal != this)
+        modal->m_window->Activate();
 }
 
 void TForm::Closed() {

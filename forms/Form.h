@@ -82,7 +82,8 @@ private:
     std::string where() const { return "Layout of " + m_className; }
     void addControls(const std::vector<layout::Control>& controls);
     Pictures decodePictures() const;
-    void checkIcon() const;
+    // The bytes of the layout's icon's .ico file; none where it names no icon.
+    std::string iconFile() const;
     void bindHandler(std::string_view name, Handler handler);
     void checkHandlers() const;
     const Handler* handlerNamed(const std::string& name) const;
@@ -90,6 +91,7 @@ private:
     void Clicked(const layout::Control& button) override;
     void MenuChosen(const layout::MenuItem& item) override;
     void Closed() override;
+    void Activated() override;
 
     TApplication& m_owner;
     std::string m_className;

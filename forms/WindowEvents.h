@@ -12,6 +12,8 @@ public:
     virtual void MenuChosen(const layout::MenuItem& item) = 0;
     // The window has closed, by Close() or by its close box.
     virtual void Closed() = 0;
+    // The window has become the active one, by the user's doing or the system's.
+    virtual void Activated() = 0;
 
 protected:
     ~WindowEvents() = default;

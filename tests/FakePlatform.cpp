@@ -72,12 +72,9 @@ void Control::SetEnabled(bool value) {
 
 void Window::Show() {
     shown = true;
-    // The first button in the tab order takes the focus.
-    for (const forms::layout::Control* c : forms::layout::TabOrder(layout))
-        if (c->kind == forms::layout::ControlClass::Button && controls.at(c->name).enabled) {
-            focus = c->name;
-            break;
-        }
+    const auto order = forms::rules::FocusOrder(layout);
+    if (!order.empty())
+        focus = order.front()->name;
 }
 
 void Window::Close() {
@@ -90,9 +87,11 @@ void Window::Close() {
 void Window::Activate() {
     for (Window* w : current->windows)
         w->active = w == this;
+    events.Activated();
 }
 
-void Window::ShowModal() {
+void Window::ShowModal(forms::WindowPeer* by) {
+    owner = by;
     Show();
     modal = true;
     Activate();
@@ -112,22 +111,26 @@ void Window::Press(std::string_view button) {
     });
 }
 
-void Window::Enter() {
-    if (!focus.empty()) {
-        const std::string focused = focus; // the press may move the focus
-        Press(focused);
-        return;
+// As a backend does: the core's rules say what the key presses and where the focus goes.
+void Window::Key(const forms::rules::KeyStroke& key) {
+    const auto order = forms::rules::FocusOrder(layout);
+    std::vector<forms::rules::FocusStop> stops;
+    std::optional<std::size_t> focused;
+    for (const forms::layout::Control* c : order) {
+        if (c->name == focus)
+            focused = stops.size();
+        stops.push_back({controls.at(c->name).enabled, true, c->isDefault});
     }
-    forms::layout::ForEachControl(layout.controls, [&](const forms::layout::Control& c) {
-        if (c.kind == forms::layout::ControlClass::Button && c.isDefault)
-            Press(c.name);
-    });
-}
-
-void Window::Space() {
-    const std::string focused = focus;
-    if (!focused.empty())
-        Press(focused);
+    const forms::rules::KeyAnswer answer = forms::rules::AnswerKey(key, stops, focused);
+    if (answer.focus)
+        focus = order[*answer.focus]->name;
+    // Space presses as it is let go, which the platform does for the focused button.
+    const std::optional<std::size_t> pressed =
+        answer.press
+            ? answer.press
+            : (key.key == forms::rules::Key::Space && !answer.spent ? focused : std::nullopt);
+    if (pressed)
+        Press(order[*pressed]->name);
 }
 
 void Window::Choose(std::string_view item) {
@@ -149,8 +152,11 @@ std::optional<std::string> Platform::BuiltInFile(const forms::BuiltInKey& key) c
 
 std::unique_ptr<forms::WindowPeer> Platform::CreateWindow(const forms::layout::Form& form,
                                                           const forms::Pictures&,
+                                                          forms::IconFile icon,
                                                           forms::WindowEvents& events) {
-    return std::make_unique<Window>(form, events);
+    auto window = std::make_unique<Window>(form, events);
+    window->icon.assign(icon.begin(), icon.end());
+    return window;
 }
 
 int Platform::Run() {

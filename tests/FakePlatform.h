@@ -4,6 +4,7 @@
 // the tests' own folder, and every window and error box is recorded instead of shown.
 
 #include "Backend.h"
+#include "WindowRules.h"
 
 #include <functional>
 #include <map>
@@ -45,24 +46,25 @@ struct Window : forms::WindowPeer {
     void SetEnabled(bool value) override { enabled = value; }
     bool IsActive() const override { return active; }
     void Activate() override;
-    void ShowModal() override;
+    void ShowModal(forms::WindowPeer* owner) override;
     void EndModal() override { modal = false; }
 
-    // What a user does: presses a button by name, or by a key the focused one (Space) or the
-    // one Enter presses; chooses a menu item, clicks the close box.
+    // What a user does: presses a button by name, or a key; chooses a menu item, clicks the
+    // close box.
     void Press(std::string_view button);
-    void Enter();
-    void Space();
+    void Key(const forms::rules::KeyStroke& key);
     void Choose(std::string_view item);
     void CloseBox() { Close(); }
 
     const forms::layout::Form& layout;
     forms::WindowEvents& events;
     std::map<std::string, fake::Control, std::less<>> controls;
+    std::string icon; // the bytes the window was built with
     bool shown = false;
     bool enabled = true;
     bool active = false;
     bool modal = false;
+    forms::WindowPeer* owner = nullptr; // of the last modal showing
     int closes = 0;
     std::string focus; // the focused control's name, or "" for the window itself
 };
@@ -72,6 +74,7 @@ struct Platform : forms::Platform {
     std::optional<std::string> BuiltInFile(const forms::BuiltInKey& key) const override;
     std::unique_ptr<forms::WindowPeer> CreateWindow(const forms::layout::Form& form,
                                                     const forms::Pictures& pictures,
+                                                    forms::IconFile icon,
                                                     forms::WindowEvents& events) override;
     int Run() override;
     void Quit(int code) override;

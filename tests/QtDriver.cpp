@@ -48,7 +48,7 @@ public:
         uitest::click(widget(form, control));
     }
     void ClickBackground(std::string_view form, Point at) override {
-        QWidget& client = dynamic_cast<forms::qt::FormWindow&>(window(form)).client();
+        QWidget& client = dynamic_cast<forms::qt::FormWidget&>(window(form)).client();
         const QPoint point(at.x, at.y);
         ASSERT_EQ(client.childAt(point), nullptr); // nothing else lies there
         QTest::mouseClick(client.window()->windowHandle(), Qt::LeftButton, {},
@@ -89,7 +89,7 @@ public:
     }
     void Grow(std::string_view form, int width, int height) override {
         QWidget& w = window(form);
-        QWidget& client = dynamic_cast<forms::qt::FormWindow&>(w).client();
+        QWidget& client = dynamic_cast<forms::qt::FormWidget&>(w).client();
         const QSize want = client.size() + QSize(width, height);
         w.resize(w.size() + QSize(width, height));
         EXPECT_TRUE(QTest::qWaitFor([&] { return client.size() == want; })) << form;

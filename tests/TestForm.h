@@ -68,6 +68,7 @@ inline constexpr FaultyLayout FaultyLayouts[] = {
     {"TTestNoSuchLayout", "No layout is built in for the form class TTestNoSuchLayout"},
     {"../layouts/TTestGood", "No layout is built in for the form class ../layouts/TTestGood"},
     {"TTestBadPicture", "control \"Image1\": The JPEG picture cannot be read"},
+    {"TTestMissingIcon", "Layout of TTestMissingIcon: no icon \"NOSUCHICON\" is built in"},
 };
 
 } // namespace testforms

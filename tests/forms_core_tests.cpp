@@ -11,7 +11,9 @@
 #include "TestForm.h"
 #include "WindowRules.h"
 
+#include <fstream>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
 #include <string>
 #include <utility>
@@ -149,6 +151,17 @@ protected:
     fake::Window* main = nullptr;
 };
 
+// The backend gets the icon's .ico file as it is built in, and decodes it itself.
+TEST_F(Program, AWindowIsBuiltWithItsIconsFile) {
+    std::ifstream file(RESOURCES_FOLDER "/icons/MAINICON.ico", std::ios::binary);
+    const std::string ico{std::istreambuf_iterator<char>(file), {}};
+    ASSERT_FALSE(ico.empty());
+    EXPECT_TRUE(main->icon == ico);
+    testforms::TTestForm* plain = nullptr;
+    app.CreateForm(plain, "TTestGood");
+    EXPECT_TRUE(fake::window("TTestGood")->icon.empty()); // its layout names none
+}
+
 TEST_F(Program, AWindowHearsOnlyOfCaptionsAndColoursThatChange) {
     const std::string unchanged(zorvik::messages::NoChange);
     for (int press = 0; press < 8; ++press) {
@@ -175,21 +188,54 @@ TEST_F(Program, AboutIsModalAndClosesOnceWithItsOkButton) {
     main->Press("NextButton");
     int closes = -1;
     bool mainEnabledMeanwhile = true;
+    bool ownedByMain = false;
+    bool boxActiveAgain = false;
     platform.meanwhile.push_back([&] {
         fake::Window& box = *fake::window("TAboutBox");
         mainEnabledMeanwhile = main->enabled;
+        ownedByMain = box.owner == main;
+        main->Activate(); // a click on the main window: the box comes to the front again
+        boxActiveAgain = box.active && !main->active;
         box.Press("OKButton");
         closes = box.closes;
     });
     main->Choose("About1");
     EXPECT_EQ(closes, 1); // OKButtonClick and the modal result close it once between them
     EXPECT_FALSE(mainEnabledMeanwhile);
+    EXPECT_TRUE(ownedByMain);
+    EXPECT_TRUE(boxActiveAgain);
     EXPECT_TRUE(main->enabled);
     EXPECT_TRUE(main->active);
     EXPECT_EQ(fake::window("TAboutBox"), nullptr); // freed as soon as it closed
     EXPECT_EQ(app.FormCount(), 1u);
     EXPECT_EQ(control("ComNum").caption, "0"); // the scan is untouched
     EXPECT_TRUE(platform.boxes.empty());
+}
+
+// A modal window belongs to the one that was active, if any; nested, to the modal one below.
+TEST_F(FormsCore, AModalWindowIsOwnedByTheWindowThatWasActive) {
+    TTestForm* first = nullptr;
+    TTestForm* second = nullptr;
+    TTestForm* third = nullptr;
+    app.CreateForm(first, "TTestGood");
+    app.CreateForm(second, "TTestTwoButtons");
+    app.CreateForm(third, "TTestAnchors");
+    fake::Window& firstWindow = *fake::window("TTestGood");
+    fake::Window& secondWindow = *fake::window("TTestTwoButtons");
+    fake::Window& thirdWindow = *fake::window("TTestAnchors");
+    first->Show();
+    platform.meanwhile.push_back([&] { second->Close(); });
+    second->ShowModal(); // nothing active
+    EXPECT_EQ(secondWindow.owner, nullptr);
+
+    firstWindow.Activate();
+    platform.meanwhile.push_back([&] { third->ShowModal(); });
+    platform.meanwhile.push_back([&] { third->Close(); });
+    platform.meanwhile.push_back([&] { second->Close(); });
+    second->ShowModal();
+    EXPECT_EQ(secondWindow.owner, &firstWindow);
+    EXPECT_EQ(thirdWindow.owner, &secondWindow);
+    EXPECT_TRUE(firstWindow.active);
 }
 
 // The About panel shows the system's desktop colour only where both its texts, in the window

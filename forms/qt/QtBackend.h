@@ -39,6 +39,45 @@
 
 namespace forms::qt {
 
+// A form's window: its widget and the controls' widgets, built from the form's layout; the
+// labels and buttons are their own peers.
+class FormWindow : public WindowPeer {
+public:
+    FormWindow(const layout::Form& form, const Pictures& pictures, IconFile icon,
+               WindowEvents& events);
+    ~FormWindow() override;
+
+    // What the widget does as it is.
+    void Close() override { m_window->close(); }
+    bool IsEnabled() const override { return m_window->isEnabled(); }
+    void SetEnabled(bool enabled) override { m_window->setEnabled(enabled); }
+    bool IsActive() const override { return m_window->isActiveWindow(); }
+    void Activate() override { m_window->activateWindow(); }
+
+    LabelPeer* Label(std::string_view name) override;
+    ButtonPeer* Button(std::string_view name) override;
+    void Show() override;
+    void ShowModal(WindowPeer* owner) override;
+    void EndModal() override;
+
+private:
+    void build(const layout::Form& form, const Pictures& pictures);
+    void show(const FormWidget* owner);
+    void menu(const layout::Form& form);
+    void controls(const std::vector<layout::Control>& controls, QWidget& parent,
+                  const Pictures& pictures);
+    QWidget& widget(const layout::Control& c, QWidget& parent, const Pictures& pictures);
+    void focusOrder(const layout::Form& form);
+
+    WindowEvents& m_events;
+    bool m_centred = false;
+    std::unique_ptr<FormWidget> m_window;
+    // The widgets' parents own them.
+    std::map<std::string, qt::Label*, std::less<>> m_labels;
+    std::map<std::string, qt::Button*, std::less<>> m_buttons;
+    QPointer<QEventLoop> m_modalLoop;
+};
+
 class QtPlatform : public Platform {
 public:
     explicit QtPlatform(const Identity& identity);
@@ -47,7 +86,7 @@ public:
     std::string ExecutableName() const override { return m_name; }
     std::optional<std::string> BuiltInFile(const BuiltInKey& key) const override;
     std::unique_ptr<WindowPeer> CreateWindow(const layout::Form& form, const Pictures& pictures,
-                                             WindowEvents& events) override;
+                                             IconFile icon, WindowEvents& events) override;
     int Run() override;
     void Quit(int code) override;
     void ShowError(const std::string& title, const std::string& text) override;
@@ -55,62 +94,6 @@ public:
 private:
     std::string m_name;
     std::unique_ptr<QApplication> m_qt;
-};
-
-// A label's and a button's peers: what the core changes of their widgets.
-class QtLabelPeer : public LabelPeer {
-public:
-    explicit QtLabelPeer(qt::Label& label);
-    void SetCaption(std::string_view text) override;
-    void SetFontColour(zorvik::TColor colour) override;
-
-private:
-    qt::Label& m_label;
-};
-
-class QtButtonPeer : public ButtonPeer {
-public:
-    explicit QtButtonPeer(qt::Button& button);
-    void SetCaption(std::string_view text) override;
-    void SetEnabled(bool enabled) override;
-
-private:
-    qt::Button& m_button;
-};
-
-// A form's window: the window and its controls built from the form's layout, and the peers
-// through which the core changes them.
-class QtWindow : public WindowPeer {
-public:
-    QtWindow(const layout::Form& form, const Pictures& pictures, WindowEvents& events);
-    ~QtWindow() override;
-
-    LabelPeer* Label(std::string_view name) override;
-    ButtonPeer* Button(std::string_view name) override;
-    void Show() override;
-    void Close() override;
-    bool IsEnabled() const override;
-    void SetEnabled(bool enabled) override;
-    bool IsActive() const override;
-    void Activate() override;
-    void ShowModal() override;
-    void EndModal() override;
-
-private:
-    void build(const layout::Form& form, const Pictures& pictures);
-    void menu(const layout::Form& form);
-    void controls(const std::vector<layout::Control>& controls, QWidget& parent,
-                  const Pictures& pictures);
-    QWidget& widget(const layout::Control& c, QWidget& parent, const Pictures& pictures);
-    void tabOrder(const layout::Form& form);
-
-    WindowEvents& m_events;
-    bool m_centred = false;
-    std::unique_ptr<FormWindow> m_window;
-    std::map<std::string, std::unique_ptr<QtLabelPeer>, std::less<>> m_labels;
-    std::map<std::string, std::unique_ptr<QtButtonPeer>, std::less<>> m_buttons;
-    std::map<const layout::Control*, QWidget*> m_widgets;
-    QPointer<QEventLoop> m_modalLoop;
 };
 
 } // namespace forms::qt

@@ -130,9 +130,10 @@ std::optional<std::string> QtPlatform::BuiltInFile(const BuiltInKey& key) const 
     return file.readAll().toStdString();
 }
 
-std::unique_ptr<WindowPeer>
-QtPlatform::CreateWindow(const layout::Form& form, const Pictures& pictures, WindowEvents& events) {
-    return std::make_unique<QtWindow>(form, pictures, events);
+std::unique_ptr<WindowPeer> QtPlatform::CreateWindow(const layout::Form& form,
+                                                     const Pictures& pictures, IconFile icon,
+                                                     WindowEvents& events) {
+    return std::make_unique<FormWindow>(form, pictures, icon, events);
 }
 
 int QtPlatform::Run() {

@@ -2,9 +2,11 @@
 #include "QtBackend.h"
 
 #include <QApplication>
-#include <QHash>
+#include <QBuffer>
 #include <QIcon>
+#include <QImageReader>
 #include <QMenuBar>
+#include <QWindow>
 #include <algorithm>
 
 namespace forms::qt {
@@ -20,13 +22,19 @@ QFont fontOf(const layout::Font& f) {
     return font;
 }
 
-// Each built-in icon is decoded once and shared by every form that shows it.
-QIcon builtInIcon(const std::string& name) {
-    static QHash<QString, QIcon> loaded;
-    const QString path = QStringLiteral(":/icons/%1.ico").arg(toQString(name));
-    if (!loaded.contains(path))
-        loaded.insert(path, QIcon(path));
-    return loaded.value(path);
+// Every image of the .ico file, each of its size and depth.
+QIcon iconOf(IconFile file) {
+    QByteArray data =
+        QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()), qsizetype(file.size()));
+    QBuffer buffer(&data);
+    QImageReader reader(&buffer, "ico");
+    QIcon icon;
+    do {
+        const QImage image = reader.read();
+        if (!image.isNull())
+            icon.addPixmap(QPixmap::fromImage(image));
+    } while (reader.jumpToNextImage());
+    return icon;
 }
 
 QImage toQImage(const Bitmap& bitmap) {
@@ -49,29 +57,25 @@ Panel::Bevel bevelOf(layout::Bevel bevel) {
     return Panel::Bevel::None;
 }
 
-// Another form's window already on the screen, whose frame this one's will be like.
-const QWidget* framedLike(const QWidget& window) {
-    for (const QWidget* other : QApplication::topLevelWidgets())
-        if (other != &window && other->isVisible() && dynamic_cast<const FormWindow*>(other))
-            return other;
-    return nullptr;
-}
-
 } // namespace
 
-QtWindow::QtWindow(const layout::Form& form, const Pictures& pictures, WindowEvents& events)
+FormWindow::FormWindow(const layout::Form& form, const Pictures& pictures, IconFile icon,
+                       WindowEvents& events)
     : m_events(events)
-    , m_window(std::make_unique<FormWindow>([&events] { events.Closed(); })) {
+    , m_window(std::make_unique<FormWidget>([&events] { events.Closed(); },
+                                            [&events] { events.Activated(); })) {
     build(form, pictures);
+    if (!icon.empty())
+        m_window->setWindowIcon(iconOf(icon));
 }
 
-QtWindow::~QtWindow() {
+FormWindow::~FormWindow() {
     if (m_modalLoop)
         m_modalLoop->quit();
 }
 
-void QtWindow::build(const layout::Form& form, const Pictures& pictures) {
-    FormWindow& window = *m_window;
+void FormWindow::build(const layout::Form& form, const Pictures& pictures) {
+    FormWidget& window = *m_window;
     window.setObjectName(toQString(form.className));
     window.setWindowTitle(toQString(form.caption));
 
@@ -85,9 +89,6 @@ void QtWindow::build(const layout::Form& form, const Pictures& pictures) {
     if (form.maximizeBox)
         flags |= Qt::WindowMaximizeButtonHint;
     window.setWindowFlags(flags);
-
-    if (!form.icon.empty())
-        window.setWindowIcon(builtInIcon(form.icon));
 
     window.setFont(fontOf(form.font));
     setBackground(window, form.colour);
@@ -109,10 +110,10 @@ void QtWindow::build(const layout::Form& form, const Pictures& pictures) {
     m_centred = form.position == layout::Position::ScreenCenter;
     if (!m_centred)
         window.move(form.left, form.top);
-    tabOrder(form);
+    focusOrder(form);
 }
 
-void QtWindow::menu(const layout::Form& form) {
+void FormWindow::menu(const layout::Form& form) {
     auto* bar = new QMenuBar(m_window.get());
     bar->setObjectName(toQString(form.menuBarName));
     // Menus keep the system's font, not the form's.
@@ -130,8 +131,8 @@ void QtWindow::menu(const layout::Form& form) {
     m_window->setMenuBar(bar);
 }
 
-void QtWindow::controls(const std::vector<layout::Control>& controls, QWidget& parent,
-                        const Pictures& pictures) {
+void FormWindow::controls(const std::vector<layout::Control>& controls, QWidget& parent,
+                          const Pictures& pictures) {
     for (const layout::Control& c : controls) {
         QWidget& w = widget(c, parent, pictures);
         w.setObjectName(toQString(c.name));
@@ -143,18 +144,17 @@ void QtWindow::controls(const std::vector<layout::Control>& controls, QWidget& p
             new Anchor(w, c);
         if (auto* label = dynamic_cast<qt::Label*>(&w)) {
             label->setWordWrap(c.wordWrap);
-            label->setCaption(toQString(c.caption));
+            label->SetCaption(c.caption);
         }
-        m_widgets.emplace(&c, &w);
         this->controls(c.controls, w, pictures);
     }
 }
 
-QWidget& QtWindow::widget(const layout::Control& c, QWidget& parent, const Pictures& pictures) {
+QWidget& FormWindow::widget(const layout::Control& c, QWidget& parent, const Pictures& pictures) {
     switch (c.kind) {
     case layout::ControlClass::Label: {
         auto* label = new qt::Label(parent);
-        m_labels.emplace(c.name, std::make_unique<QtLabelPeer>(*label));
+        m_labels.emplace(c.name, label);
         return *label;
     }
     case layout::ControlClass::Button: {
@@ -162,13 +162,10 @@ QWidget& QtWindow::widget(const layout::Control& c, QWidget& parent, const Pictu
         button->setText(toQString(c.caption));
         if (c.cursor == layout::Cursor::HandPoint)
             button->setCursor(Qt::PointingHandCursor);
-        if (c.isDefault) {
-            button->setDefault(true);
-            m_window->setDefaultButton(button);
-        }
+        button->setDefault(c.isDefault);
         QObject::connect(button, &QPushButton::clicked, button,
                          [this, &c] { m_events.Clicked(c); });
-        m_buttons.emplace(c.name, std::make_unique<QtButtonPeer>(*button));
+        m_buttons.emplace(c.name, button);
         return *button;
     }
     case layout::ControlClass::Panel: {
@@ -178,104 +175,65 @@ QWidget& QtWindow::widget(const layout::Control& c, QWidget& parent, const Pictu
         break;
     }
     const auto picture = pictures.find(c.name);
-    auto* box = new PictureBox(
+    auto* image = new Image(
         parent, picture == pictures.end() ? QImage() : toQImage(picture->second), c.stretch);
     // What screen readers call the picture, which has no text of its own.
-    box->setAccessibleName(toQString(c.hint));
-    return *box;
+    image->setAccessibleName(toQString(c.hint));
+    return *image;
 }
 
-void QtWindow::tabOrder(const layout::Form& form) {
-    std::vector<QWidget*> order;
-    for (const layout::Control* c : layout::TabOrder(form))
-        order.push_back(m_widgets.at(c));
-    for (std::size_t i = 1; i < order.size(); ++i)
-        QWidget::setTabOrder(order[i - 1], order[i]);
-    // The first control that takes the focus has it when the window opens.
-    const auto first = std::find_if(order.begin(), order.end(), [](const QWidget* w) {
-        return (w->focusPolicy() & Qt::TabFocus) != 0;
-    });
-    if (first != order.end())
-        (*first)->setFocus(Qt::TabFocusReason);
+void FormWindow::focusOrder(const layout::Form& form) {
+    const std::vector<const layout::Control*> order = rules::FocusOrder(form);
+    for (const layout::Control* c : order)
+        m_window->addFocusStop(*m_buttons.at(c->name), c->isDefault);
+    if (!order.empty())
+        m_buttons.at(order.front()->name)->setFocus(Qt::TabFocusReason);
 }
 
 namespace {
 template <class Peer, class Peers> Peer* find(const Peers& peers, std::string_view name) {
     const auto found = peers.find(name);
-    return found == peers.end() ? nullptr : found->second.get();
+    return found == peers.end() ? nullptr : found->second;
 }
 } // namespace
 
-LabelPeer* QtWindow::Label(std::string_view name) {
+LabelPeer* FormWindow::Label(std::string_view name) {
     return find<LabelPeer>(m_labels, name);
 }
 
-ButtonPeer* QtWindow::Button(std::string_view name) {
+ButtonPeer* FormWindow::Button(std::string_view name) {
     return find<ButtonPeer>(m_buttons, name);
 }
 
-QtLabelPeer::QtLabelPeer(qt::Label& label)
-    : m_label(label) {}
-
-void QtLabelPeer::SetCaption(std::string_view text) {
-    m_label.setCaption(toQString(text));
+void FormWindow::Show() {
+    show(nullptr);
 }
 
-void QtLabelPeer::SetFontColour(zorvik::TColor colour) {
-    setFontColour(m_label, colour);
-}
-
-QtButtonPeer::QtButtonPeer(qt::Button& button)
-    : m_button(button) {}
-
-void QtButtonPeer::SetCaption(std::string_view text) {
-    m_button.setText(toQString(text));
-}
-
-void QtButtonPeer::SetEnabled(bool enabled) {
-    if (!enabled && m_button.hasFocus())
-        m_button.window()->setFocus(Qt::OtherFocusReason);
-    m_button.setEnabled(enabled);
-}
-
-void QtWindow::Show() {
+// A window shown for an owner is framed as the owner is, as far as that is known before its
+// own frame is.
+void FormWindow::show(const FormWidget* owner) {
     if (m_centred)
-        m_window->centreOnScreen(framedLike(*m_window));
+        m_window->centreOnScreen(owner);
     m_window->show();
     m_window->raise();
     m_window->activateWindow();
 }
 
-void QtWindow::Close() {
-    m_window->close();
-}
-
-bool QtWindow::IsEnabled() const {
-    return m_window->isEnabled();
-}
-
-void QtWindow::SetEnabled(bool enabled) {
-    m_window->setEnabled(enabled);
-}
-
-bool QtWindow::IsActive() const {
-    return m_window->isActiveWindow();
-}
-
-void QtWindow::Activate() {
-    m_window->activateWindow();
-}
-
-void QtWindow::ShowModal() {
+void FormWindow::ShowModal(WindowPeer* owner) {
     QEventLoop loop;
     m_modalLoop = &loop;
-    // Qt takes the modality only from a window that is not shown yet.
-    m_window->setWindowModality(Qt::ApplicationModal);
-    Show();
+    const FormWidget* ownerWindow =
+        owner ? dynamic_cast<FormWindow&>(*owner).m_window.get() : nullptr;
+    // Transient for its owner, which the window manager then keeps it above; made native for
+    // that. Which windows take input meanwhile is the core's to say.
+    m_window->winId();
+    m_window->windowHandle()->setTransientParent(ownerWindow ? ownerWindow->windowHandle()
+                                                             : nullptr);
+    show(ownerWindow);
     loop.exec(QEventLoop::DialogExec);
 }
 
-void QtWindow::EndModal() {
+void FormWindow::EndModal() {
     if (m_modalLoop)
         m_modalLoop->quit();
 }

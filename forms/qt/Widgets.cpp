@@ -1,5 +1,6 @@
 #include "Widgets.h"
 
+#include "Looks.h"
 #include "WindowRules.h"
 #include "X11Frame.h"
 
@@ -13,21 +14,42 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <climits>
+#include <optional>
 
 namespace forms::qt {
 
-bool isPlainEnter(const QKeyEvent& event) {
-    const bool enter = event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
-    const auto modifiers = event.modifiers() & ~Qt::KeypadModifier;
-    return enter && modifiers == Qt::NoModifier;
+namespace {
+
+rules::KeyStroke strokeOf(const QKeyEvent& event) {
+    rules::Key key = rules::Key::Other;
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        key = rules::Key::Enter;
+        break;
+    case Qt::Key_Space:
+        key = rules::Key::Space;
+        break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: // Shift+Tab, with Shift among the modifiers
+        key = rules::Key::Tab;
+        break;
+    default:
+        break;
+    }
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    return {key, modifiers.testFlag(Qt::ShiftModifier), modifiers.testFlag(Qt::ControlModifier),
+            modifiers.testFlag(Qt::AltModifier), modifiers.testFlag(Qt::MetaModifier)};
 }
+
+} // namespace
 
 void installAccessibleForms() {
     QAccessible::installFactory([](const QString&, QObject* object) -> QAccessibleInterface* {
         // A picture is an image to screen readers, not the filler that a plain widget is.
-        if (auto* picture = dynamic_cast<PictureBox*>(object))
+        if (auto* picture = dynamic_cast<Image*>(object))
             return new QAccessibleWidget(picture, QAccessible::Graphic);
-        auto* window = dynamic_cast<FormWindow*>(object);
+        auto* window = dynamic_cast<FormWidget*>(object);
         if (!window)
             return nullptr;
         const bool dialog = (window->windowFlags() & Qt::WindowType_Mask) == Qt::Dialog;
@@ -35,8 +57,9 @@ void installAccessibleForms() {
     });
 }
 
-FormWindow::FormWindow(std::function<void()> onClose)
+FormWidget::FormWidget(std::function<void()> onClose, std::function<void()> onActivated)
     : m_onClose(std::move(onClose))
+    , m_onActivated(std::move(onActivated))
     , m_layout(new QVBoxLayout(this))
     , m_client(new QWidget(this)) {
     m_layout->setContentsMargins(0, 0, 0, 0);
@@ -47,20 +70,54 @@ FormWindow::FormWindow(std::function<void()> onClose)
     setFocusPolicy(Qt::NoFocus);
 }
 
-void FormWindow::setMenuBar(QMenuBar* menuBar) {
+void FormWidget::setMenuBar(QMenuBar* menuBar) {
     m_menuBar = menuBar;
     m_layout->setMenuBar(menuBar);
 }
 
-void FormWindow::keyPressEvent(QKeyEvent* event) {
-    if (isPlainEnter(*event) && m_defaultButton && m_defaultButton->isEnabled()) {
-        m_defaultButton->click();
-        return;
-    }
-    QWidget::keyPressEvent(event);
+void FormWidget::addFocusStop(QPushButton& button, bool isDefault) {
+    m_stops.push_back({&button, isDefault});
+    button.installEventFilter(this);
 }
 
-void FormWindow::closeEvent(QCloseEvent* event) {
+bool FormWidget::answer(const QKeyEvent& event) {
+    std::vector<rules::FocusStop> stops;
+    std::optional<std::size_t> focused;
+    for (const FocusStop& stop : m_stops) {
+        if (stop.button == focusWidget())
+            focused = stops.size();
+        stops.push_back({stop.button->isEnabled(), stop.button->isVisible(), stop.isDefault});
+    }
+    const rules::KeyStroke stroke = strokeOf(event);
+    const rules::KeyAnswer answer = rules::AnswerKey(stroke, stops, focused);
+    if (answer.press)
+        m_stops[*answer.press].button->click();
+    if (answer.focus)
+        m_stops[*answer.focus].button->setFocus(stroke.shift ? Qt::BacktabFocusReason
+                                                             : Qt::TabFocusReason);
+    return answer.spent;
+}
+
+// Keys come to the window when the focus is on no button, or when the button lets them go on.
+bool FormWidget::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress && answer(*static_cast<QKeyEvent*>(event)))
+        return true;
+    return QWidget::event(event);
+}
+
+bool FormWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress)
+        return answer(*static_cast<QKeyEvent*>(event));
+    return QWidget::eventFilter(watched, event);
+}
+
+void FormWidget::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        m_onActivated();
+}
+
+void FormWidget::closeEvent(QCloseEvent* event) {
     event->accept();
     m_awaitingFrame = false;
     m_onClose();
@@ -76,7 +133,7 @@ QMargins frameOf(const QWidget& window) {
 }
 } // namespace
 
-void FormWindow::centreOnScreen(const QWidget* like) {
+void FormWidget::centreOnScreen(const QWidget* like) {
     if (const auto promised = promisedFrame(*this))
         m_frameGuess = *promised;
     else
@@ -85,7 +142,7 @@ void FormWindow::centreOnScreen(const QWidget* like) {
     centre(m_frameGuess);
 }
 
-void FormWindow::centre(const QMargins& frame) {
+void FormWidget::centre(const QMargins& frame) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QSize size = this->size().grownBy(frame);
     const layout::Rect placed = rules::CentredFrame(
@@ -96,7 +153,7 @@ void FormWindow::centre(const QMargins& frame) {
     setGeometry(QRect(QPoint(placed.left + frame.left(), placed.top + frame.top()), this->size()));
 }
 
-void FormWindow::moveEvent(QMoveEvent* event) {
+void FormWidget::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     if (!m_awaitingFrame)
         return;
@@ -117,9 +174,13 @@ Label::Label(QWidget& parent)
     setIndent(0);
 }
 
-void Label::setCaption(const QString& text) {
-    setText(text);
+void Label::SetCaption(std::string_view text) {
+    setText(toQString(text));
     fitToText();
+}
+
+void Label::SetFontColour(zorvik::TColor colour) {
+    setFontColour(*this, colour);
 }
 
 void Label::fitToText() {
@@ -139,15 +200,15 @@ Button::Button(QWidget& parent)
     setAutoDefault(false);
 }
 
-void Button::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (!enter) {
-        QPushButton::keyPressEvent(event);
-    } else if (isPlainEnter(*event)) {
-        click();
-    } else {
-        event->ignore(); // Shift+Enter and the like press nothing
-    }
+void Button::SetCaption(std::string_view text) {
+    setText(toQString(text));
+}
+
+void Button::SetEnabled(bool enabled) {
+    // Disabled, the button could not keep the focus; the window takes it rather than nobody.
+    if (!enabled && hasFocus())
+        window()->setFocus(Qt::OtherFocusReason);
+    setEnabled(enabled);
 }
 
 Panel::Panel(QWidget& parent, Bevel outer, Bevel inner)
@@ -177,12 +238,12 @@ void Panel::paintEvent(QPaintEvent*) {
     }
 }
 
-PictureBox::PictureBox(QWidget& parent, QImage picture, bool stretch)
+Image::Image(QWidget& parent, QImage picture, bool stretch)
     : QWidget(&parent)
     , m_picture(std::move(picture))
     , m_stretch(stretch) {}
 
-void PictureBox::paintEvent(QPaintEvent*) {
+void Image::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     if (m_stretch)

@@ -2,6 +2,7 @@
 
 // The Qt widgets behind a form's window and controls. Private to the Qt backend.
 
+#include "Backend.h"
 #include "Layout.h"
 #include "WindowRules.h"
 
@@ -11,6 +12,7 @@
 #include <QPushButton>
 #include <QWidget>
 #include <functional>
+#include <vector>
 
 class QMenuBar;
 class QVBoxLayout;
@@ -19,16 +21,18 @@ namespace forms::qt {
 
 // A form's top-level window: an optional menu bar above a client area in which the controls
 // sit at their designed pixel positions.
-class FormWindow : public QWidget {
+class FormWidget : public QWidget {
 public:
-    // onClose runs when the window has closed, by close() or by its close box.
-    explicit FormWindow(std::function<void()> onClose);
+    // onClose runs when the window has closed, by close() or by its close box; onActivated when
+    // it has become the active window.
+    FormWidget(std::function<void()> onClose, std::function<void()> onActivated);
 
     QWidget& client() const { return *m_client; }
     QMenuBar* menuBar() const { return m_menuBar; }
     void setMenuBar(QMenuBar* menuBar);
-    // Pressed by Enter (without Shift, Ctrl or Alt) wherever the focus is.
-    void setDefaultButton(QPushButton* button) { m_defaultButton = button; }
+    // The next of the buttons that take the focus, in the tab order; the keys that the window's
+    // rules answer reach the window before the button.
+    void addFocusStop(QPushButton& button, bool isDefault);
     // Centres the window, frame included, on the primary screen, never beyond its top left
     // corner. The window manager frames a window only once it is shown: until then its frame
     // is the one the manager promises where it says, else taken to be like that of `like`, if
@@ -37,20 +41,30 @@ public:
     void centreOnScreen(const QWidget* like);
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
 
 private:
+    struct FocusStop {
+        QPushButton* button;
+        bool isDefault;
+    };
+
     std::function<void()> m_onClose;
+    std::function<void()> m_onActivated;
     QVBoxLayout* m_layout;
     QWidget* m_client;
     QMenuBar* m_menuBar = nullptr;
-    QPushButton* m_defaultButton = nullptr;
+    std::vector<FocusStop> m_stops;
     QMargins m_frameGuess;
     bool m_awaitingFrame = false;
 
     void centre(const QMargins& frame);
+    // Does what the window's rules answer to a key; false where the key goes on as Qt has it.
+    bool answer(const QKeyEvent& event);
 };
 
 // Lets screen readers tell a form's window for a window or a dialog, not a plain pane, and a
@@ -59,20 +73,20 @@ void installAccessibleForms();
 
 // An opaque label that sizes itself to its text, keeping its left and top edges; a label
 // that wraps its words keeps its width, unless a word is wider, and fits its height.
-class Label : public QLabel {
+class Label : public QLabel, public LabelPeer {
 public:
     explicit Label(QWidget& parent);
-    void setCaption(const QString& text);
+    void SetCaption(std::string_view text) override;
+    void SetFontColour(zorvik::TColor colour) override;
     void fitToText();
 };
 
-// A push button that Enter presses as well as Space.
-class Button : public QPushButton {
+// A push button whose default frame stays where the layout puts it.
+class Button : public QPushButton, public ButtonPeer {
 public:
     explicit Button(QWidget& parent);
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override;
+    void SetCaption(std::string_view text) override;
+    void SetEnabled(bool enabled) override;
 };
 
 // A panel filled with its colour inside two one-pixel bevels.
@@ -89,9 +103,9 @@ private:
 };
 
 // Draws a picture at its own size or stretched to the bounds, without smoothing.
-class PictureBox : public QWidget {
+class Image : public QWidget {
 public:
-    PictureBox(QWidget& parent, QImage picture, bool stretch);
+    Image(QWidget& parent, QImage picture, bool stretch);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -115,8 +129,5 @@ private:
     const layout::Control& m_layout;
     rules::Gaps m_gaps;
 };
-
-// Enter or Return with no modifier but the keypad's.
-bool isPlainEnter(const QKeyEvent& event);
 
 } // namespace forms::qt

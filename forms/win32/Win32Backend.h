@@ -7,8 +7,9 @@
 // [X] Platform: the executable's name (GetModuleFileNameW), the event loop (GetMessageW,
 //     waiting without polling), Quit, the error box (MessageBoxW, OK and the stop icon, in
 //     front), failures in the system's words (FormatMessageW), built-in files from the
-//     executable's resources (RCDATA named by the key's path, icons as RT_GROUP_ICON named by
-//     the icon's name), UTF-8 texts as UTF-16.
+//     executable's resources (RCDATA named by the key's path; an icon's .ico file made again
+//     from its RT_GROUP_ICON, named by the icon's name, and its RT_ICON images), UTF-8 texts
+//     as UTF-16.
 // [X] Windows: a sizeable frame with the layout's minimise and maximise boxes, or a fixed dialog
 //     frame with a close box only; at the designed place or centred with the frame on the
 //     primary monitor; the layout's client size below the menu bar; the icon as large and
@@ -63,9 +64,17 @@ namespace forms::win32 {
 std::wstring Wide(std::string_view utf8);
 std::string Utf8(std::wstring_view wide);
 
-// A built-in file from the executable's resources: an icon group named by the icon, raw data
-// named by its path otherwise.
+// A built-in file from the executable's resources: an icon's .ico file from the icon group
+// named by the icon and its images, raw data named by its path otherwise.
 std::optional<std::string> BuiltInResource(const BuiltInKey& key);
+// A resource's bytes, or nothing where the executable has no such resource.
+std::optional<std::string> Resource(const wchar_t* name, const wchar_t* type);
+
+// The .ico file that windres made an icon group and its images of.
+std::optional<std::string> IconFileResource(const std::wstring& name);
+// The image of an .ico file that the system takes for the size, made that size; null where the
+// file has none.
+HICON IconOfSize(const std::vector<std::uint8_t>& ico, int width, int height);
 
 // What the system says of an error code, without its line break.
 std::string SystemErrorText(DWORD error);
@@ -113,53 +122,125 @@ private:
     int m_height = 0;
 };
 
-// A control's child window; the peer of a label or a button.
-class ControlWindow : public LabelPeer, public ButtonPeer {
+// A control's child window, what every kind of control has: its place, kept at each density and
+// by its anchors. Each kind makes the window, of its class and style; it goes with the control.
+class ControlWindow {
 public:
-    ControlWindow(FormWindow& form, const layout::Control& layout, HWND parent,
-                  const Bitmap* picture);
-    ~ControlWindow();
+    virtual ~ControlWindow();
     ControlWindow(const ControlWindow&) = delete;
     ControlWindow& operator=(const ControlWindow&) = delete;
-
-    void SetCaption(std::string_view text) override;
-    void SetFontColour(zorvik::TColor colour) override;
-    void SetEnabled(bool enabled) override;
 
     HWND Handle() const { return m_hwnd; }
     const layout::Control& Layout() const { return m_layout; }
     FormWindow& Form() const { return m_form; }
-    bool IsButton() const { return m_layout.kind == layout::ControlClass::Button; }
 
     // The control of one of our child windows, or null.
     static ControlWindow* Of(HWND hwnd);
-    // Registers the window classes of panels and images.
-    static void RegisterClasses(HINSTANCE instance);
-    static void UnregisterClasses(HINSTANCE instance);
 
-    // Colours a label for WM_CTLCOLORSTATIC: its font colour on its own background.
-    HBRUSH ColourLabel(HDC dc) const;
-    // Placed, sized and given its font again at another density of its window, which has it now.
-    void Rescale(int fromDpi, int toDpi);
+    // Placed and sized again at another density of its window, which has it now.
+    virtual void Rescale(int fromDpi, int toDpi);
     // Keeps the anchored edges at their distance from the parent's, once it has this size.
     void FollowParent(int width, int height);
 
-private:
-    // The window procedure of panels and images.
-    static LRESULT CALLBACK proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
-    void build(const Bitmap* picture);
-    void paint(HDC dc) const;
-    void fitToText();
-    void makePicture(const Bitmap& picture);
+protected:
+    ControlWindow(FormWindow& form, const layout::Control& layout, HWND parent,
+                  const wchar_t* windowClass, DWORD style, DWORD exStyle = 0);
+    // What the kind does once its anchors have moved an edge.
+    virtual void followed() {}
 
     FormWindow& m_form;
     const layout::Control& m_layout;
     HWND m_hwnd = nullptr;
+
+private:
+    rules::Gaps m_gaps;
+};
+
+// A label or a button: a native control's text, in the layout's font or one that has every
+// character of it.
+class TextWindow : public ControlWindow {
+public:
+    void Rescale(int fromDpi, int toDpi) override;
+
+protected:
+    TextWindow(FormWindow& form, const layout::Control& layout, HWND parent,
+               const wchar_t* windowClass, DWORD style);
+    void setText(std::string_view text);
+
     HFONT m_font = nullptr;
     std::wstring m_caption;
+
+private:
+    void setFont();
+};
+
+// A STATIC window, so that screen readers read it; '&' is a letter like any.
+class Label : public TextWindow, public LabelPeer {
+public:
+    Label(FormWindow& form, const layout::Control& layout, HWND parent);
+
+    void SetCaption(std::string_view text) override;
+    void SetFontColour(zorvik::TColor colour) override;
+    // Colours it for WM_CTLCOLORSTATIC: its font colour on its own background.
+    HBRUSH Colour(HDC dc) const;
+    void Rescale(int fromDpi, int toDpi) override;
+
+protected:
+    void followed() override;
+
+private:
+    void fitToText();
+
     zorvik::TColor m_fontColour;
-    rules::Gaps m_gaps;
-    // Images: the picture as a top-down BGR DIB, its rows padded to four bytes.
+};
+
+// A BUTTON window, whose default frame follows the focus.
+class Button : public TextWindow, public ButtonPeer {
+public:
+    Button(FormWindow& form, const layout::Control& layout, HWND parent);
+
+    void SetCaption(std::string_view text) override;
+    void SetEnabled(bool enabled) override;
+};
+
+// A control of a window class of the backend's own, which paints itself: a panel or an image.
+class PaintedWindow : public ControlWindow {
+public:
+    static void RegisterClasses(HINSTANCE instance);
+    static void UnregisterClasses(HINSTANCE instance);
+
+protected:
+    using ControlWindow::ControlWindow;
+    virtual void paint(HDC dc) const = 0;
+    // Whether what it paints covers it all, so that no background is filled first.
+    virtual bool coversBackground() const { return false; }
+
+private:
+    static LRESULT CALLBACK proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+};
+
+// Filled with its colour inside its two bevels (DrawEdge), and holds controls as its form does.
+class Panel : public PaintedWindow {
+public:
+    Panel(FormWindow& form, const layout::Control& layout, HWND parent);
+
+protected:
+    void paint(HDC dc) const override;
+};
+
+// The decoded picture, stretched without smoothing or at its own size; none without a picture.
+class Image : public PaintedWindow {
+public:
+    Image(FormWindow& form, const layout::Control& layout, HWND parent, const Bitmap* picture);
+
+protected:
+    void paint(HDC dc) const override;
+    bool coversBackground() const override;
+
+private:
+    void makePicture(const Bitmap& picture);
+
+    // The picture as a top-down BGR DIB, its rows padded to four bytes.
     BITMAPINFO m_info{};
     std::vector<BYTE> m_bits;
 };
@@ -167,7 +248,8 @@ private:
 // A form's top-level window with all its controls.
 class FormWindow : public WindowPeer {
 public:
-    FormWindow(const layout::Form& form, const Pictures& pictures, WindowEvents& events);
+    FormWindow(const layout::Form& form, const Pictures& pictures, IconFile icon,
+               WindowEvents& events);
     ~FormWindow() override;
     FormWindow(const FormWindow&) = delete;
     FormWindow& operator=(const FormWindow&) = delete;
@@ -182,7 +264,7 @@ public:
     void SetEnabled(bool enabled) override;
     bool IsActive() const override;
     void Activate() override;
-    void ShowModal() override;
+    void ShowModal(WindowPeer* owner) override;
     void EndModal() override;
 
     HWND Handle() const { return m_hwnd; }
@@ -201,15 +283,15 @@ public:
     // Fills a window of this form with a colour, as its background.
     void Fill(HWND hwnd, HDC dc, zorvik::TColor colour);
 
-    // Enter and Tab, before the message reaches the focused control; true when handled.
+    // A key, before the message reaches the focused control, as the window's rules answer it;
+    // false where the message goes on.
     bool HandleKey(WPARAM key);
     // What a form and a panel do alike for the controls they hold.
     bool HandleChildMessage(HWND parent, UINT message, WPARAM wParam, LPARAM lParam,
                             LRESULT& result);
     // The focus moves to the window itself, as when its focused control is disabled.
     void FocusWindow();
-    // The button that Enter presses wears the default frame: the focused one, or with the focus
-    // on no button the form's default one, as the dialog manager does.
+    // The button that Enter is for wears the default frame, as the dialog manager does it.
     void MarkDefault(HWND focusedButton);
 
 private:
@@ -222,7 +304,11 @@ private:
     void rescale(int dpi, const RECT& suggested);
     void addControls(const std::vector<layout::Control>& controls, HWND parent,
                      const Pictures& pictures);
-    void moveFocus(int step);
+    std::unique_ptr<ControlWindow> makeControl(const layout::Control& control, HWND parent,
+                                               const Pictures& pictures);
+    // The buttons that take the focus as they are now, and which of them has this window.
+    std::vector<rules::FocusStop> focusStops() const;
+    std::optional<std::size_t> stopAt(HWND hwnd) const;
     void centre();
     void closed();
     void destroy();
@@ -234,9 +320,9 @@ private:
     int m_dpi = 96;
     std::vector<const layout::MenuItem*> m_menuItems; // by command id, from 1
     std::vector<std::unique_ptr<ControlWindow>> m_controls;
-    std::vector<HWND> m_tabStops;
-    HWND m_default = nullptr;
-    HWND m_focus = nullptr; // kept while the window is inactive
+    std::vector<win32::Button*> m_stops; // in the focus order
+    HWND m_focus = nullptr;              // kept while the window is inactive
+    std::vector<BYTE> m_icon;            // the .ico file, made again at each density
     HICON m_bigIcon = nullptr;
     HICON m_smallIcon = nullptr;
     struct FontKey {

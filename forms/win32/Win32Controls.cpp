@@ -84,92 +84,33 @@ const std::uint32_t* Scratch::Surface(int width, int height) {
     return static_cast<const std::uint32_t*>(m_bits);
 }
 
-void ControlWindow::RegisterClasses(HINSTANCE instance) {
-    for (const wchar_t* name : {PanelClass, ImageClass})
-        RegisterWindowClass(instance, &ControlWindow::proc, name);
-}
-
-void ControlWindow::UnregisterClasses(HINSTANCE instance) {
-    for (const wchar_t* name : {PanelClass, ImageClass})
-        UnregisterWindowClass(instance, name);
-}
-
 ControlWindow* ControlWindow::Of(HWND hwnd) {
     return hwnd ? static_cast<ControlWindow*>(GetPropW(hwnd, ControlProperty)) : nullptr;
 }
 
 ControlWindow::ControlWindow(FormWindow& form, const layout::Control& layout, HWND parent,
-                             const Bitmap* picture)
+                             const wchar_t* windowClass, DWORD style, DWORD exStyle)
     : m_form(form)
-    , m_layout(layout)
-    , m_caption(Wide(layout.caption))
-    , m_fontColour(layout.font.colour) {
-    const wchar_t* windowClass = nullptr;
-    DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS;
-    DWORD exStyle = 0;
-    switch (layout.kind) {
-    case layout::ControlClass::Label:
-        // A real static window, so that screen readers read it; '&' is a letter like any.
-        windowClass = L"STATIC";
-        style |= SS_NOPREFIX | (layout.wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP);
-        break;
-    case layout::ControlClass::Button:
-        windowClass = L"BUTTON";
-        style |= WS_TABSTOP | (layout.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
-        break;
-    case layout::ControlClass::Panel:
-        windowClass = PanelClass;
-        style |= WS_CLIPCHILDREN;
-        exStyle |= WS_EX_CONTROLPARENT;
-        break;
-    case layout::ControlClass::Image:
-        windowClass = ImageClass;
-        break;
-    }
+    , m_layout(layout) {
     // A picture draws no text: its window's text is what screen readers name it, as they name
     // any window by its text.
     const std::wstring text =
-        layout.kind == layout::ControlClass::Image ? Wide(layout.hint) : m_caption;
+        Wide(layout.kind == layout::ControlClass::Image ? layout.hint : layout.caption);
     const layout::Rect& b = layout.bounds;
-    m_hwnd = CreateWindowExW(exStyle, windowClass, text.c_str(), style, form.Scale(b.left),
+    m_hwnd = CreateWindowExW(exStyle, windowClass, text.c_str(),
+                             WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, form.Scale(b.left),
                              form.Scale(b.top), form.Scale(b.width), form.Scale(b.height), parent,
                              nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!m_hwnd)
         throw Error(CannotBeCreated(layout.where + ": its window"));
+    // A kind that fails after this takes the window with it, as this destructor runs: nothing
+    // is left that leads to the control.
     SetPropW(m_hwnd, ControlProperty, this);
-    // A control that fails halfway takes its window with it: nothing is left that leads to
-    // this object.
-    try {
-        build(picture);
-    } catch (...) {
-        RemovePropW(m_hwnd, ControlProperty);
-        DestroyWindow(m_hwnd);
-        throw;
-    }
-}
-
-void ControlWindow::build(const Bitmap* picture) {
-    // The default frame follows the focus. BS_NOTIFY would say as much, but it turns a quick
-    // second click into a double click that presses nothing.
-    if (IsButton())
-        SetWindowSubclass(m_hwnd, &followFocus, 0, reinterpret_cast<DWORD_PTR>(&m_form));
-
-    const layout::Rect& b = m_layout.bounds;
-    const HWND parent = GetParent(m_hwnd);
     RECT room;
     GetClientRect(parent, &room);
     m_gaps = rules::GapsOf(
-        {m_form.Scale(b.left), m_form.Scale(b.top), m_form.Scale(b.width), m_form.Scale(b.height)},
+        {form.Scale(b.left), form.Scale(b.top), form.Scale(b.width), form.Scale(b.height)},
         {room.right, room.bottom});
-
-    if (m_layout.kind == layout::ControlClass::Label || IsButton()) {
-        m_font = m_form.Font(m_layout.font, m_caption);
-        SendMessageW(m_hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
-    }
-    if (m_layout.kind == layout::ControlClass::Label)
-        fitToText();
-    if (picture)
-        makePicture(*picture);
 }
 
 ControlWindow::~ControlWindow() {
@@ -179,34 +120,81 @@ ControlWindow::~ControlWindow() {
     }
 }
 
-void ControlWindow::SetCaption(std::string_view text) {
-    m_caption = Wide(text);
-    if (m_font)
-        if (const HFONT font = m_form.Font(m_layout.font, m_caption); font != m_font) {
-            m_font = font;
-            SendMessageW(m_hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
-        }
-    SetWindowTextW(m_hwnd, m_caption.c_str());
-    if (m_layout.kind == layout::ControlClass::Label)
-        fitToText();
+void ControlWindow::Rescale(int from, int to) {
+    const layout::Rect& b = m_layout.bounds;
+    m_gaps = {MulDiv(m_gaps.right, to, from), MulDiv(m_gaps.bottom, to, from)};
+    SetWindowPos(m_hwnd, nullptr, m_form.Scale(b.left), m_form.Scale(b.top), m_form.Scale(b.width),
+                 m_form.Scale(b.height), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void ControlWindow::SetFontColour(zorvik::TColor colour) {
+void ControlWindow::FollowParent(int width, int height) {
+    if (!m_layout.anchorRight && !m_layout.anchorBottom)
+        return;
+    RECT r;
+    GetWindowRect(m_hwnd, &r);
+    MapWindowPoints(nullptr, GetParent(m_hwnd), reinterpret_cast<POINT*>(&r), 2);
+    const layout::Rect b = rules::Anchored(
+        m_layout, {r.left, r.top, r.right - r.left, r.bottom - r.top}, m_gaps, {width, height});
+    SetWindowPos(m_hwnd, nullptr, 0, 0, b.width, b.height,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    followed();
+}
+
+TextWindow::TextWindow(FormWindow& form, const layout::Control& layout, HWND parent,
+                       const wchar_t* windowClass, DWORD style)
+    : ControlWindow(form, layout, parent, windowClass, style)
+    , m_caption(Wide(layout.caption)) {
+    setFont();
+}
+
+void TextWindow::setFont() {
+    m_font = m_form.Font(m_layout.font, m_caption);
+    SendMessageW(m_hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
+}
+
+void TextWindow::setText(std::string_view text) {
+    m_caption = Wide(text);
+    if (m_form.Font(m_layout.font, m_caption) != m_font)
+        setFont();
+    SetWindowTextW(m_hwnd, m_caption.c_str());
+}
+
+void TextWindow::Rescale(int from, int to) {
+    ControlWindow::Rescale(from, to);
+    setFont();
+}
+
+Label::Label(FormWindow& form, const layout::Control& layout, HWND parent)
+    : TextWindow(form, layout, parent, L"STATIC",
+                 SS_NOPREFIX | (layout.wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP))
+    , m_fontColour(layout.font.colour) {
+    fitToText();
+}
+
+void Label::SetCaption(std::string_view text) {
+    setText(text);
+    fitToText();
+}
+
+void Label::SetFontColour(zorvik::TColor colour) {
     m_fontColour = colour;
     InvalidateRect(m_hwnd, nullptr, TRUE);
 }
 
-void ControlWindow::SetEnabled(bool enabled) {
-    // Disabled, the control could not keep the focus; the window takes it rather than nobody.
-    if (!enabled && GetFocus() == m_hwnd)
-        m_form.FocusWindow();
-    EnableWindow(m_hwnd, enabled);
-}
-
-HBRUSH ControlWindow::ColourLabel(HDC dc) const {
+HBRUSH Label::Colour(HDC dc) const {
     SetTextColor(dc, ToColourRef(m_fontColour));
     SetBkColor(dc, ToColourRef(m_layout.colour));
     return m_form.Brush(m_layout.colour);
+}
+
+void Label::Rescale(int from, int to) {
+    TextWindow::Rescale(from, to);
+    fitToText();
+}
+
+void Label::followed() {
+    if (rules::RefitsWhenAnchored(m_layout))
+        fitToText();
 }
 
 namespace {
@@ -243,7 +231,7 @@ int inkRight(Scratch& scratch, HFONT font, const std::wstring& text, int width, 
 } // namespace
 
 // As the static control draws it: a line, or lines broken between words within the width.
-void ControlWindow::fitToText() {
+void Label::fitToText() {
     RECT client;
     GetClientRect(m_hwnd, &client);
     const bool wrap = m_layout.wordWrap;
@@ -264,34 +252,81 @@ void ControlWindow::fitToText() {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void ControlWindow::Rescale(int from, int to) {
-    const layout::Rect& b = m_layout.bounds;
-    m_gaps = {MulDiv(m_gaps.right, to, from), MulDiv(m_gaps.bottom, to, from)};
-    SetWindowPos(m_hwnd, nullptr, m_form.Scale(b.left), m_form.Scale(b.top), m_form.Scale(b.width),
-                 m_form.Scale(b.height), SWP_NOZORDER | SWP_NOACTIVATE);
-    if (m_font) {
-        m_font = m_form.Font(m_layout.font, m_caption);
-        SendMessageW(m_hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
+// The default frame follows the focus. BS_NOTIFY would say as much, but it turns a quick second
+// click into a double click that presses nothing.
+Button::Button(FormWindow& form, const layout::Control& layout, HWND parent)
+    : TextWindow(form, layout, parent, L"BUTTON",
+                 WS_TABSTOP | (layout.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON)) {
+    SetWindowSubclass(m_hwnd, &followFocus, 0, reinterpret_cast<DWORD_PTR>(&m_form));
+}
+
+void Button::SetCaption(std::string_view text) {
+    setText(text);
+}
+
+void Button::SetEnabled(bool enabled) {
+    // Disabled, the button could not keep the focus; the window takes it rather than nobody.
+    if (!enabled && GetFocus() == m_hwnd)
+        m_form.FocusWindow();
+    EnableWindow(m_hwnd, enabled);
+}
+
+void PaintedWindow::RegisterClasses(HINSTANCE instance) {
+    for (const wchar_t* name : {PanelClass, ImageClass})
+        RegisterWindowClass(instance, &PaintedWindow::proc, name);
+}
+
+void PaintedWindow::UnregisterClasses(HINSTANCE instance) {
+    for (const wchar_t* name : {PanelClass, ImageClass})
+        UnregisterWindowClass(instance, name);
+}
+
+// Panels hold controls: what their form does for its own controls, they do for theirs.
+LRESULT CALLBACK PaintedWindow::proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (auto* self = dynamic_cast<PaintedWindow*>(Of(hwnd))) {
+        LRESULT result = 0;
+        if (self->m_form.HandleChildMessage(hwnd, message, wParam, lParam, result))
+            return result;
+        switch (message) {
+        case WM_ERASEBKGND:
+            if (!self->coversBackground())
+                self->m_form.Fill(hwnd, reinterpret_cast<HDC>(wParam), self->m_layout.colour);
+            return 1;
+        case WM_PAINT: {
+            PAINTSTRUCT ps;
+            self->paint(BeginPaint(hwnd, &ps));
+            EndPaint(hwnd, &ps);
+            return 0;
+        }
+        }
     }
-    if (m_layout.kind == layout::ControlClass::Label)
-        fitToText();
+    return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-void ControlWindow::FollowParent(int width, int height) {
-    if (!m_layout.anchorRight && !m_layout.anchorBottom)
-        return;
-    RECT r;
-    GetWindowRect(m_hwnd, &r);
-    MapWindowPoints(nullptr, GetParent(m_hwnd), reinterpret_cast<POINT*>(&r), 2);
-    const layout::Rect b = rules::Anchored(
-        m_layout, {r.left, r.top, r.right - r.left, r.bottom - r.top}, m_gaps, {width, height});
-    SetWindowPos(m_hwnd, nullptr, 0, 0, b.width, b.height,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    if (rules::RefitsWhenAnchored(m_layout))
-        fitToText();
+Panel::Panel(FormWindow& form, const layout::Control& layout, HWND parent)
+    : PaintedWindow(form, layout, parent, PanelClass, WS_CLIPCHILDREN, WS_EX_CONTROLPARENT) {}
+
+void Panel::paint(HDC dc) const {
+    RECT client;
+    GetClientRect(m_hwnd, &client);
+    DrawEdge(dc, &client,
+             edge(m_layout.bevelOuter, BDR_RAISEDOUTER, BDR_SUNKENOUTER) |
+                 edge(m_layout.bevelInner, BDR_RAISEDINNER, BDR_SUNKENINNER),
+             BF_RECT);
 }
 
-void ControlWindow::makePicture(const Bitmap& picture) {
+Image::Image(FormWindow& form, const layout::Control& layout, HWND parent, const Bitmap* picture)
+    : PaintedWindow(form, layout, parent, ImageClass, 0) {
+    if (picture)
+        makePicture(*picture);
+}
+
+// A stretched picture covers it all; beside one at its own size the parent's colour shows.
+bool Image::coversBackground() const {
+    return m_layout.stretch && !m_bits.empty();
+}
+
+void Image::makePicture(const Bitmap& picture) {
     if (picture.width <= 0 || picture.height <= 0 ||
         picture.rgb.size() != std::size_t(picture.width) * std::size_t(picture.height) * 3)
         throw Error(m_layout.where + ": its picture cannot be made from " +
@@ -317,18 +352,11 @@ void ControlWindow::makePicture(const Bitmap& picture) {
     }
 }
 
-void ControlWindow::paint(HDC dc) const {
-    RECT client;
-    GetClientRect(m_hwnd, &client);
-    if (m_layout.kind == layout::ControlClass::Panel) {
-        DrawEdge(dc, &client,
-                 edge(m_layout.bevelOuter, BDR_RAISEDOUTER, BDR_SUNKENOUTER) |
-                     edge(m_layout.bevelInner, BDR_RAISEDINNER, BDR_SUNKENINNER),
-                 BF_RECT);
-        return;
-    }
+void Image::paint(HDC dc) const {
     if (m_bits.empty())
         return;
+    RECT client;
+    GetClientRect(m_hwnd, &client);
     const int width = m_info.bmiHeader.biWidth;
     const int height = -m_info.bmiHeader.biHeight;
     // Each pixel drawn is one of the picture's own: no smoothing.
@@ -336,31 +364,6 @@ void ControlWindow::paint(HDC dc) const {
     StretchDIBits(dc, 0, 0, m_layout.stretch ? client.right : width,
                   m_layout.stretch ? client.bottom : height, 0, 0, width, height, m_bits.data(),
                   &m_info, DIB_RGB_COLORS, SRCCOPY);
-}
-
-// Panels hold controls: what their form does for its own controls, they do for theirs.
-LRESULT CALLBACK ControlWindow::proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (ControlWindow* self = Of(hwnd)) {
-        LRESULT result = 0;
-        if (self->m_form.HandleChildMessage(hwnd, message, wParam, lParam, result))
-            return result;
-        switch (message) {
-        case WM_ERASEBKGND:
-            // A stretched picture covers it all; beside one at its own size the parent's
-            // colour shows.
-            if (self->m_layout.kind == layout::ControlClass::Panel || !self->m_layout.stretch ||
-                self->m_bits.empty())
-                self->m_form.Fill(hwnd, reinterpret_cast<HDC>(wParam), self->m_layout.colour);
-            return 1;
-        case WM_PAINT: {
-            PAINTSTRUCT ps;
-            self->paint(BeginPaint(hwnd, &ps));
-            EndPaint(hwnd, &ps);
-            return 0;
-        }
-        }
-    }
-    return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
 } // namespace forms::win32

@@ -80,11 +80,9 @@ void HandleMessage(MSG& message) {
     DispatchMessageW(&message);
 }
 
-namespace {
-
-std::optional<std::string> resource(const std::wstring& name, const wchar_t* type) {
+std::optional<std::string> Resource(const wchar_t* name, const wchar_t* type) {
     const HMODULE module = GetModuleHandleW(nullptr);
-    const HRSRC found = FindResourceW(module, name.c_str(), type);
+    const HRSRC found = FindResourceW(module, name, type);
     if (!found)
         return std::nullopt;
     const void* data = LockResource(LoadResource(module, found));
@@ -92,6 +90,8 @@ std::optional<std::string> resource(const std::wstring& name, const wchar_t* typ
         return std::nullopt;
     return std::string(static_cast<const char*>(data), SizeofResource(module, found));
 }
+
+namespace {
 
 std::string executableName() {
     std::wstring path(MAX_PATH, L'\0');
@@ -166,12 +166,12 @@ public:
         InitCommonControlsEx(&controls);
         const HINSTANCE instance = GetModuleHandleW(nullptr);
         FormWindow::RegisterClasses(instance);
-        ControlWindow::RegisterClasses(instance);
+        PaintedWindow::RegisterClasses(instance);
     }
     // Every window is gone by now; the next platform of the process registers the classes anew.
     ~Win32Platform() override {
         const HINSTANCE instance = GetModuleHandleW(nullptr);
-        ControlWindow::UnregisterClasses(instance);
+        PaintedWindow::UnregisterClasses(instance);
         FormWindow::UnregisterClasses(instance);
     }
 
@@ -182,8 +182,8 @@ public:
     }
 
     std::unique_ptr<WindowPeer> CreateWindow(const layout::Form& form, const Pictures& pictures,
-                                             WindowEvents& events) override {
-        auto window = std::make_unique<FormWindow>(form, pictures, events);
+                                             IconFile icon, WindowEvents& events) override {
+        auto window = std::make_unique<FormWindow>(form, pictures, icon, events);
         // A window of the program's own classes is a plain window to screen readers; a dialog
         // and a picture say what they are.
         if (form.borderStyle == layout::BorderStyle::Dialog)
@@ -222,8 +222,8 @@ private:
 
 std::optional<std::string> BuiltInResource(const BuiltInKey& key) {
     if (key.kind == BuiltInKind::Icon)
-        return resource(Wide(key.name), RT_GROUP_ICON);
-    return resource(Wide(key.path), RT_RCDATA);
+        return IconFileResource(Wide(key.name));
+    return Resource(Wide(key.path).c_str(), RT_RCDATA);
 }
 
 // Comes to the front also at start-up, when no window of the program is there yet.

@@ -99,9 +99,11 @@ FormWindow* FormWindow::Of(HWND hwnd) {
     return reinterpret_cast<FormWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
 }
 
-FormWindow::FormWindow(const layout::Form& form, const Pictures& pictures, WindowEvents& events)
+FormWindow::FormWindow(const layout::Form& form, const Pictures& pictures, IconFile icon,
+                       WindowEvents& events)
     : m_layout(form)
-    , m_events(events) {
+    , m_events(events)
+    , m_icon(icon.begin(), icon.end()) {
     const bool dialog = form.borderStyle == layout::BorderStyle::Dialog;
     DWORD style =
         WS_CAPTION | WS_CLIPCHILDREN | (dialog ? WS_POPUP : WS_OVERLAPPED | WS_THICKFRAME);
@@ -111,14 +113,9 @@ FormWindow::FormWindow(const layout::Form& form, const Pictures& pictures, Windo
         style |= WS_MINIMIZEBOX;
     if (form.maximizeBox)
         style |= WS_MAXIMIZEBOX;
-    // A dialog belongs to the form window that is active when it is built, and so stays above
-    // it.
-    HWND owner = nullptr;
-    if (dialog && Of(GetActiveWindow()))
-        owner = GetActiveWindow();
     const HMENU menu = makeMenu();
     CreateWindowExW(dialog ? WS_EX_DLGMODALFRAME : 0, FormClass, Wide(form.caption).c_str(), style,
-                    form.left, form.top, 0, 0, owner, menu, GetModuleHandleW(nullptr), this);
+                    form.left, form.top, 0, 0, nullptr, menu, GetModuleHandleW(nullptr), this);
     if (!m_hwnd) {
         const std::string failed = CannotBeCreated("The window of " + form.className);
         if (menu)
@@ -130,19 +127,14 @@ FormWindow::FormWindow(const layout::Form& form, const Pictures& pictures, Windo
         setIcons();
         setClientSize();
         addControls(form.controls, m_hwnd, pictures);
-        for (const layout::Control* c : layout::TabOrder(form))
-            if (c->kind == layout::ControlClass::Button)
-                m_tabStops.push_back(Control(c->name)->Handle());
+        for (const layout::Control* c : rules::FocusOrder(form))
+            m_stops.push_back(dynamic_cast<win32::Button*>(Control(c->name)));
     } catch (...) {
         destroy();
         throw;
     }
-    // The first control that takes the focus has it when the window opens.
-    if (!m_tabStops.empty())
-        m_focus = m_tabStops.front();
-    for (const auto& c : m_controls)
-        if (c->IsButton() && c->Layout().isDefault && !m_default)
-            m_default = c->Handle();
+    if (!m_stops.empty())
+        m_focus = m_stops.front()->Handle();
 }
 
 FormWindow::~FormWindow() {
@@ -150,7 +142,9 @@ FormWindow::~FormWindow() {
 }
 
 void FormWindow::destroy() {
-    // The controls' windows go first, each before its parent.
+    // The controls' windows go first, each before its parent; the focus leaving them finds no
+    // stops to mark.
+    m_stops.clear();
     while (!m_controls.empty())
         m_controls.pop_back();
     if (m_hwnd)
@@ -180,13 +174,10 @@ HMENU FormWindow::makeMenu() {
 }
 
 void FormWindow::setIcons() {
-    if (m_layout.icon.empty())
+    if (m_icon.empty())
         return;
-    const std::wstring name = Wide(m_layout.icon);
     auto load = [&](int width, int height) {
-        return static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), name.c_str(), IMAGE_ICON,
-                                             metric(width, m_dpi), metric(height, m_dpi),
-                                             LR_DEFAULTCOLOR));
+        return IconOfSize(m_icon, metric(width, m_dpi), metric(height, m_dpi));
     };
     m_bigIcon = load(SM_CXICON, SM_CYICON);
     m_smallIcon = load(SM_CXSMICON, SM_CYSMICON);
@@ -244,11 +235,26 @@ void FormWindow::rescale(int dpi, const RECT& suggested) {
 void FormWindow::addControls(const std::vector<layout::Control>& controls, HWND parent,
                              const Pictures& pictures) {
     for (const layout::Control& c : controls) {
-        const auto picture = pictures.find(c.name);
-        m_controls.push_back(std::make_unique<ControlWindow>(
-            *this, c, parent, picture == pictures.end() ? nullptr : &picture->second));
+        m_controls.push_back(makeControl(c, parent, pictures));
         addControls(c.controls, m_controls.back()->Handle(), pictures);
     }
+}
+
+std::unique_ptr<ControlWindow> FormWindow::makeControl(const layout::Control& c, HWND parent,
+                                                       const Pictures& pictures) {
+    switch (c.kind) {
+    case layout::ControlClass::Label:
+        return std::make_unique<win32::Label>(*this, c, parent);
+    case layout::ControlClass::Button:
+        return std::make_unique<win32::Button>(*this, c, parent);
+    case layout::ControlClass::Panel:
+        return std::make_unique<win32::Panel>(*this, c, parent);
+    case layout::ControlClass::Image:
+        break;
+    }
+    const auto picture = pictures.find(c.name);
+    return std::make_unique<win32::Image>(*this, c, parent,
+                                          picture == pictures.end() ? nullptr : &picture->second);
 }
 
 int FormWindow::Scale(int pixels) const {
@@ -325,13 +331,11 @@ ControlWindow* FormWindow::Control(std::string_view name) const {
 }
 
 LabelPeer* FormWindow::Label(std::string_view name) {
-    ControlWindow* c = Control(name);
-    return c && c->Layout().kind == layout::ControlClass::Label ? c : nullptr;
+    return dynamic_cast<win32::Label*>(Control(name));
 }
 
 ButtonPeer* FormWindow::Button(std::string_view name) {
-    ControlWindow* c = Control(name);
-    return c && c->IsButton() ? c : nullptr;
+    return dynamic_cast<win32::Button*>(Control(name));
 }
 
 void FormWindow::centre() {
@@ -390,7 +394,10 @@ void FormWindow::Activate() {
     SetForegroundWindow(m_hwnd);
 }
 
-void FormWindow::ShowModal() {
+// Owned from its modal showing on: it stays above its owner, and shows as a dialog does.
+void FormWindow::ShowModal(WindowPeer* owner) {
+    const HWND ownerWindow = owner ? dynamic_cast<FormWindow&>(*owner).m_hwnd : nullptr;
+    SetWindowLongPtrW(m_hwnd, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(ownerWindow));
     Show();
     m_modal = true;
     MSG message;
@@ -420,49 +427,53 @@ void FormWindow::FocusWindow() {
     SetFocus(m_hwnd);
 }
 
+std::vector<rules::FocusStop> FormWindow::focusStops() const {
+    std::vector<rules::FocusStop> stops;
+    for (const win32::Button* stop : m_stops)
+        stops.push_back({IsWindowEnabled(stop->Handle()) != FALSE,
+                         IsWindowVisible(stop->Handle()) != FALSE, stop->Layout().isDefault});
+    return stops;
+}
+
+std::optional<std::size_t> FormWindow::stopAt(HWND hwnd) const {
+    const auto at = std::find_if(m_stops.begin(), m_stops.end(), [hwnd](const win32::Button* stop) {
+        return stop->Handle() == hwnd;
+    });
+    if (at == m_stops.end())
+        return std::nullopt;
+    return std::size_t(at - m_stops.begin());
+}
+
 bool FormWindow::HandleKey(WPARAM key) {
+    rules::Key which = rules::Key::Other;
     switch (key) {
-    case VK_RETURN: {
-        if (pressed(VK_SHIFT) || pressed(VK_CONTROL) || pressed(VK_MENU))
-            return false; // presses nothing
-        const ControlWindow* focused = ControlWindow::Of(GetFocus());
-        const HWND button = focused && focused->IsButton() && &focused->Form() == this
-                                ? focused->Handle()
-                                : m_default;
-        if (button && IsWindowEnabled(button))
-            m_events.Clicked(ControlWindow::Of(button)->Layout());
-        return true;
-    }
+    case VK_RETURN:
+        which = rules::Key::Enter;
+        break;
+    case VK_SPACE:
+        which = rules::Key::Space;
+        break;
     case VK_TAB:
-        if (pressed(VK_CONTROL) || pressed(VK_MENU))
-            return false;
-        moveFocus(pressed(VK_SHIFT) ? -1 : 1);
-        return true;
+        which = rules::Key::Tab;
+        break;
     }
-    return false;
+    const rules::KeyStroke stroke{which, pressed(VK_SHIFT), pressed(VK_CONTROL), pressed(VK_MENU),
+                                  pressed(VK_LWIN) || pressed(VK_RWIN)};
+    const rules::KeyAnswer answer = rules::AnswerKey(stroke, focusStops(), stopAt(GetFocus()));
+    if (answer.press)
+        m_events.Clicked(m_stops[*answer.press]->Layout());
+    if (answer.focus)
+        SetFocus(m_stops[*answer.focus]->Handle());
+    return answer.spent;
 }
 
 void FormWindow::MarkDefault(HWND focused) {
-    const HWND button = focused ? focused : m_default;
-    for (const HWND stop : m_tabStops) {
-        const LONG type = stop == button ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+    const auto framed = rules::EnterButton(focusStops(), stopAt(focused));
+    for (std::size_t i = 0; i < m_stops.size(); ++i) {
+        const HWND stop = m_stops[i]->Handle();
+        const LONG type = framed == i ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
         if ((GetWindowLongW(stop, GWL_STYLE) & BS_TYPEMASK) != type)
             SendMessageW(stop, BM_SETSTYLE, WPARAM(type), TRUE);
-    }
-}
-
-// To the next control in the tab order that can take the focus, round the end.
-void FormWindow::moveFocus(int step) {
-    const int count = int(m_tabStops.size());
-    const auto at = std::find(m_tabStops.begin(), m_tabStops.end(), GetFocus());
-    int index = at == m_tabStops.end() ? (step > 0 ? -1 : count) : int(at - m_tabStops.begin());
-    for (int tried = 0; tried < count; ++tried) {
-        index = (index + step + count) % count;
-        const HWND candidate = m_tabStops[std::size_t(index)];
-        if (IsWindowEnabled(candidate) && IsWindowVisible(candidate)) {
-            SetFocus(candidate);
-            return;
-        }
     }
 }
 
@@ -470,21 +481,24 @@ bool FormWindow::HandleChildMessage(HWND parent, UINT message, WPARAM wParam, LP
                                     LRESULT& result) {
     switch (message) {
     case WM_CTLCOLORSTATIC:
-        if (const ControlWindow* label = ControlWindow::Of(reinterpret_cast<HWND>(lParam))) {
-            result = reinterpret_cast<LRESULT>(label->ColourLabel(reinterpret_cast<HDC>(wParam)));
+        if (const auto* label = dynamic_cast<const win32::Label*>(
+                ControlWindow::Of(reinterpret_cast<HWND>(lParam)))) {
+            result = reinterpret_cast<LRESULT>(label->Colour(reinterpret_cast<HDC>(wParam)));
             return true;
         }
         break;
     case WM_CTLCOLORBTN:
         // What shows around a button's rounded corners.
-        if (const ControlWindow* button = ControlWindow::Of(reinterpret_cast<HWND>(lParam))) {
+        if (const auto* button = dynamic_cast<const win32::Button*>(
+                ControlWindow::Of(reinterpret_cast<HWND>(lParam)))) {
             result = reinterpret_cast<LRESULT>(Brush(button->Layout().colour));
             return true;
         }
         break;
     case WM_COMMAND:
         if (HIWORD(wParam) == BN_CLICKED && lParam != 0)
-            if (const ControlWindow* button = ControlWindow::Of(reinterpret_cast<HWND>(lParam))) {
+            if (const auto* button = dynamic_cast<const win32::Button*>(
+                    ControlWindow::Of(reinterpret_cast<HWND>(lParam)))) {
                 m_events.Clicked(button->Layout());
                 result = 0;
                 return true;
@@ -539,6 +553,8 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
         // Whatever had the focus gets it back when the window is active again.
         if (LOWORD(wParam) == WA_INACTIVE)
             saveFocus();
+        else
+            m_events.Activated();
         break;
     case WM_SETFOCUS:
         if (m_focus && m_focus != m_hwnd && IsWindowEnabled(m_focus) && IsWindowVisible(m_focus))

@@ -30,12 +30,11 @@ public:
     }
     void ClickBackground(std::string_view form, Point) override { window(form); }
     void Press(Key key, Modifiers modifiers) override {
-        fake::Window& w = active();
-        const bool plain = !modifiers.shift && !modifiers.control && !modifiers.alt;
-        if (key == Key::Enter && plain)
-            w.Enter();
-        else if (key == Key::Space && plain)
-            w.Space();
+        using forms::rules::Key;
+        active().Key({key == suite::Key::Enter   ? Key::Enter
+                      : key == suite::Key::Space ? Key::Space
+                                                 : Key::Other,
+                      modifiers.shift, modifiers.control, modifiers.alt});
     }
     void CloseBox(std::string_view form) override { window(form).CloseBox(); }
     void Choose(std::string_view form, std::string_view item) override {

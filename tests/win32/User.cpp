@@ -33,6 +33,12 @@ LRESULT CALLBACK watchQueue(int code, WPARAM wParam, LPARAM lParam) {
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
+bool ourWindowInFront() {
+    DWORD process = 0;
+    GetWindowThreadProcessId(GetForegroundWindow(), &process);
+    return process == GetCurrentProcessId();
+}
+
 } // namespace
 
 forms::TApplication& app() {
@@ -57,11 +63,8 @@ void asUser(const std::function<void()>& steps, const std::function<void()>& pro
         // once none of them is in front (the run has ended), nothing sent can reach the program.
         const int before = markersTaken;
         key(Marker);
-        EXPECT_TRUE(eventually([&] {
-            DWORD process = 0;
-            GetWindowThreadProcessId(GetForegroundWindow(), &process);
-            return markersTaken > before || process != GetCurrentProcessId();
-        })) << "the input was not taken";
+        EXPECT_TRUE(eventually([&] { return markersTaken > before || !ourWindowInFront(); }))
+            << "the input was not taken";
         SetEvent(done);
     });
     if (program)
@@ -103,10 +106,19 @@ void key(WORD k, const std::vector<WORD>& modifiers) {
     send(inputs);
 }
 
+// The marker is a fence behind what was sent before: the program has taken that once it takes
+// the marker. A marker sent while no window is active (one window handing the activation on to
+// another, as a modal box opens) reaches no one and is sent again once one of ours is active.
 void settle() {
     const int before = markersTaken;
-    key(Marker);
-    ASSERT_TRUE(eventually([&] { return markersTaken > before; }))
+    const ULONGLONG until = GetTickCount64() + 5000;
+    while (markersTaken == before && GetTickCount64() < until) {
+        key(Marker);
+        eventually([&] { return markersTaken > before || !ourWindowInFront(); }, 1000);
+        eventually([&] { return markersTaken > before || ourWindowInFront(); },
+                   until - std::min(until, GetTickCount64()));
+    }
+    ASSERT_GT(markersTaken, before)
         << "the input was not taken; in front: " << textOf(GetForegroundWindow())
         << ", the focus on: " << textOf(focused());
 }
@@ -173,10 +185,9 @@ void clickTaken(HWND hwnd, POINT at) {
     for (int attempt = 0; attempt < 3; ++attempt) {
         const int before = releasesTaken;
         click(hwnd, at);
-        if (eventually([&] { return releasesTaken > before; }, 1500)) {
-            settle();
+        // Taken and so handled before the program reads any other message of ours.
+        if (eventually([&] { return releasesTaken > before; }, 1500))
             return;
-        }
     }
     ADD_FAILURE() << "three clicks, none taken";
 }

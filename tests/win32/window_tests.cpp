@@ -642,7 +642,7 @@ TEST(Failures, AControlThatCannotBeBuiltLeavesNothingAndSaysWhy) {
     const forms::Bitmap short_{4, 4, std::vector<std::uint8_t>(5)};
     const int children = childCount(peer.Handle());
     try {
-        ControlWindow control(peer, image, peer.Handle(), &short_);
+        forms::win32::Image control(peer, image, peer.Handle(), &short_);
         ADD_FAILURE() << "a picture of 5 bytes for 4 by 4 pixels was taken";
     } catch (const forms::Error& error) {
         EXPECT_NE(std::string(error.what()).find("control \"Broken\": its picture cannot be made"),
@@ -655,7 +655,7 @@ TEST(Failures, AControlThatCannotBeBuiltLeavesNothingAndSaysWhy) {
         CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
     DestroyWindow(gone);
     try {
-        ControlWindow control(peer, image, gone, nullptr);
+        forms::win32::Image control(peer, image, gone, nullptr);
         ADD_FAILURE() << "a control was made in a window that is gone";
     } catch (const forms::Error& error) {
         EXPECT_EQ(std::string(error.what()), image.where + ": its window cannot be created: " +
