@@ -1,22 +1,24 @@
-#!/ bin / sh
-#Runs the window tests on the X server that xvfb - run gives, in a Wine desktop of their own : the
-#windows then live inside one X window, where Wine draws their frames itself, as Windows does,
-#and keeps the focus to itself, with no window manager to wait for.
-#Usage : run_window_tests.sh TESTS_EXE RUNNER..., the runner being the build's Wine emulator.
-#ZORVIK_DESKTOP_COLOUR("R G B"), when set, is made the system's desktop colour first;
-#ZORVIK_SANS_SERIF_FACE, when set, is the face the system gives for "MS Sans Serif".
-set - e tests = $1 shift "$@" reg add "HKCU\\Software\\Wine\\AppDefaults\\$(basename " $tests
-                         ")\\Explorer" /
-                    v Desktop / d WindowTests / f >
-                / dev / null "$@" reg add "HKCU\\Software\\Wine\\Explorer\\Desktops" /
-                    v WindowTests / d 1024x768 / f >
-                / dev / null if[-n "${ZORVIK_DESKTOP_COLOUR-}"];
-then "$@" reg add "HKCU\\Control Panel\\Colors" / v Background / d "$ZORVIK_DESKTOP_COLOUR" / f >
-    / dev / null fi substitutes =
-    "HKLM\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes" if
-        [-n "${ZORVIK_SANS_SERIF_FACE-}"];
-then "$@" reg add "$substitutes" / v "MS Sans Serif" / d "$ZORVIK_SANS_SERIF_FACE" / f >
-        / dev / null else "$@" reg delete "$substitutes" / v "MS Sans Serif" / f > / dev / null 2 >
-        &1 ||
-    true fi exec "$@"
-                 "$tests"
+#!/bin/sh
+# Runs the window tests on the X server that xvfb-run gives, in a Wine desktop of their own: the
+# windows then live inside one X window, where Wine draws their frames itself, as Windows does,
+# and keeps the focus to itself, with no window manager to wait for.
+# Usage: run_window_tests.sh TESTS_EXE RUNNER..., the runner being the build's Wine emulator.
+# ZORVIK_DESKTOP_COLOUR ("R G B"), when set, is made the system's desktop colour first;
+# ZORVIK_SANS_SERIF_FACE, when set, is the face the system gives for "MS Sans Serif".
+set -e
+tests=$1
+shift
+"$@" reg add "HKCU\\Software\\Wine\\AppDefaults\\$(basename "$tests")\\Explorer" \
+    /v Desktop /d WindowTests /f >/dev/null
+"$@" reg add "HKCU\\Software\\Wine\\Explorer\\Desktops" /v WindowTests /d 1024x768 /f >/dev/null
+if [ -n "${ZORVIK_DESKTOP_COLOUR-}" ]; then
+    "$@" reg add "HKCU\\Control Panel\\Colors" /v Background /d "$ZORVIK_DESKTOP_COLOUR" /f \
+        >/dev/null
+fi
+substitutes="HKLM\\Software\\Microsoft\\Windows NT\\CurrentVersion\\FontSubstitutes"
+if [ -n "${ZORVIK_SANS_SERIF_FACE-}" ]; then
+    "$@" reg add "$substitutes" /v "MS Sans Serif" /d "$ZORVIK_SANS_SERIF_FACE" /f >/dev/null
+else
+    "$@" reg delete "$substitutes" /v "MS Sans Serif" /f >/dev/null 2>&1 || true
+fi
+exec "$@" "$tests"
