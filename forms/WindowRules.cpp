@@ -30,4 +30,61 @@ bool RefitsWhenAnchored(const layout::Control& control) {
     return control.kind == layout::ControlClass::Label && !control.anchorBottom;
 }
 
+std::vector<const layout::Control*> FocusOrder(const layout::Form& form) {
+    std::vector<const layout::Control*> order = layout::TabOrder(form);
+    std::erase_if(order,
+                  [](const layout::Control* c) { return c->kind != layout::ControlClass::Button; });
+    return order;
+}
+
+std::optional<std::size_t> EnterButton(std::span<const FocusStop> stops,
+                                       std::optional<std::size_t> focused) {
+    if (focused && *focused < stops.size())
+        return focused;
+    const auto found =
+        std::find_if(stops.begin(), stops.end(), [](const FocusStop& s) { return s.isDefault; });
+    if (found == stops.end())
+        return std::nullopt;
+    return std::size_t(found - stops.begin());
+}
+
+std::optional<std::size_t> NextFocus(std::span<const FocusStop> stops,
+                                     std::optional<std::size_t> focused, bool backwards) {
+    const std::size_t count = stops.size();
+    // Where none is focused, the walk starts just outside the end it goes from.
+    std::size_t at = focused && *focused < count ? *focused : backwards ? 0 : count - 1;
+    for (std::size_t tried = 0; tried < count; ++tried) {
+        at = backwards ? (at + count - 1) % count : (at + 1) % count;
+        if (stops[at].enabled && stops[at].visible)
+            return at;
+    }
+    return std::nullopt;
+}
+
+KeyAnswer AnswerKey(const KeyStroke& key, std::span<const FocusStop> stops,
+                    std::optional<std::size_t> focused) {
+    constexpr KeyAnswer platforms{std::nullopt, std::nullopt, false};
+    if (focused && *focused >= stops.size())
+        focused.reset();
+    switch (key.key) {
+    case Key::Enter: {
+        if (key.shift || key.control || key.alt || key.meta)
+            return {};
+        const auto button = EnterButton(stops, focused);
+        if (button && stops[*button].enabled)
+            return {button, std::nullopt};
+        return {};
+    }
+    case Key::Space:
+        return focused ? platforms : KeyAnswer{};
+    case Key::Tab:
+        if (key.control || key.alt)
+            return platforms;
+        return {std::nullopt, NextFocus(stops, focused, key.shift)};
+    case Key::Other:
+        break;
+    }
+    return platforms;
+}
+
 } // namespace forms::rules

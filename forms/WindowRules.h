@@ -5,6 +5,11 @@
 
 #include "Layout.h"
 
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <vector>
+
 namespace forms::rules {
 
 // A frame of the given size centred on the screen, never beyond the screen's top left corner:
@@ -30,5 +35,52 @@ layout::Rect Anchored(const layout::Control& control, layout::Rect bounds, Gaps 
 // Whether a label fits its text again after that: unless its height is anchored, as its new
 // width may break its lines anew.
 bool RefitsWhenAnchored(const layout::Control& control);
+
+// The controls that take the keyboard's focus, in the tab order: the layout's buttons. The first
+// has the focus when the window opens.
+std::vector<const layout::Control*> FocusOrder(const layout::Form& form);
+
+// One of those controls as the window has it now.
+struct FocusStop {
+    bool enabled = true;
+    bool visible = true;
+    bool isDefault = false; // the layout's default button
+};
+
+// The button that plain Enter is for, and that wears the default frame where the platform draws
+// one: the focused one, else the window's default one (the first, should there be more).
+std::optional<std::size_t> EnterButton(std::span<const FocusStop> stops,
+                                       std::optional<std::size_t> focused);
+// The next stop in the tab order after the focused one (before it, backwards) that is enabled and
+// visible, round the end; from the start (the end) where none is focused.
+std::optional<std::size_t> NextFocus(std::span<const FocusStop> stops,
+                                     std::optional<std::size_t> focused, bool backwards);
+
+// A key as it reaches a window, before its focused control sees it.
+enum class Key { Enter, Space, Tab, Other };
+struct KeyStroke {
+    Key key = Key::Other;
+    bool shift = false;
+    bool control = false;
+    bool alt = false;
+    bool meta = false; // the Windows or Super key
+};
+
+// What the window does with it: presses a stop's button now, or moves the focus to a stop; and
+// whether the key is spent, or goes on as the platform has it (which, for Space on the focused
+// button, is the press: the button shows itself down while the key is, and is pressed as it is
+// let go).
+struct KeyAnswer {
+    std::optional<std::size_t> press;
+    std::optional<std::size_t> focus;
+    bool spent = true;
+    bool operator==(const KeyAnswer&) const = default;
+};
+// Plain Enter presses the button it is for where that is enabled; Enter with a modifier presses
+// nothing. Space is the focused button's alone, and does nothing where no button has the focus.
+// Tab and Shift+Tab move the focus, leaving Tab with Ctrl or Alt, and every other key, to the
+// platform.
+KeyAnswer AnswerKey(const KeyStroke& key, std::span<const FocusStop> stops,
+                    std::optional<std::size_t> focused);
 
 } // namespace forms::rules
