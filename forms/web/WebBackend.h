@@ -91,7 +91,8 @@ private:
     std::deque<std::function<void()>> m_tasks;
     bool m_quit = false;
     int m_code = 0;
-    bool m_boxAnswered = false;
+    val m_box = val::null(); // the error box showing, and its answer
+    bool* m_answered = nullptr;
 };
 
 // A label's and a button's peers: what the core changes of their elements.
@@ -144,8 +145,10 @@ public:
 
     // An event from the page's queue for this window.
     void Handle(const val& event);
-    // What a key does, by the core's rules, for the listener that must know at once.
-    val AnswerKey(const std::string& key, bool shift, bool control, bool alt, bool meta) const;
+    // What a key does, by the core's rules, for the listener that must know at once: whether
+    // it is spent (bit 0), the stop it presses and the stop it focuses, each plus one (bits 1
+    // to 15 and 16 on), or 0 for none.
+    int AnswerKey(rules::Key key, bool shift, bool control, bool alt, bool meta) const;
     // Drawn as the window that has the keyboard, or not.
     void ShowActive(bool active);
 

@@ -42,8 +42,8 @@ zorvik::TColor systemColour(std::uint8_t index) {
 // browser takes the first the machine has.
 const char* const StandIns = "\"Liberation Sans\", Arimo, Arial, sans-serif";
 
-int ceiled(double pixels) {
-    return int(std::ceil(pixels - 0.01));
+int rounded(double pixels) {
+    return int(std::lround(pixels));
 }
 
 } // namespace
@@ -104,10 +104,10 @@ void WebLabel::Fit() {
     if (m_wordWrap) {
         // A word wider than the label runs past it, which the scroll width shows.
         text = {m_element["scrollWidth"].as<int>(),
-                ceiled(m_element.call<val>("getBoundingClientRect")["height"].as<double>())};
+                rounded(m_element.call<val>("getBoundingClientRect")["height"].as<double>())};
     } else {
         const val box = m_element.call<val>("getBoundingClientRect");
-        text = {ceiled(box["width"].as<double>()), ceiled(box["height"].as<double>())};
+        text = {rounded(box["width"].as<double>()), rounded(box["height"].as<double>())};
     }
     const rules::Size fitted = rules::FittedLabel(m_wordWrap, m_width, text);
     style.set("width", val(px(fitted.width)));

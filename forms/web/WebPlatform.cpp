@@ -2,7 +2,6 @@
 #include "WebBackend.h"
 
 #include <algorithm>
-#include <emscripten/bind.h>
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
@@ -70,12 +69,14 @@ stroke='black' stroke-width='1.6'/%3E%3C/svg%3E") center no-repeat; }
 .zv-client button:disabled { color: #808080; text-shadow: 1px 1px #fff; }
 .zv-default { box-shadow: inset -1px -1px #808080, 0 0 0 1px #000; }
 .zv-client canvas { image-rendering: pixelated; }
-.zv-box-text { margin: 0; padding: 8px 12px 8px 52px; min-height: 32px; white-space: pre-wrap;
-  font: 12px "Liberation Sans", Arimo, Arial, sans-serif; max-width: 420px; position: relative; }
-.zv-box-text::before { content: ""; position: absolute; left: 12px; top: 8px; width: 32px;
-  height: 32px; border-radius: 50%; background: #d00000; }
-.zv-box-text::after { content: "\00d7"; position: absolute; left: 12px; top: 8px; width: 32px;
-  line-height: 32px; text-align: center; color: #fff; font: bold 26px/32px sans-serif; }
+.zv-box-text { margin: 0; padding: 12px 16px 8px 60px; min-height: 32px; white-space: pre-wrap;
+  font: 12px "Liberation Sans", Arimo, Arial, sans-serif; min-width: 120px; max-width: 420px; }
+.zv-box { padding-bottom: 0; }
+.zv-stop { position: absolute; left: 16px; top: 32px; width: 32px; height: 32px;
+  border-radius: 50%; background: #d00000; }
+.zv-stop::before, .zv-stop::after { content: ""; position: absolute; left: 7px; top: 14px;
+  width: 18px; height: 4px; background: #fff; transform: rotate(45deg); }
+.zv-stop::after { transform: rotate(-45deg); }
 .zv-box-buttons { text-align: center; padding: 4px 0 8px; }
 .zv-box-buttons button { position: static; width: 75px; height: 23px; }
 )css";
@@ -172,14 +173,17 @@ void WebPlatform::ProcessEvents(int waitMs) {
         zorvik_wait_for_event(m_tasks.empty() ? waitMs : 0);
         taken = events().call<val>("take");
     }
-    // The tasks posted before this round; those they post wait for the next.
-    std::deque<std::function<void()>> tasks;
-    tasks.swap(m_tasks);
+    // The tasks posted before this round; those they post wait for the next. They stay queued
+    // meanwhile, so that a modal loop that an event starts takes them.
+    std::size_t due = m_tasks.size();
     const int count = taken["length"].as<int>();
     for (int i = 0; i < count; ++i)
         dispatch(taken[i]);
-    for (auto& task : tasks)
+    for (; due > 0 && !m_tasks.empty(); --due) {
+        const std::function<void()> task = std::move(m_tasks.front());
+        m_tasks.pop_front();
         task();
+    }
 }
 
 void WebPlatform::RunUntil(const bool& done) {
@@ -189,7 +193,11 @@ void WebPlatform::RunUntil(const bool& done) {
 
 void WebPlatform::dispatch(const val& event) {
     if (event["kind"].as<std::string>() == "ok") {
-        m_boxAnswered = true;
+        // Gone at once, before the loop that shows it ends: what the OK set going sees none.
+        if (m_answered) {
+            m_box.call<void>("remove");
+            *m_answered = true;
+        }
         return;
     }
     if (WebWindow* window = WindowById(event["window"].as<int>()))
@@ -217,6 +225,8 @@ void WebPlatform::ShowError(const std::string& title, const std::string& text) {
     caption.call<void>("appendChild", name);
     box.call<void>("setAttribute", val("aria-labelledby"), val("zv-box-title"));
     box.call<void>("setAttribute", val("aria-describedby"), val("zv-box-text"));
+    val icon = create("div", "zv-stop");
+    icon.call<void>("setAttribute", val("aria-hidden"), val("true"));
     val message = create("p", "zv-box-text");
     message.set("id", val("zv-box-text"));
     message.set("textContent", val(text)); // as it is, even where it looks like markup
@@ -225,7 +235,7 @@ void WebPlatform::ShowError(const std::string& title, const std::string& text) {
     ok.set("textContent", val("OK"));
     ok.call<void>("setAttribute", val("data-name"), val("OK"));
     buttons.call<void>("appendChild", ok);
-    for (val* part : {&caption, &message, &buttons})
+    for (val* part : {&caption, &icon, &message, &buttons})
         box.call<void>("appendChild", *part);
     events().call<void>("box", ok);
     m_desktop.call<void>("appendChild", box);
@@ -238,33 +248,30 @@ void WebPlatform::ShowError(const std::string& title, const std::string& text) {
     box["style"].set("top", val(std::to_string(placed.top) + "px"));
     ok.call<void>("focus");
 
-    m_boxAnswered = false;
-    RunUntil(m_boxAnswered);
-    box.call<void>("remove");
+    bool answered = false;
+    const val outer = m_box;
+    bool* const outerAnswered = m_answered;
+    m_box = box;
+    m_answered = &answered;
+    RunUntil(answered);
+    m_box = outer;
+    m_answered = outerAnswered;
     for (const val& id : made)
         if (WebWindow* window = WindowById(id.as<int>()))
             window->SetEnabled(true);
 }
 
-namespace {
-
-val answerKey(int window, const std::string& key, bool shift, bool control, bool alt, bool meta) {
-    const WebWindow* w = current ? current->WindowById(window) : nullptr;
-    if (!w) {
-        val none = val::object();
-        none.set("spent", val(false));
-        return none;
-    }
-    return w->AnswerKey(key, shift, control, alt, meta);
-}
-
-} // namespace
-
-EMSCRIPTEN_BINDINGS(zorvik_forms_web) {
-    emscripten::function("zorvikAnswerKey", &answerKey);
-}
-
 } // namespace forms::web
+
+// What a key does in a window, asked by the page's key listener, which must know at once (see
+// events.js). A plain export, not embind's: while the program sleeps embind would answer with a
+// promise. It runs no handler and never sleeps.
+extern "C" EMSCRIPTEN_KEEPALIVE int zorvik_answer_key(int window, int key, bool shift, bool control,
+                                                      bool alt, bool meta) {
+    using namespace forms::web;
+    const WebWindow* w = current ? current->WindowById(window) : nullptr;
+    return w ? w->AnswerKey(forms::rules::Key(key), shift, control, alt, meta) : 0;
+}
 
 std::unique_ptr<forms::Platform> forms::CreatePlatform(const Identity&) {
     return std::make_unique<web::WebPlatform>();

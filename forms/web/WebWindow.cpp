@@ -106,16 +106,6 @@ val canvasOf(const layout::Control& c, const Bitmap* picture) {
     return canvas;
 }
 
-rules::Key keyOf(const std::string& key) {
-    if (key == "Enter")
-        return rules::Key::Enter;
-    if (key == " ")
-        return rules::Key::Space;
-    if (key == "Tab")
-        return rules::Key::Tab;
-    return rules::Key::Other;
-}
-
 } // namespace
 
 WebWindow::WebWindow(WebPlatform& platform, const layout::Form& form, const Pictures& pictures,
@@ -399,21 +389,15 @@ std::optional<std::size_t> WebWindow::focusedStop() const {
     return std::nullopt;
 }
 
-val WebWindow::AnswerKey(const std::string& key, bool shift, bool control, bool alt,
-                         bool meta) const {
+int WebWindow::AnswerKey(rules::Key key, bool shift, bool control, bool alt, bool meta) const {
     std::vector<rules::FocusStop> stops;
     for (const layout::Control* c : m_stops)
         stops.push_back(
             {!m_buttons.at(c->name)->Element()["disabled"].as<bool>(), m_shown, c->isDefault});
     const rules::KeyAnswer answer =
-        rules::AnswerKey({keyOf(key), shift, control, alt, meta}, stops, focusedStop());
-    val out = val::object();
-    out.set("spent", val(answer.spent));
-    if (answer.press)
-        out.set("press", val(int(*answer.press)));
-    if (answer.focus)
-        out.set("focus", val(int(*answer.focus)));
-    return out;
+        rules::AnswerKey({key, shift, control, alt, meta}, stops, focusedStop());
+    return (answer.spent ? 1 : 0) | (answer.press ? int(*answer.press + 1) << 1 : 0) |
+           (answer.focus ? int(*answer.focus + 1) << 16 : 0);
 }
 
 void WebWindow::Handle(const val& event) {
@@ -424,10 +408,10 @@ void WebWindow::Handle(const val& event) {
             if (c->name == name)
                 pressed(*c);
     } else if (kind == "key") {
-        if (!event["focus"].isUndefined())
-            focusStop(std::size_t(event["focus"].as<int>()));
-        if (!event["press"].isUndefined())
-            pressed(*m_stops.at(std::size_t(event["press"].as<int>())));
+        if (const int focus = event["focus"].as<int>(); focus >= 0)
+            focusStop(std::size_t(focus));
+        if (const int press = event["press"].as<int>(); press >= 0)
+            pressed(*m_stops.at(std::size_t(press)));
     } else if (kind == "close") {
         Close();
     } else if (kind == "menu") {

@@ -6,6 +6,8 @@
 // handler and never sleep.
 Module['zorvik'] = (function () {
     var queue = [];
+    // The keys the window rules know, in the order of forms::rules::Key; the others are Other.
+    var KEYS = ['Enter', ' ', 'Tab'];
     var wake = null;
 
     function post(event) {
@@ -45,12 +47,16 @@ Module['zorvik'] = (function () {
             post({window: id, kind: 'menukey', key: key});
             return;
         }
-        var answer = Module['zorvikAnswerKey'](id, key, event.shiftKey, event.ctrlKey,
-                                               event.altKey, event.metaKey);
-        if (answer.spent)
+        var known = KEYS.indexOf(event.key);
+        var answer = Module['_zorvik_answer_key'](id, known < 0 ? KEYS.length : known,
+                                                  event.shiftKey, event.ctrlKey, event.altKey,
+                                                  event.metaKey);
+        if (answer & 1)
             event.preventDefault();
-        if (answer.press !== undefined || answer.focus !== undefined)
-            post({window: id, kind: 'key', press: answer.press, focus: answer.focus});
+        var press = (answer >> 1 & 0x7FFF) - 1;
+        var focus = (answer >> 16) - 1;
+        if (press >= 0 || focus >= 0)
+            post({window: id, kind: 'key', press: press, focus: focus});
     }
 
     function onMouseDown(event) {
