@@ -53,13 +53,15 @@ public:
     // The one platform of the running program.
     static WebPlatform& Current();
 
-    std::string ExecutableName() const override;
-    std::optional<std::string> BuiltInFile(const BuiltInKey& key) const override;
-    std::unique_ptr<WindowPeer> CreateWindow(const layout::Form& form, const Pictures& pictures,
-                                             WindowEvents& events) override;
     int Run() override;
     void Quit(int code) override;
+    std::string ExecutableName() const override;
+    std::optional<std::string> BuiltInFile(const BuiltInKey& key) const override;
+    // A modal box of the page's own, over windows made inert while it shows.
     void ShowError(const std::string& title, const std::string& text) override;
+    // Its element is in the page, hidden, from the start: labels measure their texts in it.
+    std::unique_ptr<WindowPeer> CreateWindow(const layout::Form& form, const Pictures& pictures,
+                                             WindowEvents& events) override;
 
     // Runs the task on the program's stack from whichever loop takes the events next, as a
     // timer would; for the backend's tests, whose steps run inside the program's modal loops.
@@ -134,23 +136,27 @@ public:
 
     LabelPeer* Label(std::string_view name) override;
     ButtonPeer* Button(std::string_view name) override;
-    void Show() override;
-    void Close() override;
-    bool IsEnabled() const override;
-    void SetEnabled(bool enabled) override;
-    bool IsActive() const override;
-    void Activate() override;
-    void ShowModal() override;
-    void EndModal() override;
-
-    // An event from the page's queue for this window.
-    void Handle(const val& event);
     // What a key does, by the core's rules, for the listener that must know at once: whether
     // it is spent (bit 0), the stop it presses and the stop it focuses, each plus one (bits 1
     // to 15 and 16 on), or 0 for none.
     int AnswerKey(rules::Key key, bool shift, bool control, bool alt, bool meta) const;
-    // Drawn as the window that has the keyboard, or not.
+
+    // Visible or hidden in the page; a hidden window's element stays, as a hidden window does.
+    void Show() override;
+    void Close() override;
+    // An event from the page's queue for this window.
+    void Handle(const val& event);
+
+    // Disabled, the window is inert: no click, key or focus reaches it.
+    bool IsEnabled() const override;
+    void SetEnabled(bool enabled) override;
+    // Active, the window holds the page's focus and is drawn so.
+    bool IsActive() const override;
+    void Activate() override;
     void ShowActive(bool active);
+
+    void ShowModal() override;
+    void EndModal() override;
 
 private:
     struct Anchored {
