@@ -78,6 +78,7 @@ struct Control {
     Bevel bevelInner = Bevel::None;  // panels
     std::string picture;             // images: the built-in picture's file name
     bool stretch = false;            // images
+    std::string hint;                // images: what screen readers name the picture
     std::vector<int> tabPath;        // buttons and panels: place in the tab order
     std::vector<Control> controls;   // panels: what they hold
 };

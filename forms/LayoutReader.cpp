@@ -303,12 +303,13 @@ private:
     }
 
     static void image(const Json& object, Control& c) {
-        const Props p(
-            object, c.where,
-            {"class", "name", "Left", "Top", "Width", "Height", "Anchors", "Picture", "Stretch"});
+        const Props p(object, c.where,
+                      {"class", "name", "Left", "Top", "Width", "Height", "Anchors", "Picture",
+                       "Stretch", "Hint"});
         place(p, c);
         c.picture = p.text("Picture", "");
         c.stretch = p.flag("Stretch");
+        c.hint = p.text("Hint", "");
     }
 
     static void place(const Props& p, Control& c) {

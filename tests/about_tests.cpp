@@ -158,6 +158,15 @@ TEST_F(AboutBoxTest, OneClickOnOKClosesItOnce) {
     EXPECT_EQ(counter.closes, 1);
 }
 
+TEST_F(AboutBoxTest, TheDisabledMainWindowTakesNoClicks) {
+    click(button());
+    withAboutBox([this](QWidget& box) {
+        click(button());
+        click(ok(box));
+    });
+    EXPECT_EQ(MainW->Scan().GroupNumber(), 0);
+}
+
 TEST_F(AboutBoxTest, OpeningItManyTimesLeavesNothingBehind) {
     const std::size_t forms = app().FormCount();
     const int windows = QApplication::topLevelWidgets().size();

@@ -20,6 +20,8 @@ CALL = "Зафиксирован вызов"
 HANG_UP = "Зафиксирован отбой"
 NEXT = "Состояние следующей группы комплектов"
 FINISHED = "Сканирование завершено"
+# What the About dialog's picture shows, as its layout names it.
+PICTURE = "Табло с лампами и телефонный аппарат"
 
 # After each press: the group number, the button, and the sets that are not "no change".
 PRESSES = [
@@ -156,6 +158,8 @@ def main(path, name, version_label):
                      "Comments:"]:
             if line not in heard:
                 failures.append(f"About dialog: {line!r} not heard among {heard!r}")
+        images = [n.name for n in descendants(about) if n.getRole() == pyatspi.ROLE_IMAGE]
+        check("About dialog images", images, [PICTURE])
         ok = next(n for n in descendants(about) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON)
         check("About dialog button", ok.name, "OK")
         press(ok)

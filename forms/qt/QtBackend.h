@@ -19,7 +19,8 @@
 //     is disabled; Enter presses the focused button or else the default one, Space the focused
 //     one, Esc does nothing; a layout's font colour for the enabled states only.
 // [X] Panels: filled with their colour inside their two bevels.
-// [X] Images: the decoded picture, stretched without smoothing or at its own size.
+// [X] Images: the decoded picture, stretched without smoothing or at its own size; the layout's
+//     hint as its accessible name.
 // [X] Fonts and colours: the layout's faces where this machine has them with Cyrillic,
 //     otherwise a metric stand-in; pixel heights; system colours from the style's palette, the
 //     desktop's as the classic teal.

@@ -178,8 +178,11 @@ QWidget& QtWindow::widget(const layout::Control& c, QWidget& parent, const Pictu
         break;
     }
     const auto picture = pictures.find(c.name);
-    return *new PictureBox(parent, picture == pictures.end() ? QImage() : toQImage(picture->second),
-                           c.stretch);
+    auto* box = new PictureBox(
+        parent, picture == pictures.end() ? QImage() : toQImage(picture->second), c.stretch);
+    // What screen readers call the picture, which has no text of its own.
+    box->setAccessibleName(toQString(c.hint));
+    return *box;
 }
 
 void QtWindow::tabOrder(const layout::Form& form) {

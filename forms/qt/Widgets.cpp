@@ -24,6 +24,9 @@ bool isPlainEnter(const QKeyEvent& event) {
 
 void installAccessibleForms() {
     QAccessible::installFactory([](const QString&, QObject* object) -> QAccessibleInterface* {
+        // A picture is an image to screen readers, not the filler that a plain widget is.
+        if (auto* picture = dynamic_cast<PictureBox*>(object))
+            return new QAccessibleWidget(picture, QAccessible::Graphic);
         auto* window = dynamic_cast<FormWindow*>(object);
         if (!window)
             return nullptr;

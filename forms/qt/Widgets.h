@@ -53,7 +53,8 @@ private:
     void centre(const QMargins& frame);
 };
 
-// Lets screen readers tell a form's window for a window or a dialog, not a plain pane.
+// Lets screen readers tell a form's window for a window or a dialog, not a plain pane, and a
+// picture for an image.
 void installAccessibleForms();
 
 // An opaque label that sizes itself to its text, keeping its left and top edges; a label

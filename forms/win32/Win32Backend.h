@@ -1,8 +1,8 @@
 #pragma once
 
 // The native Win32 backend of forms: user32, gdi32 and comctl32 (version 6, through the
-// program's manifest), nothing else. Private to the backend and its tests; the only header of
-// forms that includes windows.h.
+// program's manifest), and COM with oleacc for screen readers, nothing else. Private to the
+// backend and its tests; the only header of forms that includes windows.h.
 //
 // [X] Platform: the executable's name (GetModuleFileNameW), the event loop (GetMessageW,
 //     waiting without polling), Quit, the error box (MessageBoxW, OK and the stop icon, in
@@ -23,7 +23,10 @@
 //     window when it is disabled; Enter presses the focused button or else the default one,
 //     Space the focused one, Tab and Shift+Tab move between them, Esc does nothing.
 // [X] Panels: filled with their colour inside their two bevels (DrawEdge).
-// [X] Images: the decoded picture, stretched without smoothing or at its own size.
+// [X] Images: the decoded picture, stretched without smoothing or at its own size; the layout's
+//     hint as the window's text, which screen readers read as the picture's name.
+// [X] Screen readers: a dialog's window has the dialog role, a picture the graphic one (oleacc's
+//     dynamic annotation, which Wine's oleacc does not keep).
 // [X] Fonts and colours: the layout's faces, pixel heights and character sets; the system's
 //     message font where a layout names none; a face without a glyph for every character of
 //     a caption (GetGlyphIndicesW) replaced by "Microsoft Sans Serif", else the message font;
@@ -183,6 +186,7 @@ public:
     void EndModal() override;
 
     HWND Handle() const { return m_hwnd; }
+    const layout::Form& Layout() const { return m_layout; }
     // One of our form windows, or null.
     static FormWindow* Of(HWND hwnd);
     static void RegisterClasses(HINSTANCE instance);

@@ -126,8 +126,12 @@ ControlWindow::ControlWindow(FormWindow& form, const layout::Control& layout, HW
         windowClass = ImageClass;
         break;
     }
+    // A picture draws no text: its window's text is what screen readers name it, as they name
+    // any window by its text.
+    const std::wstring text =
+        layout.kind == layout::ControlClass::Image ? Wide(layout.hint) : m_caption;
     const layout::Rect& b = layout.bounds;
-    m_hwnd = CreateWindowExW(exStyle, windowClass, m_caption.c_str(), style, form.Scale(b.left),
+    m_hwnd = CreateWindowExW(exStyle, windowClass, text.c_str(), style, form.Scale(b.left),
                              form.Scale(b.top), form.Scale(b.width), form.Scale(b.height), parent,
                              nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!m_hwnd)

@@ -4,6 +4,7 @@
 #include <commctrl.h>
 #include <cstdio>
 #include <cstdlib>
+#include <oleacc.h>
 
 namespace forms::win32 {
 
@@ -108,6 +109,50 @@ std::string executableName() {
     return Utf8(name);
 }
 
+// oleacc's dynamic annotation: what a window tells screen readers beyond what its class says.
+// The system keeps an annotation with its window and drops it with the window. COM starts with
+// the first one, as a dialog is built, and not before: start-up needs none.
+class Annotations {
+public:
+    Annotations() = default;
+    ~Annotations() {
+        if (m_services)
+            m_services->Release();
+        if (m_started)
+            CoUninitialize();
+    }
+    Annotations(const Annotations&) = delete;
+    Annotations& operator=(const Annotations&) = delete;
+
+    // Where the system keeps no annotations (Wine's oleacc), the window stays what its class
+    // makes it.
+    void SetRole(HWND hwnd, LONG role) {
+        if (!services())
+            return;
+        VARIANT value{};
+        value.vt = VT_I4;
+        value.lVal = role;
+        m_services->SetHwndProp(hwnd, DWORD(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_ROLE, value);
+    }
+
+private:
+    IAccPropServices* services() {
+        if (m_asked)
+            return m_services;
+        m_asked = true;
+        // A thread whose COM another part of the process started keeps it as it is.
+        m_started = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
+        if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                    IID_IAccPropServices, reinterpret_cast<void**>(&m_services))))
+            m_services = nullptr;
+        return m_services;
+    }
+
+    bool m_asked = false;
+    bool m_started = false;
+    IAccPropServices* m_services = nullptr;
+};
+
 class Win32Platform : public Platform {
 public:
     Win32Platform() {
@@ -138,7 +183,16 @@ public:
 
     std::unique_ptr<WindowPeer> CreateWindow(const layout::Form& form, const Pictures& pictures,
                                              WindowEvents& events) override {
-        return std::make_unique<FormWindow>(form, pictures, events);
+        auto window = std::make_unique<FormWindow>(form, pictures, events);
+        // A window of the program's own classes is a plain window to screen readers; a dialog
+        // and a picture say what they are.
+        if (form.borderStyle == layout::BorderStyle::Dialog)
+            m_annotations.SetRole(window->Handle(), ROLE_SYSTEM_DIALOG);
+        layout::ForEachControl(form.controls, [&](const layout::Control& c) {
+            if (c.kind == layout::ControlClass::Image)
+                m_annotations.SetRole(window->Control(c.name)->Handle(), ROLE_SYSTEM_GRAPHIC);
+        });
+        return window;
     }
 
     int Run() override {
@@ -159,6 +213,9 @@ public:
         const HWND owner = FormWindow::Of(active) ? active : nullptr;
         ShowErrorBox(owner, title, text);
     }
+
+private:
+    Annotations m_annotations;
 };
 
 } // namespace

@@ -1,225 +1,30 @@
-// The Win32 backend's windows, driven as a user drives them: real key presses and mouse clicks
-// through SendInput, and what the native controls show read back from them. The program's
-// event loop runs on the main thread; each test's steps run on a second thread, the user's,
-// who waits for what the windows show.
+// What only the Win32 backend's windows show: native controls and their styles, the texts'
+// ink and glyphs, the desktop colour on the About panel, densities, the default frame, and the
+// system's words for a failure. The window suite runs here too, through the Win32 driver; both
+// drive the windows as a user does (see User.h).
 
-#include "Application.h"
 #include "DesktopColour.h"
 #include "EightPresses.h"
 #include "Error.h"
 #include "MainWindow.h"
 #include "PictureFormats.h"
 #include "TestForm.h"
-#include "Win32Backend.h"
+#include "User.h"
 
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <functional>
-#include <gtest/gtest.h>
 #include <string>
-#include <thread>
 #include <vector>
 
 using forms::win32::ControlWindow;
 using forms::win32::FormWindow;
 using testforms::TTestForm;
 using zorvik::expected::EightPresses;
+using namespace user;
 
 namespace {
-
-forms::TApplication* application = nullptr;
-DWORD programThread = 0;
-
-forms::TApplication& app() {
-    return *application;
-}
-
-// Counts the marker keys the program's thread has taken from its queue, in whatever loop.
-std::atomic<int> markersTaken = 0;
-constexpr WORD Marker = VK_F24; // a key no control answers
-
-LRESULT CALLBACK watchQueue(int code, WPARAM wParam, LPARAM lParam) {
-    const auto& message = *reinterpret_cast<const MSG*>(lParam);
-    if (code == HC_ACTION && wParam == PM_REMOVE && message.message == WM_KEYUP &&
-        message.wParam == Marker)
-        ++markersTaken;
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
-// Waits for a condition, within a bound, while the program works.
-bool eventually(const std::function<bool()>& condition, ULONGLONG milliseconds = 5000) {
-    const ULONGLONG until = GetTickCount64() + milliseconds;
-    while (!condition()) {
-        if (GetTickCount64() > until)
-            return false;
-        Sleep(1);
-    }
-    return true;
-}
-
-void settle();
-
-// Runs the steps on a thread of the user's while this thread runs the program's loop.
-void asUser(const std::function<void()>& steps) {
-    const HANDLE done = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    std::thread user([&] {
-        steps();
-        // Whatever a test sent is taken while its windows are there, never by the next test's.
-        settle();
-        SetEvent(done);
-    });
-    MSG message;
-    while (MsgWaitForMultipleObjects(1, &done, FALSE, INFINITE, QS_ALLINPUT) != WAIT_OBJECT_0)
-        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
-            forms::win32::HandleMessage(message);
-    user.join();
-    CloseHandle(done);
-}
-
-INPUT keyInput(WORD key, bool up) {
-    INPUT input{};
-    input.type = INPUT_KEYBOARD;
-    input.ki.wVk = key;
-    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-    return input;
-}
-
-void send(const std::vector<INPUT>& inputs) {
-    SendInput(UINT(inputs.size()), const_cast<INPUT*>(inputs.data()), sizeof(INPUT));
-}
-
-// A key pressed and let go while the modifiers are held.
-void key(WORD k, std::initializer_list<WORD> modifiers = {}) {
-    std::vector<INPUT> inputs;
-    for (WORD m : modifiers)
-        inputs.push_back(keyInput(m, false));
-    inputs.push_back(keyInput(k, false));
-    inputs.push_back(keyInput(k, true));
-    for (auto m = std::rbegin(modifiers); m != std::rend(modifiers); ++m)
-        inputs.push_back(keyInput(*m, true));
-    send(inputs);
-}
-
-// Returns once the program has taken all the input sent before.
-void settle() {
-    const int before = markersTaken;
-    key(Marker);
-    ASSERT_TRUE(eventually([&] { return markersTaken > before; })) << "the input was not taken";
-}
-
-RECT clientRect(HWND hwnd) {
-    RECT r;
-    GetClientRect(hwnd, &r);
-    return r;
-}
-
-POINT centreOf(HWND hwnd) {
-    const RECT r = clientRect(hwnd);
-    return {r.right / 2, r.bottom / 2};
-}
-
-// The pointer moved to a point of the screen, once the window beneath has taken the move; the
-// move, for buttons to be pressed there.
-INPUT movePointer(POINT at) {
-    INPUT move{};
-    move.type = INPUT_MOUSE;
-    move.mi.dx = MulDiv(at.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
-    move.mi.dy = MulDiv(at.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
-    move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-    // Wine drops a move now and then; the user moves the mouse again until the pointer is there.
-    int tries = 0;
-    EXPECT_TRUE(eventually([&] {
-        if (tries++ % 50 == 0)
-            send({move});
-        POINT cursor;
-        return GetCursorPos(&cursor) && cursor.x == at.x && cursor.y == at.y;
-    })) << "the pointer did not arrive";
-    // The window has taken the move before any button goes down, so that it goes down here and
-    // not where the pointer was.
-    settle();
-    return move;
-}
-
-// The mouse moved to a point of a window's client area, then its buttons pressed there.
-void mouse(HWND hwnd, POINT at, std::initializer_list<DWORD> buttons) {
-    ClientToScreen(hwnd, &at);
-    const INPUT move = movePointer(at);
-    std::vector<INPUT> presses;
-    for (DWORD button : buttons) {
-        INPUT press = move;
-        press.mi.dwFlags = button | MOUSEEVENTF_ABSOLUTE;
-        presses.push_back(press);
-    }
-    send(presses);
-}
-
-// A left click at a point of a window's client area.
-void click(HWND hwnd, POINT at) {
-    mouse(hwnd, at, {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP});
-}
-
-void click(HWND hwnd) {
-    click(hwnd, centreOf(hwnd));
-}
-
-// The pointer put away from every window. Wine may still take a click where the pointer was
-// a moment before; from here such a click lands on no control.
-void restPointer() {
-    movePointer({0, 0});
-}
-
-// Clicks until the click has had its effect. Wine now and then drops the first click on a
-// window it has just shown; the user clicks again, as after a dropped move.
-bool clickUntil(HWND hwnd, POINT at, const std::function<bool()>& done) {
-    for (int attempt = 0; attempt < 3; ++attempt) {
-        click(hwnd, at);
-        if (eventually(done, 1500))
-            return true;
-    }
-    return false;
-}
-
-std::wstring wideTextOf(HWND hwnd) {
-    std::wstring text(std::size_t(GetWindowTextLengthW(hwnd)) + 1, L'\0');
-    text.resize(std::size_t(GetWindowTextW(hwnd, text.data(), int(text.size()))));
-    return text;
-}
-
-std::string textOf(HWND hwnd) {
-    return forms::win32::Utf8(wideTextOf(hwnd));
-}
-
-GUITHREADINFO threadInfo() {
-    GUITHREADINFO info{};
-    info.cbSize = sizeof(info);
-    GetGUIThreadInfo(programThread, &info);
-    return info;
-}
-
-HWND focused() {
-    return threadInfo().hwndFocus;
-}
-
-// The colours a label draws with, as its parent gives them to it.
-struct Colours {
-    COLORREF text;
-    COLORREF background;
-};
-
-Colours coloursOf(HWND label) {
-    const HDC dc = CreateCompatibleDC(nullptr);
-    SendMessageW(GetParent(label), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-                 reinterpret_cast<LPARAM>(label));
-    const Colours colours{GetTextColor(dc), GetBkColor(dc)};
-    DeleteDC(dc);
-    return colours;
-}
-
-COLORREF rgb(zorvik::TColor colour) {
-    return RGB(zorvik::redOf(colour), zorvik::greenOf(colour), zorvik::blueOf(colour));
-}
 
 // The colour the About panel is to show: the one a run with other system colours names, else,
 // on Wine's defaults, the system's desktop colour itself.
@@ -385,82 +190,6 @@ void expectEveryLetterHasAGlyph(HWND window) {
     }
 }
 
-std::vector<HWND> windowsOfTheProcess() {
-    std::vector<HWND> windows;
-    EnumWindows(
-        [](HWND hwnd, LPARAM found) {
-            DWORD process = 0;
-            GetWindowThreadProcessId(hwnd, &process);
-            if (process == GetCurrentProcessId())
-                reinterpret_cast<std::vector<HWND>*>(found)->push_back(hwnd);
-            return TRUE;
-        },
-        reinterpret_cast<LPARAM>(&windows));
-    return windows;
-}
-
-// The visible top-level window of the process with this class and caption.
-HWND visibleWindow(const wchar_t* windowClass, const wchar_t* caption = nullptr) {
-    for (HWND hwnd : windowsOfTheProcess()) {
-        wchar_t name[64];
-        GetClassNameW(hwnd, name, 64);
-        if (std::wstring_view(name) == windowClass && IsWindowVisible(hwnd) &&
-            (!caption || wideTextOf(hwnd) == caption))
-            return hwnd;
-    }
-    return nullptr;
-}
-
-HWND controlOf(const forms::TForm& form, const char* name) {
-    return dynamic_cast<FormWindow&>(forms::WindowOf(form)).Control(name)->Handle();
-}
-
-HWND windowOf(const forms::TForm& form) {
-    return dynamic_cast<FormWindow&>(forms::WindowOf(form)).Handle();
-}
-
-// An error box as the user sees it.
-struct Box {
-    std::string caption;
-    std::string text;
-    bool stopIcon = false;
-    std::vector<std::string> buttons;
-};
-
-// Waits for the error box, reads it and clicks its OK button.
-Box answerBox() {
-    HWND box = nullptr;
-    // In front and ready for input: its button has the focus.
-    EXPECT_TRUE(eventually([&] {
-        box = visibleWindow(L"#32770");
-        return box && GetForegroundWindow() == box && IsChild(box, focused());
-    })) << "no message box";
-    if (!box)
-        return {};
-    Box seen{textOf(box), "", false, {}};
-    HWND ok = nullptr;
-    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-        wchar_t name[32];
-        GetClassNameW(child, name, 32);
-        const std::wstring_view kind(name);
-        if (kind == L"Button") {
-            seen.buttons.push_back(textOf(child));
-            ok = child;
-        } else if (kind == L"Static" &&
-                   (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
-            seen.stopIcon = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0)) ==
-                            LoadIconW(nullptr, IDI_HAND);
-        } else if (kind == L"Static") {
-            seen.text = textOf(child);
-        }
-    }
-    if (ok) {
-        EXPECT_TRUE(clickUntil(ok, centreOf(ok), [&] { return !IsWindow(box); }))
-            << "the message box stays";
-    }
-    return seen;
-}
-
 // A fresh main window for every test, shown and active as after start-up.
 class MainWindowTest : public ::testing::Test {
 protected:
@@ -482,20 +211,6 @@ protected:
     void inFront() const {
         ASSERT_TRUE(eventually([this] { return GetForegroundWindow() == window; }));
         restPointer();
-    }
-
-    void expectShows(const zorvik::expected::Press& want) const {
-        EXPECT_EQ(textOf(control("ComNum")), want.groupNumber);
-        EXPECT_EQ(textOf(button()), want.caption);
-        EXPECT_EQ(bool(IsWindowEnabled(button())), want.enabled);
-        const auto sets = zorvik::expected::setsAfter(want);
-        for (int set = 0; set < zorvik::SetsPerGroup; ++set) {
-            SCOPED_TRACE("set " + std::to_string(set));
-            EXPECT_EQ(textOf(state(set)), sets[std::size_t(set)].text);
-            const Colours colours = coloursOf(state(set));
-            EXPECT_EQ(colours.text, rgb(sets[std::size_t(set)].colour));
-            EXPECT_EQ(colours.background, GetSysColor(COLOR_BTNFACE));
-        }
     }
 
     // Waits until the group number shows the press's.
@@ -525,35 +240,16 @@ TEST_F(MainWindowTest, IsBuiltAsLaidOut) {
         EXPECT_NE(SendMessageW(window, WM_GETICON, ICON_BIG, 0), 0);
         EXPECT_NE(SendMessageW(window, WM_GETICON, ICON_SMALL, 0), 0);
 
-        struct Row {
-            const char* name;
-            POINT place;
-            const char* text;
-            int room; // the width the text was designed to fit
-        };
-        const std::string blank(41, ' ');
-        const Row rows[] = {
-            {"Label1", {8, 8}, "Группа абонентских комплектов №", 327},
-            {"ComNum", {344, 8}, "   ", 18},
-            {"Label2", {56, 56}, "Состояние комплекта № 0 : ", 144},
-            {"Label4", {56, 168}, "Состояние комплекта № 7 : ", 144},
-            {"KomSt0", {208, 56}, blank.c_str(), 123},
-            {"KomSt7", {208, 168}, blank.c_str(), 123},
-        };
-        for (const Row& row : rows) {
-            SCOPED_TRACE(row.name);
-            const HWND label = control(row.name);
+        // Native static controls, no '&' letters, opaque, each exactly as wide as its text.
+        for (const char* name : {"Label1", "ComNum", "Label2", "Label4", "KomSt0", "KomSt7"}) {
+            SCOPED_TRACE(name);
+            const HWND label = control(name);
             RECT bounds;
             GetWindowRect(label, &bounds);
-            MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&bounds), 2);
-            EXPECT_EQ(bounds.left, form.Scale(row.place.x));
-            EXPECT_EQ(bounds.top, form.Scale(row.place.y));
-            EXPECT_EQ(textOf(label), row.text);
-            wchar_t name[16];
-            GetClassNameW(label, name, 16);
-            EXPECT_EQ(std::wstring_view(name), L"Static");
+            wchar_t kind[16];
+            GetClassNameW(label, kind, 16);
+            EXPECT_EQ(std::wstring_view(kind), L"Static");
             EXPECT_TRUE(GetWindowLongW(label, GWL_STYLE) & SS_NOPREFIX);
-            // Sized to its text, which fits the room it was designed for.
             const HDC dc = GetDC(label);
             const HGDIOBJ old =
                 SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
@@ -563,16 +259,11 @@ TEST_F(MainWindowTest, IsBuiltAsLaidOut) {
             SelectObject(dc, old);
             ReleaseDC(label, dc);
             EXPECT_EQ(bounds.right - bounds.left, text.cx);
-            EXPECT_LE(bounds.right - bounds.left, form.Scale(row.room));
             EXPECT_EQ(coloursOf(label).background, GetSysColor(COLOR_BTNFACE));
         }
         EXPECT_EQ(coloursOf(control("Label1")).text, GetSysColor(COLOR_BTNTEXT));
         EXPECT_EQ(coloursOf(control("ComNum")).text, GetSysColor(COLOR_HIGHLIGHT));
-        EXPECT_EQ(coloursOf(control("Label2")).text, RGB(0, 0, 0));
 
-        EXPECT_EQ(textOf(button()), "Начать сканирование");
-        EXPECT_TRUE(IsWindowEnabled(button()));
-        EXPECT_EQ(focused(), button());
         // The hand shows once the pointer comes over the button; a move that Wine drops is
         // made again.
         bool hand = false;
@@ -607,57 +298,6 @@ TEST_F(MainWindowTest, MenuIsNativeWithItsLetters) {
     EXPECT_EQ(caption(GetSubMenu(bar, 1), 0), "&О программе...");
 }
 
-enum class Input { Mouse, Enter, Space };
-
-class EightPressesTest : public MainWindowTest, public ::testing::WithParamInterface<Input> {
-protected:
-    void press() const {
-        switch (GetParam()) {
-        case Input::Mouse:
-            click(button());
-            break;
-        case Input::Enter:
-            key(VK_RETURN);
-            break;
-        case Input::Space:
-            key(VK_SPACE);
-            break;
-        }
-    }
-};
-
-TEST_P(EightPressesTest, EachPressShowsTheNextGroup) {
-    asUser([this] {
-        inFront();
-        for (std::size_t i = 0; i < EightPresses.size(); ++i) {
-            SCOPED_TRACE("press " + std::to_string(i + 1));
-            press();
-            waitForGroup(EightPresses[i].groupNumber);
-            expectShows(EightPresses[i]);
-        }
-        // The finished scan takes no more presses, and the window holds the focus.
-        EXPECT_EQ(focused(), window);
-        press();
-        settle();
-        expectShows(EightPresses.back());
-    });
-    EXPECT_EQ(MainW->Scan().GroupNumber(), 7);
-}
-
-INSTANTIATE_TEST_SUITE_P(ByEveryInput, EightPressesTest,
-                         ::testing::Values(Input::Mouse, Input::Enter, Input::Space),
-                         [](const auto& info) {
-                             switch (info.param) {
-                             case Input::Mouse:
-                                 return "Mouse";
-                             case Input::Enter:
-                                 return "Enter";
-                             case Input::Space:
-                                 return "Space";
-                             }
-                             return "";
-                         });
-
 // What each text shows, checked on opening and after each press.
 class TextsTest : public MainWindowTest,
                   public ::testing::WithParamInterface<std::pair<const char*, void (*)(HWND)>> {};
@@ -683,40 +323,6 @@ const std::pair<const char*, void (*)(HWND)> TextChecks[] = {
 
 INSTANTIATE_TEST_SUITE_P(OfTheMainWindow, TextsTest, ::testing::ValuesIn(TextChecks),
                          [](const auto& info) { return std::string(info.param.first); });
-
-TEST_F(MainWindowTest, AClickBesideTheButtonLeavesItTheFocus) {
-    asUser([this] {
-        inFront();
-        const std::pair<const char*, HWND> places[] = {{"the background", window},
-                                                       {"a row label", control("Label2")},
-                                                       {"a state label", state(3)}};
-        int group = -1;
-        for (const auto& [where, hwnd] : places) {
-            SCOPED_TRACE(where);
-            for (WORD k : {VK_RETURN, VK_SPACE}) {
-                click(hwnd, hwnd == window ? POINT{20, 150} : centreOf(hwnd));
-                settle();
-                EXPECT_EQ(focused(), button());
-                key(k);
-                waitForGroup(EightPresses[std::size_t(++group)].groupNumber);
-            }
-        }
-        expectShows(EightPresses[std::size_t(group)]);
-    });
-}
-
-TEST_F(MainWindowTest, EnterWithAModifierAndEscPressNothing) {
-    asUser([this] {
-        inFront();
-        key(VK_RETURN, {VK_SHIFT});
-        key(VK_RETURN, {VK_CONTROL});
-        key(VK_ESCAPE);
-        settle();
-        EXPECT_EQ(textOf(control("ComNum")), "   ");
-        EXPECT_EQ(focused(), button());
-    });
-    EXPECT_EQ(MainW->Scan().GroupNumber(), -1);
-}
 
 const wchar_t AboutCaption[] = L"О программе...";
 
@@ -751,20 +357,6 @@ protected:
     // Closed and freed: a fresh dialog each time, its window gone afterwards.
     static void closed(HWND box) {
         EXPECT_TRUE(eventually([box] { return !IsWindow(box); })) << "the About dialog stays";
-    }
-    // The close box is where the frame says it is, along the caption from the right; in client
-    // coordinates.
-    static POINT closeBox(HWND box) {
-        RECT frame;
-        GetWindowRect(box, &frame);
-        POINT at{frame.right - 1, frame.top + GetSystemMetrics(SM_CYFIXEDFRAME) +
-                                      GetSystemMetrics(SM_CYCAPTION) / 2};
-        while (at.x > frame.left &&
-               SendMessageW(box, WM_NCHITTEST, 0, MAKELPARAM(at.x, at.y)) != HTCLOSE)
-            --at.x;
-        EXPECT_GT(at.x, frame.left) << "no close box";
-        ScreenToClient(box, &at);
-        return at;
     }
     // Back in the main window as it was: enabled, in front, the button focused.
     void backInTheMainWindow() const {
@@ -950,36 +542,6 @@ TEST_P(AboutTextsTest, InTheDialog) {
 INSTANTIATE_TEST_SUITE_P(OfTheAboutDialog, AboutTextsTest, ::testing::ValuesIn(TextChecks),
                          [](const auto& info) { return std::string(info.param.first); });
 
-TEST_F(AboutBoxTest, EnterClosesItAndEscOrAModifiedEnterDoNot) {
-    asUser([this] {
-        inFront();
-        const HWND box = open();
-        ASSERT_NE(box, nullptr);
-        key(VK_ESCAPE);
-        key(VK_RETURN, {VK_SHIFT});
-        key(VK_RETURN, {VK_CONTROL});
-        settle();
-        EXPECT_TRUE(IsWindowVisible(box));
-        EXPECT_EQ(GetForegroundWindow(), box);
-        key(VK_RETURN);
-        closed(box);
-        backInTheMainWindow();
-        EXPECT_EQ(textOf(control("ComNum")), "   "); // Enter pressed only OK
-    });
-    EXPECT_EQ(MainW->Scan().GroupNumber(), -1);
-}
-
-TEST_F(AboutBoxTest, TheCloseBoxClosesIt) {
-    asUser([this] {
-        inFront();
-        const HWND box = open();
-        ASSERT_NE(box, nullptr);
-        EXPECT_TRUE(clickUntil(box, closeBox(box), [box] { return !IsWindow(box); }))
-            << "the About dialog stays";
-        backInTheMainWindow();
-    });
-}
-
 // Another program's window on the desktop, which counts the times it is made active.
 class Bystander {
 public:
@@ -1036,7 +598,7 @@ TEST_F(AboutBoxTest, ClosingItActivatesNoOtherWindow) {
                 key(VK_RETURN);
                 break;
             case Closing::CloseBox:
-                EXPECT_TRUE(clickUntil(box, closeBox(box), [box] { return !IsWindow(box); }));
+                EXPECT_TRUE(clickUntil(box, closeBoxOf(box), [box] { return !IsWindow(box); }));
                 break;
             }
             closed(box);
@@ -1045,94 +607,6 @@ TEST_F(AboutBoxTest, ClosingItActivatesNoOtherWindow) {
             EXPECT_EQ(Bystander::activations, 0);
         }
     });
-}
-
-TEST_F(AboutBoxTest, OpeningItManyTimesDuringAScanLeavesNothingBehind) {
-    const std::size_t forms = app().FormCount();
-    std::size_t windows = 0;
-    asUser([&] {
-        inFront();
-        for (int i = 0; i < 3; ++i)
-            key(VK_SPACE);
-        waitForGroup("2");
-        windows = windowsOfTheProcess().size();
-        for (int i = 0; i < 20; ++i) {
-            SCOPED_TRACE("showing " + std::to_string(i + 1));
-            const HWND box = open();
-            ASSERT_NE(box, nullptr);
-            key(VK_RETURN);
-            closed(box);
-            backInTheMainWindow();
-        }
-        EXPECT_EQ(windowsOfTheProcess().size(), windows);
-        expectShows(EightPresses[2]);
-        key(VK_SPACE);
-        waitForGroup("3");
-        expectShows(EightPresses[3]);
-    });
-    EXPECT_EQ(app().FormCount(), forms);
-}
-
-TEST(ErrorBox, ShowsTheMessageWithTheTitleAnOKButtonAndTheStopIcon) {
-    struct Row {
-        const char* message;
-        const char* shown;
-    };
-    const Row rows[] = {
-        {"Линия занята", "Линия занята."},
-        {"Готово.", "Готово."},
-        {"a & b <i>", "a & b <i>."},
-    };
-    std::string message;
-    TTestForm* form = nullptr;
-    app().CreateForm(form, "TTestGood", [&message] { throw forms::Error(message); });
-    form->Show();
-    const HWND window = windowOf(*form);
-    const HWND button = controlOf(*form, "Button1");
-    asUser([&] {
-        ASSERT_TRUE(eventually([&] { return GetForegroundWindow() == window; }));
-        for (const Row& row : rows) {
-            SCOPED_TRACE(row.message);
-            message = row.message;
-            EXPECT_TRUE(clickUntil(button, centreOf(button),
-                                   [] { return visibleWindow(L"#32770") != nullptr; }));
-            const Box box = answerBox();
-            EXPECT_EQ(box.caption, app().Title());
-            EXPECT_EQ(box.text, row.shown);
-            EXPECT_TRUE(box.stopIcon);
-            EXPECT_EQ(box.buttons, std::vector<std::string>{"OK"});
-            // The program goes on: the form is still there and takes the next click.
-            EXPECT_TRUE(IsWindowVisible(window));
-        }
-    });
-    app().Release(*form);
-}
-
-TEST(ErrorBox, ADialogWhosePictureCannotBeReadIsFreedAndTheProgramGoesOn) {
-    TTestForm* form = nullptr;
-    app().CreateForm(form, "TTestGood", [] {
-        const forms::OwnedForm<TTestForm> dialog(app(), "TTestBadPicture");
-        dialog->ShowModal();
-    });
-    form->Show();
-    const std::size_t forms = app().FormCount();
-    const HWND window = windowOf(*form);
-    asUser([&] {
-        ASSERT_TRUE(eventually([&] { return GetForegroundWindow() == window; }));
-        const std::size_t windows = windowsOfTheProcess().size();
-        for (int attempt = 0; attempt < 2; ++attempt) {
-            key(VK_RETURN); // the focused button
-            const Box box = answerBox();
-            EXPECT_NE(box.text.find("control \"Image1\": The JPEG picture cannot be read"),
-                      std::string::npos)
-                << box.text;
-            EXPECT_TRUE(box.stopIcon);
-            EXPECT_TRUE(eventually([&] { return GetForegroundWindow() == window; }));
-            EXPECT_EQ(windowsOfTheProcess().size(), windows);
-        }
-    });
-    EXPECT_EQ(app().FormCount(), forms);
-    app().Release(*form);
 }
 
 int childCount(HWND parent) {
@@ -1342,44 +816,11 @@ TEST_F(MainWindowTest, TheButtonWearsTheDefaultFrameUntilTheScanIsFinished) {
     });
 }
 
-TEST(Layout, ALabelAnchoredRightFollowsItsParentAndRewraps) {
-    TTestForm* form = nullptr;
-    app().CreateForm(form, "TTestAnchors");
-    form->Show();
-    const HWND window = windowOf(*form);
-    const HWND label = controlOf(*form, "Wrapped");
-    const FormWindow& peer = dynamic_cast<FormWindow&>(forms::WindowOf(*form));
-    asUser([&] {
-        RECT before;
-        GetWindowRect(label, &before);
-        EXPECT_EQ(before.right - before.left, peer.Scale(150));
-        RECT frame;
-        GetWindowRect(window, &frame);
-        SetWindowPos(window, nullptr, 0, 0, frame.right - frame.left + peer.Scale(300),
-                     frame.bottom - frame.top, SWP_NOMOVE | SWP_NOZORDER);
-        RECT after;
-        GetWindowRect(label, &after);
-        EXPECT_EQ(after.right - after.left, peer.Scale(450));
-        EXPECT_LT(after.bottom - after.top, before.bottom - before.top); // fewer lines
-        EXPECT_EQ(after.left, before.left);
-        EXPECT_EQ(after.top, before.top);
-        // Controls keep their place.
-        RECT button;
-        GetWindowRect(controlOf(*form, "Button1"), &button);
-        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&button), 2);
-        EXPECT_EQ(button.left, peer.Scale(8));
-        EXPECT_EQ(button.top, peer.Scale(8));
-    });
-    app().Release(*form);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     forms::TApplication running;
-    application = &running;
-    programThread = GetCurrentThreadId();
-    SetWindowsHookExW(WH_GETMESSAGE, &watchQueue, nullptr, programThread);
+    user::Start(running);
     return RUN_ALL_TESTS();
 }

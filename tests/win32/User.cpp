@@ -1,0 +1,318 @@
+// What a user of the Win32 windows does and sees, for the window tests: see User.h.
+
+#include "User.h"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+
+namespace user {
+
+using forms::win32::FormWindow;
+
+namespace {
+
+forms::TApplication* application = nullptr;
+DWORD programThread = 0;
+
+// Counts the marker keys and the left button's releases that the program's thread has taken
+// on one window from its queue, in whatever loop.
+std::atomic<int> markersTaken = 0;
+std::atomic<HWND> clicked = nullptr;
+std::atomic<int> releasesTaken = 0; // on the clicked window or one it lies in
+constexpr WORD Marker = VK_F24;     // a key no control answers
+
+LRESULT CALLBACK watchQueue(int code, WPARAM wParam, LPARAM lParam) {
+    const auto& message = *reinterpret_cast<const MSG*>(lParam);
+    if (code == HC_ACTION && wParam == PM_REMOVE) {
+        markersTaken += message.message == WM_KEYUP && message.wParam == Marker;
+        // A label lets its clicks through to the window beneath.
+        releasesTaken += message.message == WM_LBUTTONUP &&
+                         (message.hwnd == clicked || IsChild(message.hwnd, clicked));
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+} // namespace
+
+forms::TApplication& app() {
+    return *application;
+}
+
+bool eventually(const std::function<bool()>& condition, ULONGLONG milliseconds) {
+    const ULONGLONG until = GetTickCount64() + milliseconds;
+    while (!condition()) {
+        if (GetTickCount64() > until)
+            return false;
+        Sleep(1);
+    }
+    return true;
+}
+
+void asUser(const std::function<void()>& steps, const std::function<void()>& program) {
+    const HANDLE done = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    std::thread user([&] {
+        steps();
+        // Whatever a test sent is taken while its windows are there, never by the next test's;
+        // once none of them is in front (the run has ended), nothing sent can reach the program.
+        const int before = markersTaken;
+        key(Marker);
+        EXPECT_TRUE(eventually([&] {
+            DWORD process = 0;
+            GetWindowThreadProcessId(GetForegroundWindow(), &process);
+            return markersTaken > before || process != GetCurrentProcessId();
+        })) << "the input was not taken";
+        SetEvent(done);
+    });
+    if (program)
+        program();
+    // Waits for messages already queued too, such as those that came while `program` ran.
+    MSG message;
+    while (MsgWaitForMultipleObjectsEx(1, &done, INFINITE, QS_ALLINPUT, MWMO_INPUTAVAILABLE) !=
+           WAIT_OBJECT_0)
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+            forms::win32::HandleMessage(message);
+    user.join();
+    CloseHandle(done);
+}
+
+namespace {
+
+INPUT keyInput(WORD key, bool up) {
+    INPUT input{};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = key;
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    return input;
+}
+
+void send(const std::vector<INPUT>& inputs) {
+    SendInput(UINT(inputs.size()), const_cast<INPUT*>(inputs.data()), sizeof(INPUT));
+}
+
+} // namespace
+
+void key(WORD k, const std::vector<WORD>& modifiers) {
+    std::vector<INPUT> inputs;
+    for (WORD m : modifiers)
+        inputs.push_back(keyInput(m, false));
+    inputs.push_back(keyInput(k, false));
+    inputs.push_back(keyInput(k, true));
+    for (auto m = std::rbegin(modifiers); m != std::rend(modifiers); ++m)
+        inputs.push_back(keyInput(*m, true));
+    send(inputs);
+}
+
+void settle() {
+    const int before = markersTaken;
+    key(Marker);
+    ASSERT_TRUE(eventually([&] { return markersTaken > before; }))
+        << "the input was not taken; in front: " << textOf(GetForegroundWindow())
+        << ", the focus on: " << textOf(focused());
+}
+
+RECT clientRect(HWND hwnd) {
+    RECT r;
+    GetClientRect(hwnd, &r);
+    return r;
+}
+
+POINT centreOf(HWND hwnd) {
+    const RECT r = clientRect(hwnd);
+    return {r.right / 2, r.bottom / 2};
+}
+
+INPUT movePointer(POINT at) {
+    INPUT move{};
+    move.type = INPUT_MOUSE;
+    move.mi.dx = MulDiv(at.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+    move.mi.dy = MulDiv(at.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+    move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+    // Wine drops a move now and then; the user moves the mouse again until the pointer is there.
+    int tries = 0;
+    EXPECT_TRUE(eventually([&] {
+        if (tries++ % 50 == 0)
+            send({move});
+        POINT cursor;
+        return GetCursorPos(&cursor) && cursor.x == at.x && cursor.y == at.y;
+    })) << "the pointer did not arrive";
+    // The window has taken the move before any button goes down, so that it goes down here and
+    // not where the pointer was.
+    settle();
+    return move;
+}
+
+void mouse(HWND hwnd, POINT at, std::initializer_list<DWORD> buttons) {
+    ClientToScreen(hwnd, &at);
+    const INPUT move = movePointer(at);
+    std::vector<INPUT> presses;
+    for (DWORD button : buttons) {
+        INPUT press = move;
+        press.mi.dwFlags = button | MOUSEEVENTF_ABSOLUTE;
+        presses.push_back(press);
+    }
+    send(presses);
+}
+
+void click(HWND hwnd, POINT at) {
+    mouse(hwnd, at, {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP});
+}
+
+void click(HWND hwnd) {
+    click(hwnd, centreOf(hwnd));
+}
+
+void clickTaken(HWND hwnd, POINT at) {
+    HWND top = GetAncestor(hwnd, GA_ROOT);
+    if (!IsWindowEnabled(top)) { // the system takes the click away from a disabled window
+        click(hwnd, at);
+        settle();
+        return;
+    }
+    clicked = hwnd;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int before = releasesTaken;
+        click(hwnd, at);
+        if (eventually([&] { return releasesTaken > before; }, 1500)) {
+            settle();
+            return;
+        }
+    }
+    ADD_FAILURE() << "three clicks, none taken";
+}
+
+void restPointer() {
+    movePointer({0, 0});
+}
+
+bool clickUntil(HWND hwnd, POINT at, const std::function<bool()>& done) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        click(hwnd, at);
+        if (eventually(done, 1500))
+            return true;
+    }
+    return false;
+}
+
+std::wstring wideTextOf(HWND hwnd) {
+    std::wstring text(std::size_t(GetWindowTextLengthW(hwnd)) + 1, L'\0');
+    text.resize(std::size_t(GetWindowTextW(hwnd, text.data(), int(text.size()))));
+    return text;
+}
+
+std::string textOf(HWND hwnd) {
+    return forms::win32::Utf8(wideTextOf(hwnd));
+}
+
+GUITHREADINFO threadInfo() {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof(info);
+    GetGUIThreadInfo(programThread, &info);
+    return info;
+}
+
+HWND focused() {
+    return threadInfo().hwndFocus;
+}
+
+Colours coloursOf(HWND label) {
+    const HDC dc = CreateCompatibleDC(nullptr);
+    SendMessageW(GetParent(label), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                 reinterpret_cast<LPARAM>(label));
+    const Colours colours{GetTextColor(dc), GetBkColor(dc)};
+    DeleteDC(dc);
+    return colours;
+}
+
+COLORREF rgb(zorvik::TColor colour) {
+    return RGB(zorvik::redOf(colour), zorvik::greenOf(colour), zorvik::blueOf(colour));
+}
+
+std::vector<HWND> windowsOfTheProcess() {
+    std::vector<HWND> windows;
+    EnumWindows(
+        [](HWND hwnd, LPARAM found) {
+            DWORD process = 0;
+            GetWindowThreadProcessId(hwnd, &process);
+            if (process == GetCurrentProcessId())
+                reinterpret_cast<std::vector<HWND>*>(found)->push_back(hwnd);
+            return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&windows));
+    return windows;
+}
+
+HWND visibleWindow(const wchar_t* windowClass, const wchar_t* caption) {
+    for (HWND hwnd : windowsOfTheProcess()) {
+        wchar_t name[64];
+        GetClassNameW(hwnd, name, 64);
+        if (std::wstring_view(name) == windowClass && IsWindowVisible(hwnd) &&
+            (!caption || wideTextOf(hwnd) == caption))
+            return hwnd;
+    }
+    return nullptr;
+}
+
+HWND controlOf(const forms::TForm& form, const char* name) {
+    return dynamic_cast<FormWindow&>(forms::WindowOf(form)).Control(name)->Handle();
+}
+
+HWND windowOf(const forms::TForm& form) {
+    return dynamic_cast<FormWindow&>(forms::WindowOf(form)).Handle();
+}
+
+Box answerBox() {
+    HWND box = nullptr;
+    // In front and ready for input: its button has the focus.
+    EXPECT_TRUE(eventually([&] {
+        box = visibleWindow(L"#32770");
+        return box && GetForegroundWindow() == box && IsChild(box, focused());
+    })) << "no message box";
+    if (!box)
+        return {};
+    Box seen{textOf(box), "", false, {}};
+    HWND ok = nullptr;
+    for (HWND child = GetWindow(box, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        wchar_t name[32];
+        GetClassNameW(child, name, 32);
+        const std::wstring_view kind(name);
+        if (kind == L"Button") {
+            seen.buttons.push_back(textOf(child));
+            ok = child;
+        } else if (kind == L"Static" &&
+                   (GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+            seen.stopIcon = reinterpret_cast<HICON>(SendMessageW(child, STM_GETICON, 0, 0)) ==
+                            LoadIconW(nullptr, IDI_HAND);
+        } else if (kind == L"Static") {
+            seen.text = textOf(child);
+        }
+    }
+    if (ok) {
+        EXPECT_TRUE(clickUntil(ok, centreOf(ok), [&] { return !IsWindow(box); }))
+            << "the message box stays";
+    }
+    return seen;
+}
+
+void Start(forms::TApplication& running) {
+    application = &running;
+    programThread = GetCurrentThreadId();
+    SetWindowsHookExW(WH_GETMESSAGE, &watchQueue, nullptr, programThread);
+}
+
+POINT closeBoxOf(HWND window) {
+    RECT frame;
+    GetWindowRect(window, &frame);
+    POINT client{0, 0};
+    ClientToScreen(window, &client);
+    const int border = client.x - frame.left;
+    POINT at{frame.right - 1, frame.top + border + GetSystemMetrics(SM_CYCAPTION) / 2};
+    while (at.x > frame.left &&
+           SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(at.x, at.y)) != HTCLOSE)
+        --at.x;
+    EXPECT_GT(at.x, frame.left) << "no close box";
+    ScreenToClient(window, &at);
+    return at;
+}
+
+} // namespace user

@@ -1,0 +1,205 @@
+// The window suite's hands and eyes on the Win32 backend: the user's steps run on a thread of
+// their own, sending real input (see User.h), while the program's thread runs its loops; what
+// the native controls show is read back from them.
+
+#include "Driver.h"
+#include "User.h"
+
+#include <cwctype>
+#include <stdexcept>
+
+namespace suite {
+
+namespace {
+
+using forms::win32::ControlWindow;
+using forms::win32::FormWindow;
+
+// The visible window of a form class.
+HWND windowNamed(std::string_view form) {
+    for (HWND hwnd : user::windowsOfTheProcess())
+        if (const FormWindow* w = FormWindow::Of(hwnd);
+            w && w->Layout().className == form && IsWindowVisible(hwnd))
+            return hwnd;
+    return nullptr;
+}
+
+const FormWindow& formWindow(std::string_view form) {
+    const HWND hwnd = windowNamed(form);
+    if (!hwnd)
+        throw std::runtime_error("no window of the form class " + std::string(form));
+    return *FormWindow::Of(hwnd);
+}
+
+HWND controlNamed(std::string_view form, std::string_view control) {
+    const ControlWindow* c = formWindow(form).Control(control);
+    if (!c)
+        throw std::runtime_error(std::string(form) + " has no control " + std::string(control));
+    return c->Handle();
+}
+
+// The window's pixels in the layout's, and back.
+int scaled(const FormWindow& w, int pixels) {
+    return w.Scale(pixels);
+}
+int unscaled(const FormWindow& w, int pixels) {
+    return MulDiv(pixels, 96, w.Scale(96));
+}
+
+// The letter after '&' in a caption, as the keyboard sends it.
+wchar_t letterOf(const std::string& caption) {
+    const std::wstring wide = forms::win32::Wide(caption);
+    const std::size_t at = wide.find(L'&');
+    return at + 1 < wide.size() ? wchar_t(std::towlower(wide[at + 1])) : L'\0';
+}
+
+class Win32Driver final : public Driver {
+public:
+    forms::TApplication& App() override { return user::app(); }
+
+    void AsUser(const std::function<void()>& steps) override { user::asUser(steps); }
+
+    void InFront(std::string_view form) override {
+        HWND hwnd = nullptr;
+        ASSERT_TRUE(user::eventually([&] {
+            hwnd = windowNamed(form);
+            return hwnd && GetForegroundWindow() == hwnd;
+        })) << form
+            << " is not in front";
+        user::restPointer();
+    }
+    void Click(std::string_view form, std::string_view control) override {
+        const HWND hwnd = controlNamed(form, control);
+        user::clickTaken(hwnd, user::centreOf(hwnd));
+    }
+    void ClickBackground(std::string_view form, Point at) override {
+        const FormWindow& w = formWindow(form);
+        user::clickTaken(w.Handle(), {scaled(w, at.x), scaled(w, at.y)});
+    }
+    void Press(Key key, Modifiers modifiers) override {
+        const WORD k = key == Key::Enter ? VK_RETURN : key == Key::Space ? VK_SPACE : VK_ESCAPE;
+        std::vector<WORD> held;
+        if (modifiers.shift)
+            held.push_back(VK_SHIFT);
+        if (modifiers.control)
+            held.push_back(VK_CONTROL);
+        if (modifiers.alt)
+            held.push_back(VK_MENU);
+        user::key(k, held);
+        user::settle();
+    }
+    void CloseBox(std::string_view form) override {
+        const HWND hwnd = windowNamed(form);
+        ASSERT_NE(hwnd, nullptr) << form;
+        EXPECT_TRUE(user::clickUntil(hwnd, user::closeBoxOf(hwnd),
+                                     [hwnd] { return !IsWindow(hwnd) || !IsWindowVisible(hwnd); }))
+            << form << " stays";
+    }
+    // Alt and the menu's letter reach the window as the menu command the system makes of them
+    // (the test's keyboard has no Cyrillic letters); the menu opens with its first item chosen,
+    // the arrow keys go down to the item, and Enter takes it. Returns once the menu has gone.
+    void Choose(std::string_view form, std::string_view item) override {
+        InFront(form);
+        const FormWindow& w = formWindow(form);
+        const auto& menus = w.Layout().menus;
+        for (std::size_t m = 0; m < menus.size(); ++m)
+            for (std::size_t i = 0; i < menus[m].items.size(); ++i)
+                if (menus[m].items[i].name == item) {
+                    PostMessageW(w.Handle(), WM_SYSCOMMAND, SC_KEYMENU,
+                                 LPARAM(letterOf(menus[m].caption)));
+                    const HMENU opened = GetSubMenu(GetMenu(w.Handle()), int(m));
+                    ASSERT_TRUE(user::eventually([opened] {
+                        return user::visibleWindow(L"#32768") &&
+                               (GetMenuState(opened, 0, MF_BYPOSITION) & MF_HILITE);
+                    })) << "the menu did not open";
+                    for (std::size_t down = 0; down < i; ++down)
+                        user::key(VK_DOWN);
+                    user::key(VK_RETURN);
+                    // Keys sent while the menu is open are the menu's: none until it has gone.
+                    EXPECT_TRUE(user::eventually([] { return !user::visibleWindow(L"#32768"); }))
+                        << "the menu stays open";
+                    return;
+                }
+        FAIL() << "no menu item " << item;
+    }
+    void Grow(std::string_view form, int width, int height) override {
+        const FormWindow& w = formWindow(form);
+        RECT frame;
+        GetWindowRect(w.Handle(), &frame);
+        SetWindowPos(w.Handle(), nullptr, 0, 0, frame.right - frame.left + scaled(w, width),
+                     frame.bottom - frame.top + scaled(w, height), SWP_NOMOVE | SWP_NOZORDER);
+    }
+    bool LaysOut() const override { return true; }
+
+    bool Shows(std::string_view form) override { return windowNamed(form) != nullptr; }
+    bool IsEnabled(std::string_view form) override {
+        return IsWindowEnabled(formWindow(form).Handle());
+    }
+    std::string Text(std::string_view form, std::string_view control) override {
+        return user::textOf(controlNamed(form, control));
+    }
+    zorvik::TColor TextColour(std::string_view form, std::string_view control) override {
+        return zorvik::TColor(user::coloursOf(controlNamed(form, control)).text);
+    }
+    bool IsEnabled(std::string_view form, std::string_view control) override {
+        return IsWindowEnabled(controlNamed(form, control));
+    }
+    Bounds BoundsOf(std::string_view form, std::string_view control) override {
+        const FormWindow& w = formWindow(form);
+        const HWND hwnd = controlNamed(form, control);
+        RECT r;
+        GetWindowRect(hwnd, &r);
+        MapWindowPoints(nullptr, GetParent(hwnd), reinterpret_cast<POINT*>(&r), 2);
+        return {unscaled(w, r.left), unscaled(w, r.top), unscaled(w, r.right - r.left),
+                unscaled(w, r.bottom - r.top)};
+    }
+    std::string Focus(std::string_view form) override {
+        const FormWindow& w = formWindow(form);
+        const HWND focus = user::focused();
+        if (focus == w.Handle())
+            return "";
+        if (const ControlWindow* c = ControlWindow::Of(focus); c && &c->Form() == &w)
+            return c->Layout().name;
+        return "(the focus is in no control of " + std::string(form) + ")";
+    }
+    int WindowCount() override { return int(user::windowsOfTheProcess().size()); }
+
+    void WithDialog(std::string_view form, std::string_view item, std::string_view dialog,
+                    const std::function<void()>& inside) override {
+        Choose(form, item);
+        HWND box = nullptr;
+        ASSERT_TRUE(user::eventually([&] {
+            box = windowNamed(dialog);
+            return box && GetForegroundWindow() == box;
+        })) << "the dialog did not open";
+        user::settle(); // the dialog has taken what was sent before it opened, Enter's release too
+        inside();
+        // Closed and freed: its window is gone.
+        EXPECT_TRUE(user::eventually([box] { return !IsWindow(box); })) << "the dialog stays";
+    }
+
+    Box AnswerBox(const std::function<void()>& action) override {
+        if (action)
+            action();
+        const user::Box box = user::answerBox();
+        EXPECT_TRUE(box.stopIcon);
+        EXPECT_EQ(box.buttons, std::vector<std::string>{"OK"});
+        return {box.caption, box.text};
+    }
+
+    int Execute(const std::function<void(forms::TApplication&)>& startUp,
+                const std::function<void()>& meanwhile) override {
+        int code = -1;
+        user::asUser(meanwhile, [&] { code = user::app().Execute(startUp); });
+        return code;
+    }
+};
+
+} // namespace
+
+Driver& driver() {
+    static Win32Driver win32;
+    return win32;
+}
+
+} // namespace suite
