@@ -87,7 +87,7 @@ const char* bevelShadow(layout::Bevel bevel, int ring) {
 val canvasOf(const layout::Control& c, const Bitmap* picture) {
     val canvas = create("canvas");
     attribute(canvas, "role", "img");
-    attribute(canvas, "aria-label", c.name);
+    attribute(canvas, "aria-label", c.hint.empty() ? c.name : c.hint);
     if (!picture)
         return canvas;
     // Stretched, the canvas holds the picture's own pixels and the page scales them up

@@ -121,7 +121,7 @@ class Page(unittest.TestCase):
                                     if kind == 'dialog' and name == 'О программе...'],
                            what='the About dialog')
         self.assertTrue(dialogs[0].get('modal'))
-        self.assertIn('ProgramIcon', self.named('image'))
+        self.assertIn('Табло с лампами и телефонный аппарат', self.named('image'))
         texts = self.named('StaticText')
         self.assertIn('Зорвик', texts)
         self.assertTrue(any(t.startswith('Данная программа призвана') for t in texts), texts)
