@@ -28,11 +28,13 @@ test_packages=("${run_packages[@]}" libgtest-dev xvfb xauth clang libclang-rt-14
 windows_packages=(cmake ninja-build git g++-mingw-w64-x86-64-posix nlohmann-json3-dev googletest
     wine64 wine python3-pefile xvfb xauth openbox xdotool wmctrl fonts-dejavu-extra)
 
-# To build the portable tests for the browser and run them under node: Debian's emscripten, node
-# and node-acorn, which emcc's optimiser needs (the web preset sets NODE_PATH to Debian's node
-# modules, where a node not of Debian's own does not look), GoogleTest's sources, nlohmann-json's
-# headers, and git to fetch libjpeg-turbo where its archive is not at hand.
-web_packages=(cmake ninja-build emscripten nodejs node-acorn googletest nlohmann-json3-dev git)
+# To build the browser program and its tests: Debian's emscripten, node and node-acorn, which
+# emcc's optimiser needs (the web preset sets NODE_PATH to Debian's node modules, where a node not
+# of Debian's own does not look), GoogleTest's sources, nlohmann-json's headers, and git to fetch
+# libjpeg-turbo where its archive is not at hand. The portable tests run under node; the page's
+# in headless Chromium, driven through Selenium, with the stand-in faces of the windows.
+web_packages=(cmake ninja-build emscripten nodejs node-acorn googletest nlohmann-json3-dev git
+    chromium chromium-driver python3-selenium fonts-liberation2)
 
 # Installs those of the named Debian packages that are missing; touches nothing when all are there.
 ensure_packages() {

@@ -1,0 +1,63 @@
+#!/usr/bin/python3
+"""The browser program's size and start-up: what its page transfers, gzip-compressed (HTML, JS,
+WASM), and the first paint of its main window in headless Chromium from navigation start (the
+browser's paint timing), against a static page of the same elements written by hand; paired,
+alternating runs, every other pair in reverse order, with the cache off. Arguments: the site's
+folder, the number of pairs."""
+
+import gzip
+import os
+import shutil
+import statistics
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'tests', 'web'))
+import browser as web  # noqa: E402
+
+
+def first_paint(browser, address):
+    browser.get(address)
+    end = time.monotonic() + 30
+    while time.monotonic() < end:
+        paint = browser.execute_script(
+            'var p = performance.getEntriesByName("first-contentful-paint")[0];'
+            'return p ? p.startTime : null;')
+        if paint is not None:
+            return paint
+        time.sleep(0.01)
+    raise RuntimeError('no first paint at ' + address)
+
+
+def main():
+    site, pairs = sys.argv[1], int(sys.argv[2]) if len(sys.argv) > 2 else 21
+    sizes = {name: len(gzip.compress(open(os.path.join(site, name), 'rb').read(), 9))
+             for name in ('index.html', 'zorvik.js', 'zorvik.wasm')}
+    for name, size in sizes.items():
+        print('%-12s %8d bytes gzip-compressed' % (name, size))
+    print('%-12s %8d bytes (%.1f KB)' % ('together', sum(sizes.values()), sum(sizes.values()) / 1024))
+
+    folder = tempfile.mkdtemp()
+    try:
+        for name in os.listdir(site):
+            shutil.copy(os.path.join(site, name), folder)
+        shutil.copy(os.path.join(os.path.dirname(os.path.abspath(__file__)), 'baseline.html'), folder)
+        program, baseline = [], []
+        with web.served(folder) as address, web.chromium(1024, 768) as browser:
+            browser.execute_cdp_cmd('Network.enable', {})
+            browser.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
+            first_paint(browser, address + 'index.html')  # warms the browser itself
+            for pair in range(pairs):
+                order = [(program, 'index.html'), (baseline, 'baseline.html')]
+                for runs, page in (order if pair % 2 == 0 else order[::-1]):
+                    runs.append(first_paint(browser, address + page))
+    finally:
+        shutil.rmtree(folder)
+    p, b = statistics.median(program), statistics.median(baseline)
+    print('first paint, median of %d pairs: program %.1f ms, static page %.1f ms, ratio %.2f'
+          % (pairs, p, b, p / b))
+
+
+if __name__ == '__main__':
+    main()

@@ -1,0 +1,217 @@
+#pragma once
+
+// The browser backend of forms, compiled to WebAssembly with emscripten: every window and
+// control is a real element of the page, built through embind. Private to the backend; with
+// events.js the only code of forms that knows the page.
+//
+// [X] Platform: the program's name from the build, built-in files compiled into the program
+//     (EmbeddedFiles.h), an event loop over the page's events and modal loops nested in it
+//     (Asyncify: listeners queue events, the loops take them on the program's one stack), Quit;
+//     the error box (a modal dialog, plain text, OK and the stop icon).
+// [X] Windows: a frame in the page with the icon, the caption and a close box; at the designed
+//     place, or centred in the page; the layout's client size in CSS pixels below the menu bar;
+//     the background colour; a menu bar (menubar, menuitem, the '&' letters underlined) opened
+//     by the mouse, F10 and Alt with a letter; modal showing with the other windows inert; a
+//     region or, for dialogs, a dialog with aria-modal while modal; a sizeable window's client
+//     can be resized by its corner.
+// [ ] Minimise and maximise boxes: a page has nowhere to minimise a window to.
+// [X] Labels: opaque, in their font colour, no '&' letters, sized to their text (word-wrapped
+//     ones keep their width and fit their height); anchors to the right and bottom edges.
+// [X] Buttons: <button>s, the hand cursor, the layout's tab order; the focus when the window
+//     opens, Enter, Space and Tab as the core's rules say; kept by clicks beside them, handed
+//     to the window when disabled; Esc does nothing.
+// [X] Panels: filled with their colour inside their two bevels.
+// [X] Images: the decoded picture on a canvas, stretched without smoothing or at its own size,
+//     named for screen readers.
+// [X] Fonts and colours: the layout's face, then stand-ins with Cyrillic; pixel heights; the
+//     system colours as the classic desktop's, the desktop's as the classic teal.
+// [X] Density: CSS pixels, canvases pixelated at any devicePixelRatio.
+// [ ] Character sets: every text is Unicode; the layout's character set is not needed.
+
+#include "Backend.h"
+#include "WindowRules.h"
+
+#include <deque>
+#include <emscripten/val.h>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace forms::web {
+
+using emscripten::val;
+
+class WebWindow;
+
+class WebPlatform : public Platform {
+public:
+    WebPlatform();
+    ~WebPlatform() override;
+
+    // The one platform of the running program.
+    static WebPlatform& Current();
+
+    int Run() override;
+    void Quit(int code) override;
+    std::string ExecutableName() const override;
+    std::optional<std::string> BuiltInFile(const BuiltInKey& key) const override;
+    // A modal box of the page's own, over windows made inert while it shows.
+    void ShowError(const std::string& title, const std::string& text) override;
+    // Its element is in the page, hidden, from the start: labels measure their texts in it.
+    std::unique_ptr<WindowPeer> CreateWindow(const layout::Form& form, const Pictures& pictures,
+                                             WindowEvents& events) override;
+
+    // Runs the task on the program's stack from whichever loop takes the events next, as a
+    // timer would; for the backend's tests, whose steps run inside the program's modal loops.
+    void Post(std::function<void()> task);
+    // Takes the events and tasks there are, waiting up to waitMs milliseconds for one where
+    // there is none.
+    void ProcessEvents(int waitMs);
+
+    // The window that has the keyboard, or null.
+    WebWindow* Active() const { return m_active; }
+    void SetActive(WebWindow* window);
+    // The page's element that holds the windows.
+    const val& Desktop() const { return m_desktop; }
+
+    int Add(WebWindow& window);
+    void Remove(int id);
+    WebWindow* WindowById(int id) const;
+
+    // Handles events until done is set: the event loop, and each modal one nested in it.
+    void RunUntil(const bool& done);
+
+private:
+    void dispatch(const val& event);
+
+    val m_desktop;
+    std::map<int, WebWindow*> m_windows;
+    int m_lastId = 0;
+    WebWindow* m_active = nullptr;
+    std::deque<std::function<void()>> m_tasks;
+    bool m_quit = false;
+    int m_code = 0;
+    val m_box = val::null(); // the error box showing, and its answer
+    bool* m_answered = nullptr;
+};
+
+// A label's and a button's peers: what the core changes of their elements.
+class WebLabel final : public LabelPeer {
+public:
+    WebLabel(val element, bool wordWrap, int width);
+    void SetCaption(std::string_view text) override;
+    void SetFontColour(zorvik::TColor colour) override;
+    // Sizes the label to its text, keeping its left and top edges.
+    void Fit();
+    // The width a word-wrapped label breaks its lines within.
+    void SetWrapWidth(int width) { m_width = width; }
+
+private:
+    val m_element;
+    bool m_wordWrap;
+    int m_width;
+};
+
+class WebButton final : public ButtonPeer {
+public:
+    WebButton(val element, val window);
+    void SetCaption(std::string_view text) override;
+    void SetEnabled(bool enabled) override;
+    const val& Element() const { return m_element; }
+
+private:
+    val m_element;
+    val m_window;
+};
+
+// A form's window: a frame in the page holding its menu bar and client area, the controls
+// built in it from the form's layout, and the peers through which the core changes them.
+class WebWindow : public WindowPeer {
+public:
+    WebWindow(WebPlatform& platform, const layout::Form& form, const Pictures& pictures,
+              WindowEvents& events);
+    ~WebWindow() override;
+
+    LabelPeer* Label(std::string_view name) override;
+    ButtonPeer* Button(std::string_view name) override;
+    // What a key does, by the core's rules, for the listener that must know at once: whether
+    // it is spent (bit 0), the stop it presses and the stop it focuses, each plus one (bits 1
+    // to 15 and 16 on), or 0 for none.
+    int AnswerKey(rules::Key key, bool shift, bool control, bool alt, bool meta) const;
+
+    // Visible or hidden in the page; a hidden window's element stays, as a hidden window does.
+    void Show() override;
+    void Close() override;
+    // An event from the page's queue for this window.
+    void Handle(const val& event);
+
+    // Disabled, the window is inert: no click, key or focus reaches it.
+    bool IsEnabled() const override;
+    void SetEnabled(bool enabled) override;
+    // Active, the window holds the page's focus and is drawn so.
+    bool IsActive() const override;
+    void Activate() override;
+    void ShowActive(bool active);
+
+    void ShowModal() override;
+    void EndModal() override;
+
+private:
+    struct Anchored {
+        const layout::Control* control;
+        val element;
+        val parent;
+        rules::Gaps gaps;
+        WebLabel* label; // null for what is not a label
+    };
+
+    void build(const layout::Form& form, const Pictures& pictures);
+    val frame(const layout::Form& form);
+    void menuBar(const layout::Form& form);
+    void controls(const std::vector<layout::Control>& controls, val& parent,
+                  const Pictures& pictures);
+    val element(const layout::Control& c, const Pictures& pictures);
+    void pressed(const layout::Control& button);
+    void resized();
+    void closeBox();
+    void menuKey(const std::string& key);
+    void openMenu(std::size_t menu, bool focusFirstItem);
+    void closeMenu();
+    void chooseItem(std::size_t menu, std::size_t item);
+    void focusStop(std::size_t stop);
+    std::optional<std::size_t> focusedStop() const;
+
+    WebPlatform& m_platform;
+    const layout::Form& m_form;
+    WindowEvents& m_events;
+    int m_id;
+    val m_element;
+    val m_client;
+    val m_bar = val::null();
+    std::vector<val> m_titles;             // the menu bar's menus
+    std::vector<std::vector<val>> m_items; // and their items
+    std::optional<std::size_t> m_openMenu; // the menu open or, with none open, lit
+    bool m_barActive = false;
+    val m_focusBeforeMenu = val::null();
+    std::vector<const layout::Control*> m_stops; // the buttons in the tab order
+    std::map<std::string, std::unique_ptr<WebLabel>, std::less<>> m_labels;
+    std::map<std::string, std::unique_ptr<WebButton>, std::less<>> m_buttons;
+    std::vector<Anchored> m_anchored;
+    bool m_shown = false;
+    bool* m_modalDone = nullptr; // the running modal loop's end
+};
+
+// How layouts' colours and fonts read in CSS.
+std::string CssColour(zorvik::TColor colour);
+std::string CssFaces(const std::string& face);
+// The letters of a caption with its '&' marks taken out, and the letter marked.
+struct Marked {
+    std::string before;
+    std::string letter;
+    std::string after;
+};
+Marked MarkedLetter(std::string_view caption);
+
+} // namespace forms::web

@@ -1,0 +1,278 @@
+#include "EmbeddedFiles.h"
+#include "WebBackend.h"
+
+#include <algorithm>
+#include <emscripten/em_js.h>
+#include <emscripten/emscripten.h>
+
+// Sleeps until the page queues an event, or for ms milliseconds where ms is not negative.
+EM_ASYNC_JS(void, zorvik_wait_for_event, (int ms), { await Module['zorvik'].wait(ms); });
+
+namespace forms::web {
+
+namespace {
+
+WebPlatform* current = nullptr;
+
+val events() {
+    return val::module_property("zorvik");
+}
+
+val document() {
+    return val::global("document");
+}
+
+val create(const char* tag, const char* className) {
+    val element = document().call<val>("createElement", val(tag));
+    element.set("className", val(className));
+    return element;
+}
+
+// The looks of every window, put into the page once.
+const char* const StyleSheet = R"css(
+.zv-desktop { position: relative; }
+.zv-window { position: absolute; box-sizing: border-box; padding: 3px; background: #d4d0c8;
+  border: 1px solid; border-color: #d4d0c8 #404040 #404040 #d4d0c8;
+  box-shadow: inset 1px 1px #fff, inset -1px -1px #808080; outline: none; }
+.zv-window.zv-centred { position: fixed; }
+.zv-title { display: flex; align-items: center; height: 18px; padding: 0 2px; gap: 3px;
+  background: linear-gradient(to right, #808080, #b5b5b5); color: #d4d0c8;
+  font: bold 11px "Liberation Sans", Arimo, Arial, sans-serif; white-space: pre; }
+.zv-active > .zv-title { background: linear-gradient(to right, #0a246a, #a6caf0); color: #fff; }
+.zv-title img { width: 16px; height: 16px; }
+.zv-title span { flex: 1; overflow: hidden; }
+.zv-close { width: 16px; height: 14px; padding: 0; border: 1px solid;
+  border-color: #fff #404040 #404040 #fff; background: #d4d0c8 url("data:image/svg+xml,\
+%3Csvg xmlns='http://www.w3.org/2000/svg' width='8' height='7'%3E%3Cpath d='M0 0L8 7M8 0L0 7' \
+stroke='black' stroke-width='1.6'/%3E%3C/svg%3E") center no-repeat; }
+.zv-menubar { display: flex; height: 18px; font: 12px "Liberation Sans", Arimo, Arial, sans-serif;
+  user-select: none; }
+.zv-menu { position: relative; }
+.zv-menu > [role="menuitem"] { padding: 2px 6px; cursor: default; outline: none; }
+.zv-popup { position: absolute; left: 0; top: 18px; z-index: 1; min-width: 120px; padding: 2px;
+  background: #d4d0c8; border: 1px solid; border-color: #fff #404040 #404040 #fff; }
+.zv-popup[hidden] { display: none; }
+.zv-popup > [role="menuitem"] { padding: 3px 16px; white-space: pre; outline: none; }
+.zv-menu [role="menuitem"]:focus, .zv-lit { background: #0a246a; color: #fff; }
+.zv-client { position: relative; overflow: hidden; }
+.zv-resizable { resize: both; }
+.zv-client * { box-sizing: border-box; }
+.zv-label, .zv-client button, .zv-panel, .zv-client canvas { position: absolute; margin: 0; }
+.zv-label { line-height: normal; white-space: pre; overflow: visible; }
+.zv-label.zv-wrap { white-space: pre-wrap; }
+.zv-client button { padding: 0; color: var(--zv-text, #000); background: #d4d0c8; border: 1px solid;
+  border-color: #fff #404040 #404040 #fff; box-shadow: inset -1px -1px #808080; }
+.zv-client button:active:not(:disabled) { border-color: #404040 #fff #fff #404040;
+  box-shadow: inset 1px 1px #808080; }
+.zv-client button:focus-visible, .zv-client button:focus { outline: 1px dotted #000;
+  outline-offset: -4px; }
+.zv-client button:disabled { color: #808080; text-shadow: 1px 1px #fff; }
+.zv-default { box-shadow: inset -1px -1px #808080, 0 0 0 1px #000; }
+.zv-client canvas { image-rendering: pixelated; }
+.zv-box-text { margin: 0; padding: 12px 16px 8px 60px; min-height: 32px; white-space: pre-wrap;
+  font: 12px "Liberation Sans", Arimo, Arial, sans-serif; min-width: 120px; max-width: 420px; }
+.zv-box { padding-bottom: 0; }
+.zv-stop { position: absolute; left: 16px; top: 32px; width: 32px; height: 32px;
+  border-radius: 50%; background: #d00000; }
+.zv-stop::before, .zv-stop::after { content: ""; position: absolute; left: 7px; top: 14px;
+  width: 18px; height: 4px; background: #fff; transform: rotate(45deg); }
+.zv-stop::after { transform: rotate(-45deg); }
+.zv-box-buttons { text-align: center; padding: 4px 0 8px; }
+.zv-box-buttons button { position: static; width: 75px; height: 23px; }
+)css";
+
+} // namespace
+
+WebPlatform::WebPlatform()
+    : m_desktop(create("div", "zv-desktop")) {
+    current = this;
+    val style = create("style", "");
+    style.set("textContent", val(StyleSheet));
+    document()["head"].call<void>("appendChild", style);
+    val holder = document().call<val>("getElementById", val("zorvik"));
+    (holder.isNull() ? document()["body"] : holder).call<void>("appendChild", m_desktop);
+}
+
+WebPlatform::~WebPlatform() {
+    m_desktop.call<void>("remove");
+    current = nullptr;
+}
+
+WebPlatform& WebPlatform::Current() {
+    return *current;
+}
+
+std::string WebPlatform::ExecutableName() const {
+    return FORMS_WEB_EXECUTABLE_NAME;
+}
+
+std::optional<std::string> WebPlatform::BuiltInFile(const BuiltInKey& key) const {
+    const auto files = EmbeddedFiles();
+    const auto found = std::find_if(files.begin(), files.end(),
+                                    [&key](const EmbeddedFile& f) { return f.path == key.path; });
+    if (found == files.end())
+        return std::nullopt;
+    return std::string(found->data);
+}
+
+std::unique_ptr<WindowPeer> WebPlatform::CreateWindow(const layout::Form& form,
+                                                      const Pictures& pictures,
+                                                      WindowEvents& events) {
+    return std::make_unique<WebWindow>(*this, form, pictures, events);
+}
+
+int WebPlatform::Add(WebWindow& window) {
+    m_windows.emplace(++m_lastId, &window);
+    return m_lastId;
+}
+
+void WebPlatform::Remove(int id) {
+    const auto found = m_windows.find(id);
+    if (found == m_windows.end())
+        return;
+    if (m_active == found->second)
+        m_active = nullptr;
+    m_windows.erase(found);
+}
+
+WebWindow* WebPlatform::WindowById(int id) const {
+    const auto found = m_windows.find(id);
+    return found == m_windows.end() ? nullptr : found->second;
+}
+
+void WebPlatform::SetActive(WebWindow* window) {
+    if (m_active == window)
+        return;
+    if (m_active)
+        m_active->ShowActive(false);
+    m_active = window;
+    if (m_active)
+        m_active->ShowActive(true);
+}
+
+int WebPlatform::Run() {
+    m_quit = false;
+    RunUntil(m_quit);
+    return m_code;
+}
+
+void WebPlatform::Quit(int code) {
+    m_code = code;
+    m_quit = true;
+}
+
+void WebPlatform::Post(std::function<void()> task) {
+    m_tasks.push_back(std::move(task));
+}
+
+void WebPlatform::ProcessEvents(int waitMs) {
+    val taken = events().call<val>("take");
+    if (taken["length"].as<int>() == 0) {
+        // Even with tasks waiting the page gets its turn, so that a task waiting for the page
+        // sees it change.
+        zorvik_wait_for_event(m_tasks.empty() ? waitMs : 0);
+        taken = events().call<val>("take");
+    }
+    // The tasks posted before this round; those they post wait for the next. They stay queued
+    // meanwhile, so that a modal loop that an event starts takes them.
+    std::size_t due = m_tasks.size();
+    const int count = taken["length"].as<int>();
+    for (int i = 0; i < count; ++i)
+        dispatch(taken[i]);
+    for (; due > 0 && !m_tasks.empty(); --due) {
+        const std::function<void()> task = std::move(m_tasks.front());
+        m_tasks.pop_front();
+        task();
+    }
+}
+
+void WebPlatform::RunUntil(const bool& done) {
+    while (!done)
+        ProcessEvents(-1);
+}
+
+void WebPlatform::dispatch(const val& event) {
+    if (event["kind"].as<std::string>() == "ok") {
+        // Gone at once, before the loop that shows it ends: what the OK set going sees none.
+        if (m_answered) {
+            m_box.call<void>("remove");
+            *m_answered = true;
+        }
+        return;
+    }
+    if (WebWindow* window = WindowById(event["window"].as<int>()))
+        window->Handle(event);
+}
+
+// A modal dialog of its own, over windows made inert while it shows.
+void WebPlatform::ShowError(const std::string& title, const std::string& text) {
+    std::vector<val> made;
+    for (const auto& [id, window] : m_windows)
+        if (window->IsEnabled()) {
+            window->SetEnabled(false);
+            made.push_back(val(id));
+        }
+    SetActive(nullptr);
+
+    val box = create("div", "zv-window zv-centred zv-active zv-box");
+    box.call<void>("setAttribute", val("role"), val("alertdialog"));
+    box.call<void>("setAttribute", val("aria-modal"), val("true"));
+    box.call<void>("setAttribute", val("data-box"), val("error"));
+    val caption = create("div", "zv-title");
+    val name = create("span", "");
+    name.set("id", val("zv-box-title"));
+    name.set("textContent", val(title));
+    caption.call<void>("appendChild", name);
+    box.call<void>("setAttribute", val("aria-labelledby"), val("zv-box-title"));
+    box.call<void>("setAttribute", val("aria-describedby"), val("zv-box-text"));
+    val icon = create("div", "zv-stop");
+    icon.call<void>("setAttribute", val("aria-hidden"), val("true"));
+    val message = create("p", "zv-box-text");
+    message.set("id", val("zv-box-text"));
+    message.set("textContent", val(text)); // as it is, even where it looks like markup
+    val buttons = create("div", "zv-box-buttons");
+    val ok = create("button", "");
+    ok.set("textContent", val("OK"));
+    ok.call<void>("setAttribute", val("data-name"), val("OK"));
+    buttons.call<void>("appendChild", ok);
+    for (val* part : {&caption, &icon, &message, &buttons})
+        box.call<void>("appendChild", *part);
+    events().call<void>("box", ok);
+    m_desktop.call<void>("appendChild", box);
+    const int width = box["offsetWidth"].as<int>();
+    const int height = box["offsetHeight"].as<int>();
+    const val page = val::global("window");
+    const layout::Rect placed = rules::CentredFrame(
+        {0, 0, page["innerWidth"].as<int>(), page["innerHeight"].as<int>()}, width, height);
+    box["style"].set("left", val(std::to_string(placed.left) + "px"));
+    box["style"].set("top", val(std::to_string(placed.top) + "px"));
+    ok.call<void>("focus");
+
+    bool answered = false;
+    const val outer = m_box;
+    bool* const outerAnswered = m_answered;
+    m_box = box;
+    m_answered = &answered;
+    RunUntil(answered);
+    m_box = outer;
+    m_answered = outerAnswered;
+    for (const val& id : made)
+        if (WebWindow* window = WindowById(id.as<int>()))
+            window->SetEnabled(true);
+}
+
+} // namespace forms::web
+
+// What a key does in a window, asked by the page's key listener, which must know at once (see
+// events.js). A plain export, not embind's: while the program sleeps embind would answer with a
+// promise. It runs no handler and never sleeps.
+extern "C" EMSCRIPTEN_KEEPALIVE int zorvik_answer_key(int window, int key, bool shift, bool control,
+                                                      bool alt, bool meta) {
+    using namespace forms::web;
+    const WebWindow* w = current ? current->WindowById(window) : nullptr;
+    return w ? w->AnswerKey(forms::rules::Key(key), shift, control, alt, meta) : 0;
+}
+
+std::unique_ptr<forms::Platform> forms::CreatePlatform(const Identity&) {
+    return std::make_unique<web::WebPlatform>();
+}

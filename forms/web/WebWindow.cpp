@@ -1,0 +1,564 @@
+#include "WebBackend.h"
+
+#include <algorithm>
+#include <emscripten/val.h>
+
+namespace forms::web {
+
+namespace {
+
+val document() {
+    return val::global("document");
+}
+
+val create(const char* tag, const char* className = "") {
+    val element = document().call<val>("createElement", val(tag));
+    if (*className)
+        element.set("className", val(className));
+    return element;
+}
+
+void attribute(val& element, const char* name, const std::string& value) {
+    element.call<void>("setAttribute", val(name), val(value));
+}
+
+std::string px(int pixels) {
+    return std::to_string(pixels) + "px";
+}
+
+void place(val& element, const layout::Rect& bounds) {
+    val style = element["style"];
+    style.set("left", val(px(bounds.left)));
+    style.set("top", val(px(bounds.top)));
+    style.set("width", val(px(bounds.width)));
+    style.set("height", val(px(bounds.height)));
+}
+
+void setFont(val& element, const layout::Font& font) {
+    val style = element["style"];
+    style.set("fontFamily", val(CssFaces(font.name)));
+    if (font.height > 0)
+        style.set("fontSize", val(px(font.height)));
+}
+
+// A caption with its '&' letter underlined, as menus show it.
+void marked(val& element, std::string_view caption) {
+    const Marked m = MarkedLetter(caption);
+    element.call<void>("append", val(m.before));
+    if (!m.letter.empty()) {
+        val letter = create("u");
+        letter.set("textContent", val(m.letter));
+        element.call<void>("append", letter, val(m.after));
+        attribute(element, "data-letter", val(m.letter).call<std::string>("toLowerCase"));
+    }
+}
+
+// Each built-in icon is made a page address once and shared by every window that shows it.
+std::string iconAddress(const Platform& platform, const std::string& name) {
+    static std::map<std::string, std::string> made;
+    if (const auto known = made.find(name); known != made.end())
+        return known->second;
+    const auto key = MakeBuiltInKey(BuiltInKind::Icon, name);
+    const auto data = key ? platform.BuiltInFile(*key) : std::nullopt;
+    std::string address;
+    if (data) {
+        val bytes = val(emscripten::typed_memory_view(
+            data->size(), reinterpret_cast<const std::uint8_t*>(data->data())));
+        val parts = val::array();
+        parts.call<void>("push", val::global("Uint8Array").new_(bytes));
+        val type = val::object();
+        type.set("type", val("image/x-icon"));
+        address = val::global("URL").call<std::string>("createObjectURL",
+                                                       val::global("Blob").new_(parts, type));
+    }
+    return made.emplace(name, address).first->second;
+}
+
+const char* bevelShadow(layout::Bevel bevel, int ring) {
+    static const char* const shadows[2][2] = {
+        {"inset 1px 1px #fff, inset -1px -1px #808080",
+         "inset 1px 1px #808080, inset -1px -1px #fff"},
+        {"inset 2px 2px #fff, inset -2px -2px #808080",
+         "inset 2px 2px #808080, inset -2px -2px #fff"},
+    };
+    return shadows[ring][bevel == layout::Bevel::Raised ? 0 : 1];
+}
+
+val canvasOf(const layout::Control& c, const Bitmap* picture) {
+    val canvas = create("canvas");
+    attribute(canvas, "role", "img");
+    attribute(canvas, "aria-label", c.hint.empty() ? c.name : c.hint);
+    if (!picture)
+        return canvas;
+    // Stretched, the canvas holds the picture's own pixels and the page scales them up
+    // unsmoothed; otherwise it shows them at their own size, cut at the bounds.
+    canvas.set("width", val(c.stretch ? picture->width : c.bounds.width));
+    canvas.set("height", val(c.stretch ? picture->height : c.bounds.height));
+    std::vector<std::uint8_t> rgba(std::size_t(picture->width) * std::size_t(picture->height) * 4);
+    for (std::size_t from = 0, to = 0; to < rgba.size(); from += 3, to += 4) {
+        std::copy_n(picture->rgb.data() + from, 3, rgba.data() + to);
+        rgba[to + 3] = 0xFF;
+    }
+    val pixels = val::global("Uint8ClampedArray")
+                     .new_(val(emscripten::typed_memory_view(rgba.size(), rgba.data())));
+    val image = val::global("ImageData").new_(pixels, picture->width, picture->height);
+    canvas.call<val>("getContext", val("2d")).call<void>("putImageData", image, 0, 0);
+    return canvas;
+}
+
+} // namespace
+
+WebWindow::WebWindow(WebPlatform& platform, const layout::Form& form, const Pictures& pictures,
+                     WindowEvents& events)
+    : m_platform(platform)
+    , m_form(form)
+    , m_events(events)
+    , m_id(platform.Add(*this))
+    , m_element(frame(form))
+    , m_client(create("div", "zv-client"))
+    , m_stops(rules::FocusOrder(form)) {
+    build(form, pictures);
+}
+
+WebWindow::~WebWindow() {
+    if (m_modalDone)
+        *m_modalDone = true;
+    m_platform.Remove(m_id);
+    m_element.call<void>("remove");
+}
+
+val WebWindow::frame(const layout::Form& form) {
+    val window = create("div", "zv-window");
+    attribute(window, "data-id", std::to_string(m_id));
+    attribute(window, "data-form", form.className);
+    attribute(window, "tabindex", "-1");
+    const bool dialog = form.borderStyle == layout::BorderStyle::Dialog;
+    attribute(window, "role", dialog ? "dialog" : "region");
+    const std::string captionId = "zv-caption-" + std::to_string(m_id);
+    attribute(window, "aria-labelledby", captionId);
+    window["style"].set("visibility", val("hidden"));
+
+    val title = create("div", "zv-title");
+    if (!form.icon.empty()) {
+        val icon = create("img");
+        attribute(icon, "alt", "");
+        attribute(icon, "src", iconAddress(m_platform, form.icon));
+        title.call<void>("appendChild", icon);
+    }
+    val caption = create("span");
+    caption.set("id", val(captionId));
+    caption.set("textContent", val(form.caption));
+    title.call<void>("appendChild", caption);
+    if (form.systemMenu) {
+        val close = create("button", "zv-close");
+        attribute(close, "tabindex", "-1");
+        attribute(close, "data-close", "");
+        attribute(close, "aria-label", "Закрыть");
+        title.call<void>("appendChild", close);
+    }
+    window.call<void>("appendChild", title);
+    return window;
+}
+
+void WebWindow::build(const layout::Form& form, const Pictures& pictures) {
+    if (!form.menus.empty())
+        menuBar(form);
+    val style = m_client["style"];
+    style.set("width", val(px(form.clientWidth)));
+    style.set("height", val(px(form.clientHeight)));
+    style.set("background", val(CssColour(form.colour)));
+    style.set("color", val(CssColour(form.font.colour)));
+    setFont(m_client, form.font);
+    if (form.borderStyle == layout::BorderStyle::Sizeable)
+        m_client["classList"].call<void>("add", val("zv-resizable"));
+    m_element.call<void>("appendChild", m_client);
+    // In the page before the controls come, so that labels can measure their texts.
+    m_platform.Desktop().call<void>("appendChild", m_element);
+    controls(form.controls, m_client, pictures);
+    attribute(m_client, "data-laid-out",
+              std::to_string(form.clientWidth) + "x" + std::to_string(form.clientHeight));
+    val::module_property("zorvik").call<void>("window", m_element, m_client);
+}
+
+void WebWindow::menuBar(const layout::Form& form) {
+    m_bar = create("div", "zv-menubar");
+    attribute(m_bar, "role", "menubar");
+    attribute(m_bar, "data-name", form.menuBarName);
+    for (std::size_t m = 0; m < form.menus.size(); ++m) {
+        const layout::Menu& menu = form.menus[m];
+        val holder = create("div", "zv-menu");
+        val title = create("div");
+        attribute(title, "role", "menuitem");
+        attribute(title, "tabindex", "-1");
+        attribute(title, "aria-haspopup", "menu");
+        attribute(title, "aria-expanded", "false");
+        attribute(title, "data-item", std::to_string(m));
+        attribute(title, "data-name", menu.name);
+        marked(title, menu.caption);
+        val popup = create("div", "zv-popup");
+        attribute(popup, "role", "menu");
+        popup.set("hidden", val(true));
+        std::vector<val> items;
+        for (std::size_t i = 0; i < menu.items.size(); ++i) {
+            val item = create("div");
+            attribute(item, "role", "menuitem");
+            attribute(item, "tabindex", "-1");
+            attribute(item, "data-item", std::to_string(m) + "." + std::to_string(i));
+            attribute(item, "data-name", menu.items[i].name);
+            marked(item, menu.items[i].caption);
+            popup.call<void>("appendChild", item);
+            items.push_back(item);
+        }
+        holder.call<void>("appendChild", title);
+        holder.call<void>("appendChild", popup);
+        m_bar.call<void>("appendChild", holder);
+        m_titles.push_back(title);
+        m_items.push_back(std::move(items));
+    }
+    m_element.call<void>("appendChild", m_bar);
+}
+
+void WebWindow::controls(const std::vector<layout::Control>& controls, val& parent,
+                         const Pictures& pictures) {
+    for (const layout::Control& c : controls) {
+        val e = element(c, pictures);
+        attribute(e, "data-name", c.name);
+        place(e, c.bounds);
+        setFont(e, c.font);
+        e["style"].set("background", val(CssColour(c.colour)));
+        parent.call<void>("appendChild", e);
+        WebLabel* label = nullptr;
+        if (c.kind == layout::ControlClass::Label) {
+            auto peer = std::make_unique<WebLabel>(e, c.wordWrap, c.bounds.width);
+            label = peer.get();
+            peer->SetFontColour(c.font.colour);
+            peer->SetCaption(c.caption);
+            m_labels.emplace(c.name, std::move(peer));
+        }
+        if (c.anchorRight || c.anchorBottom) {
+            const rules::Size size{parent["clientWidth"].as<int>(),
+                                   parent["clientHeight"].as<int>()};
+            m_anchored.push_back({&c, e, parent, rules::GapsOf(c.bounds, size), label});
+        }
+        this->controls(c.controls, e, pictures);
+    }
+}
+
+val WebWindow::element(const layout::Control& c, const Pictures& pictures) {
+    switch (c.kind) {
+    case layout::ControlClass::Label:
+        return create("div", c.wordWrap ? "zv-label zv-wrap" : "zv-label");
+    case layout::ControlClass::Button: {
+        val button = create("button", c.isDefault ? "zv-default" : "");
+        attribute(button, "type", "button");
+        button.set("textContent", val(c.caption));
+        // The caption's colour holds while the button is enabled; disabled, it is greyed.
+        button["style"].call<void>("setProperty", val("--zv-text"), val(CssColour(c.font.colour)));
+        if (c.cursor == layout::Cursor::HandPoint)
+            button["style"].set("cursor", val("pointer"));
+        m_buttons.emplace(c.name, std::make_unique<WebButton>(button, m_element));
+        return button;
+    }
+    case layout::ControlClass::Panel: {
+        val panel = create("div", "zv-panel");
+        std::string shadow;
+        int ring = 0;
+        for (layout::Bevel bevel : {c.bevelOuter, c.bevelInner}) {
+            if (bevel == layout::Bevel::None)
+                continue;
+            shadow += (shadow.empty() ? "" : ", ") + std::string(bevelShadow(bevel, ring++));
+        }
+        if (!shadow.empty())
+            panel["style"].set("boxShadow", val(shadow));
+        return panel;
+    }
+    case layout::ControlClass::Image:
+        break;
+    }
+    const auto picture = pictures.find(c.name);
+    return canvasOf(c, picture == pictures.end() ? nullptr : &picture->second);
+}
+
+LabelPeer* WebWindow::Label(std::string_view name) {
+    const auto found = m_labels.find(name);
+    return found == m_labels.end() ? nullptr : found->second.get();
+}
+
+ButtonPeer* WebWindow::Button(std::string_view name) {
+    const auto found = m_buttons.find(name);
+    return found == m_buttons.end() ? nullptr : found->second.get();
+}
+
+void WebWindow::Show() {
+    val style = m_element["style"];
+    if (m_form.position == layout::Position::ScreenCenter) {
+        m_element["classList"].call<void>("add", val("zv-centred"));
+        const val page = val::global("window");
+        const layout::Rect placed = rules::CentredFrame(
+            {0, 0, page["innerWidth"].as<int>(), page["innerHeight"].as<int>()},
+            m_element["offsetWidth"].as<int>(), m_element["offsetHeight"].as<int>());
+        style.set("left", val(px(placed.left)));
+        style.set("top", val(px(placed.top)));
+    } else {
+        style.set("left", val(px(m_form.left)));
+        style.set("top", val(px(m_form.top)));
+    }
+    style.set("visibility", val("visible"));
+    m_shown = true;
+    Activate();
+}
+
+void WebWindow::Close() {
+    closeMenu();
+    m_element["style"].set("visibility", val("hidden"));
+    m_shown = false;
+    if (m_platform.Active() == this)
+        m_platform.SetActive(nullptr);
+    m_events.Closed();
+}
+
+bool WebWindow::IsEnabled() const {
+    return !m_element.call<bool>("hasAttribute", val("inert"));
+}
+
+void WebWindow::SetEnabled(bool enabled) {
+    m_element.call<void>("toggleAttribute", val("inert"), val(!enabled));
+}
+
+bool WebWindow::IsActive() const {
+    return m_platform.Active() == this;
+}
+
+void WebWindow::ShowActive(bool active) {
+    m_element["classList"].call<void>("toggle", val("zv-active"), val(active));
+}
+
+// Back to the control that last had the focus, or the window itself where it had it; else the
+// first control that takes the focus, as when the window opens.
+void WebWindow::Activate() {
+    if (!m_shown)
+        return;
+    m_platform.SetActive(this);
+    const val last = m_element["zorvikFocus"];
+    const bool lastIsOurs =
+        !last.isUndefined() && (last.equals(m_element) ||
+                                std::any_of(m_buttons.begin(), m_buttons.end(), [&](const auto& b) {
+                                    return b.second->Element().equals(last) &&
+                                           !last["disabled"].as<bool>();
+                                }));
+    if (lastIsOurs) {
+        last.call<void>("focus");
+        return;
+    }
+    std::vector<rules::FocusStop> stops;
+    for (const layout::Control* c : m_stops)
+        stops.push_back(
+            {!m_buttons.at(c->name)->Element()["disabled"].as<bool>(), true, c->isDefault});
+    if (const auto first = rules::NextFocus(stops, std::nullopt, false))
+        focusStop(*first);
+    else
+        m_element.call<void>("focus");
+}
+
+void WebWindow::ShowModal() {
+    bool done = false;
+    m_modalDone = &done;
+    m_element.call<void>("setAttribute", val("aria-modal"), val("true"));
+    Show();
+    m_platform.RunUntil(done);
+    if (m_modalDone == &done) {
+        m_modalDone = nullptr;
+        m_element.call<void>("removeAttribute", val("aria-modal"));
+    }
+}
+
+void WebWindow::EndModal() {
+    if (m_modalDone)
+        *m_modalDone = true;
+}
+
+void WebWindow::focusStop(std::size_t stop) {
+    m_buttons.at(m_stops.at(stop)->name)->Element().call<void>("focus");
+}
+
+std::optional<std::size_t> WebWindow::focusedStop() const {
+    const val focused = document()["activeElement"];
+    for (std::size_t i = 0; i < m_stops.size(); ++i)
+        if (m_buttons.at(m_stops[i]->name)->Element().equals(focused))
+            return i;
+    return std::nullopt;
+}
+
+int WebWindow::AnswerKey(rules::Key key, bool shift, bool control, bool alt, bool meta) const {
+    std::vector<rules::FocusStop> stops;
+    for (const layout::Control* c : m_stops)
+        stops.push_back(
+            {!m_buttons.at(c->name)->Element()["disabled"].as<bool>(), m_shown, c->isDefault});
+    const rules::KeyAnswer answer =
+        rules::AnswerKey({key, shift, control, alt, meta}, stops, focusedStop());
+    return (answer.spent ? 1 : 0) | (answer.press ? int(*answer.press + 1) << 1 : 0) |
+           (answer.focus ? int(*answer.focus + 1) << 16 : 0);
+}
+
+void WebWindow::Handle(const val& event) {
+    const std::string kind = event["kind"].as<std::string>();
+    if (kind == "click") {
+        const std::string name = event["name"].as<std::string>();
+        for (const layout::Control* c : m_stops)
+            if (c->name == name)
+                pressed(*c);
+    } else if (kind == "key") {
+        if (const int focus = event["focus"].as<int>(); focus >= 0)
+            focusStop(std::size_t(focus));
+        if (const int press = event["press"].as<int>(); press >= 0)
+            pressed(*m_stops.at(std::size_t(press)));
+    } else if (kind == "close") {
+        Close();
+    } else if (kind == "menu") {
+        const std::string item = event["item"].as<std::string>();
+        const std::size_t dot = item.find('.');
+        const std::size_t menu = std::stoul(item.substr(0, dot));
+        if (dot != std::string::npos)
+            chooseItem(menu, std::stoul(item.substr(dot + 1)));
+        else if (m_openMenu == menu && !m_barActive)
+            closeMenu();
+        else
+            openMenu(menu, true);
+    } else if (kind == "menukey") {
+        menuKey(event["key"].as<std::string>());
+    } else if (kind == "mousedown") {
+        if (!event["inMenu"].as<bool>())
+            closeMenu();
+        if (!IsActive() && IsEnabled())
+            Activate();
+    } else if (kind == "resize") {
+        resized();
+    }
+}
+
+// A button is pressed only while it takes presses: one disabled since the press was queued
+// takes none.
+void WebWindow::pressed(const layout::Control& button) {
+    if (m_shown && IsEnabled() && !m_buttons.at(button.name)->Element()["disabled"].as<bool>())
+        m_events.Clicked(button);
+}
+
+void WebWindow::resized() {
+    const rules::Size client{m_client["clientWidth"].as<int>(), m_client["clientHeight"].as<int>()};
+    for (Anchored& a : m_anchored) {
+        const layout::Rect now{a.element["offsetLeft"].as<int>(), a.element["offsetTop"].as<int>(),
+                               a.element["offsetWidth"].as<int>(),
+                               a.element["offsetHeight"].as<int>()};
+        const rules::Size parent{a.parent["clientWidth"].as<int>(),
+                                 a.parent["clientHeight"].as<int>()};
+        const layout::Rect bounds = rules::Anchored(*a.control, now, a.gaps, parent);
+        place(a.element, bounds);
+        if (a.label) {
+            a.label->SetWrapWidth(bounds.width);
+            if (rules::RefitsWhenAnchored(*a.control))
+                a.label->Fit();
+        }
+    }
+    attribute(m_client, "data-laid-out",
+              std::to_string(client.width) + "x" + std::to_string(client.height));
+}
+
+// The menu bar from the keyboard: F10 lights it, Alt with a letter opens that menu; in it the
+// arrows move, Enter and Space open or choose, a letter chooses, Esc and F10 leave.
+void WebWindow::menuKey(const std::string& key) {
+    if (m_titles.empty())
+        return;
+    const val focused = document()["activeElement"];
+    const auto index = [&focused](const std::vector<val>& row) -> std::optional<std::size_t> {
+        for (std::size_t i = 0; i < row.size(); ++i)
+            if (row[i].equals(focused))
+                return i;
+        return std::nullopt;
+    };
+    const auto lettered = [&key](const std::vector<val>& row) -> std::optional<std::size_t> {
+        for (std::size_t i = 0; i < row.size(); ++i)
+            if (row[i].call<val>("getAttribute", val("data-letter")).equals(val(key)))
+                return i;
+        return std::nullopt;
+    };
+    const bool sideways = key == "ArrowLeft" || key == "ArrowRight";
+    const auto beside = [&](std::size_t menu) {
+        const std::size_t count = m_titles.size();
+        return (menu + (key == "ArrowLeft" ? count - 1 : 1)) % count;
+    };
+    if (key == "Escape" || (key == "F10" && m_openMenu)) {
+        closeMenu();
+    } else if (key == "F10") {
+        m_focusBeforeMenu = focused;
+        m_openMenu = 0;
+        m_barActive = true;
+        m_titles[0].call<void>("focus");
+    } else if (!m_openMenu || m_barActive) {
+        const auto title = index(m_titles);
+        if (const auto letter = lettered(m_titles))
+            openMenu(*letter, true);
+        else if (title && (key == "Enter" || key == " " || key == "ArrowDown"))
+            openMenu(*title, true);
+        else if (title && sideways)
+            m_titles[beside(*title)].call<void>("focus");
+    } else {
+        const std::vector<val>& items = m_items[*m_openMenu];
+        const std::size_t n = items.size();
+        const auto at = index(items);
+        if (sideways) {
+            openMenu(beside(*m_openMenu), true);
+        } else if ((key == "ArrowDown" || key == "ArrowUp") && n > 0) {
+            const bool up = key == "ArrowUp";
+            items[at ? (*at + (up ? n - 1 : 1)) % n : (up ? n - 1 : 0)].call<void>("focus");
+        } else if ((key == "Enter" || key == " ") && at) {
+            chooseItem(*m_openMenu, *at);
+        } else if (const auto item = lettered(items)) {
+            chooseItem(*m_openMenu, *item);
+        } else if (const auto letter = lettered(m_titles)) {
+            openMenu(*letter, true);
+        }
+    }
+}
+
+void WebWindow::openMenu(std::size_t menu, bool focusFirstItem) {
+    const bool wasOpen = m_openMenu.has_value();
+    for (std::size_t m = 0; m < m_titles.size(); ++m) {
+        const bool open = m == menu;
+        m_titles[m].call<void>("setAttribute", val("aria-expanded"), val(open ? "true" : "false"));
+        m_titles[m]["classList"].call<void>("toggle", val("zv-lit"), val(open));
+        m_titles[m]["nextSibling"].set("hidden", val(!open));
+    }
+    if (!wasOpen)
+        m_focusBeforeMenu = document()["activeElement"];
+    m_openMenu = menu;
+    m_barActive = false;
+    if (focusFirstItem && !m_items[menu].empty())
+        m_items[menu].front().call<void>("focus");
+    else
+        m_titles[menu].call<void>("focus");
+}
+
+void WebWindow::closeMenu() {
+    if (!m_openMenu)
+        return;
+    for (val& title : m_titles) {
+        title.call<void>("setAttribute", val("aria-expanded"), val("false"));
+        title["classList"].call<void>("remove", val("zv-lit"));
+        title["nextSibling"].set("hidden", val(true));
+    }
+    m_openMenu.reset();
+    m_barActive = false;
+    const val back = m_focusBeforeMenu;
+    m_focusBeforeMenu = val::null();
+    if (!back.isNull() && back["isConnected"].isTrue() && !back["disabled"].isTrue())
+        back.call<void>("focus");
+    else
+        m_element.call<void>("focus");
+}
+
+void WebWindow::chooseItem(std::size_t menu, std::size_t item) {
+    closeMenu();
+    m_events.MenuChosen(m_form.menus.at(menu).items.at(item));
+}
+
+} // namespace forms::web

@@ -1,0 +1,131 @@
+// The browser backend's listeners, put before the program's own code (--pre-js). The program
+// sleeps between events (Asyncify), and only one of its stacks can sleep at a time: so no
+// listener runs a handler. Each queues what happened, and the program's event loop, or the
+// modal loop nested in it, takes the queue on its one stack (WebPlatform.cpp). What must be
+// answered at once, whether a key is spent, is asked of the program's rules, which run no
+// handler and never sleep.
+Module['zorvik'] = (function () {
+    var queue = [];
+    // The keys the window rules know, in the order of forms::rules::Key; the others are Other.
+    var KEYS = ['Enter', ' ', 'Tab'];
+    var wake = null;
+
+    function post(event) {
+        queue.push(event);
+        if (wake) {
+            var resolve = wake;
+            wake = null;
+            resolve();
+        }
+    }
+
+    // The letter a menu caption marks with '&', as a key gives it.
+    function letterOf(element) {
+        return element.getAttribute('data-letter');
+    }
+
+    function inMenu(target) {
+        return target.closest && target.closest('[role="menubar"]');
+    }
+
+    function onKey(event) {
+        var target = event.target;
+        var window = target.closest && target.closest('[data-id]');
+        if (event.key === 'Escape')
+            event.preventDefault(); // Esc closes nothing but an open menu
+        if (!window)
+            return;
+        var id = +window.getAttribute('data-id');
+        var key = event.key.length === 1 ? event.key.toLowerCase() : event.key;
+        var bar = window.querySelector('[role="menubar"]');
+        var byLetter = event.altKey && bar &&
+            Array.prototype.some.call(bar.children, function (menu) {
+                return letterOf(menu.firstChild) === key;
+            });
+        if (inMenu(target) || key === 'F10' || byLetter) {
+            event.preventDefault();
+            post({window: id, kind: 'menukey', key: key});
+            return;
+        }
+        var known = KEYS.indexOf(event.key);
+        var answer = Module['_zorvik_answer_key'](id, known < 0 ? KEYS.length : known,
+                                                  event.shiftKey, event.ctrlKey, event.altKey,
+                                                  event.metaKey);
+        if (answer & 1)
+            event.preventDefault();
+        var press = (answer >> 1 & 0x7FFF) - 1;
+        var focus = (answer >> 16) - 1;
+        if (press >= 0 || focus >= 0)
+            post({window: id, kind: 'key', press: press, focus: focus});
+    }
+
+    function onMouseDown(event) {
+        var target = event.target;
+        // A click beside a control leaves the focus where it is.
+        if (!target.closest('button:not([tabindex="-1"])'))
+            event.preventDefault();
+        var window = target.closest('[data-id]');
+        if (window)
+            post({window: +window.getAttribute('data-id'), kind: 'mousedown',
+                  inMenu: !!inMenu(target)});
+    }
+
+    function onClick(event) {
+        var target = event.target;
+        var window = target.closest('[data-id]');
+        if (!window)
+            return;
+        var id = +window.getAttribute('data-id');
+        var item = target.closest('[role="menuitem"]');
+        var control = target.closest('[data-name]');
+        if (target.closest('[data-close]'))
+            post({window: id, kind: 'close'});
+        else if (item)
+            post({window: id, kind: 'menu', item: item.getAttribute('data-item')});
+        else if (control && control.localName === 'button' && !control.disabled)
+            post({window: id, kind: 'click', name: control.getAttribute('data-name')});
+    }
+
+    document.addEventListener('keydown', onKey, true);
+    document.addEventListener('mousedown', onMouseDown, true);
+
+    return {
+        post: post,
+        // The events that have come, taken off the queue.
+        take: function () {
+            return queue.splice(0, queue.length);
+        },
+        // Resolves once an event is queued, or after ms milliseconds where ms is not negative.
+        wait: function (ms) {
+            return new Promise(function (resolve) {
+                if (queue.length)
+                    return resolve();
+                wake = resolve;
+                if (ms >= 0)
+                    setTimeout(function () {
+                        if (wake === resolve) {
+                            wake = null;
+                            resolve();
+                        }
+                    }, ms);
+            });
+        },
+        // A form's window: its clicks, the focus it last held, and its client's new sizes.
+        window: function (element, client) {
+            var id = +element.getAttribute('data-id');
+            element.addEventListener('click', onClick);
+            element.addEventListener('focusin', function (event) {
+                element.zorvikFocus = event.target;
+            });
+            new ResizeObserver(function () {
+                post({window: id, kind: 'resize'});
+            }).observe(client);
+        },
+        // The error box's OK.
+        box: function (ok) {
+            ok.addEventListener('click', function () {
+                post({kind: 'ok'});
+            });
+        },
+    };
+})();

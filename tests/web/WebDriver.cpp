@@ -1,0 +1,313 @@
+// The window suite's hands and eyes on the browser backend, inside the page. Inputs are real:
+// the driver asks the harness outside (run_suite.py) for a click or a key, which Chromium
+// delivers as it delivers a user's, and takes the program's events until the harness has done
+// it. What the windows show is read from the page's elements and their computed styles. One
+// stack: where the program waits in a modal loop, the user's steps run from a task posted to
+// that loop, as a timer's would.
+
+#include "Driver.h"
+#include "WebBackend.h"
+
+#include <cstdio>
+#include <emscripten/emscripten.h>
+#include <emscripten/val.h>
+#include <gtest/gtest.h>
+#include <memory>
+#include <stdexcept>
+
+namespace suite {
+
+namespace {
+
+using emscripten::val;
+using forms::web::WebPlatform;
+
+forms::TApplication* application = nullptr;
+
+WebPlatform& platform() {
+    return WebPlatform::Current();
+}
+
+val document() {
+    return val::global("document");
+}
+
+std::string quoted(std::string_view name) {
+    return "\"" + std::string(name) + "\"";
+}
+
+// Takes the program's events until the condition holds; false if it does not within the bound.
+bool waitFor(const std::function<bool()>& condition, double ms = 20000) {
+    const double end = emscripten_get_now() + ms;
+    while (!condition()) {
+        if (emscripten_get_now() > end)
+            return false;
+        platform().ProcessEvents(10);
+    }
+    return true;
+}
+
+// Runs the action on the program's stack once the condition holds, from whichever loop takes
+// the events then, unless the returned handle has gone first.
+std::shared_ptr<bool> whenever(std::function<bool()> condition, std::function<void()> action) {
+    auto alive = std::make_shared<bool>(true);
+    struct Poll {
+        std::weak_ptr<bool> alive;
+        std::function<bool()> condition;
+        std::function<void()> action;
+        void operator()() const {
+            if (alive.expired())
+                return;
+            if (condition())
+                action();
+            else
+                platform().Post(*this);
+        }
+    };
+    platform().Post(Poll{alive, std::move(condition), std::move(action)});
+    return alive;
+}
+
+// Asks the harness for real input and takes the program's events until it is done, and then
+// those the input set going.
+void input(val request) {
+    static int last = 0;
+    request.set("id", ++last);
+    request.set("done", false);
+    val::global("zorvikRequests").call<void>("push", request);
+    ASSERT_TRUE(waitFor([&request] { return request["done"].isTrue(); }))
+        << "the harness did not give the input";
+    platform().ProcessEvents(0);
+}
+
+val centreOf(const val& element) {
+    const val box = element.call<val>("getBoundingClientRect");
+    val point = val::object();
+    point.set("x", box["left"].as<double>() + box["width"].as<double>() / 2);
+    point.set("y", box["top"].as<double>() + box["height"].as<double>() / 2);
+    return point;
+}
+
+void clickAt(val point) {
+    point.set("kind", val("click"));
+    input(point);
+}
+
+val windowOf(std::string_view form) {
+    const val w = document().call<val>("querySelector", val("[data-form=" + quoted(form) + "]"));
+    if (w.isNull())
+        throw std::runtime_error("no window of the form class " + std::string(form));
+    return w;
+}
+
+val controlOf(std::string_view form, std::string_view control) {
+    const val c =
+        windowOf(form).call<val>("querySelector", val("[data-name=" + quoted(control) + "]"));
+    if (c.isNull())
+        throw std::runtime_error(std::string(form) + " has no control " + std::string(control));
+    return c;
+}
+
+bool shows(const val& window) {
+    return window["style"]["visibility"].as<std::string>() == "visible";
+}
+
+val errorBox() {
+    return document().call<val>("querySelector", val("[data-box]"));
+}
+
+class WebDriver final : public Driver {
+public:
+    forms::TApplication& App() override { return *application; }
+
+    void AsUser(const std::function<void()>& steps) override { steps(); }
+
+    void InFront(std::string_view form) override {
+        ASSERT_TRUE(waitFor([form] {
+            const val w =
+                document().call<val>("querySelector", val("[data-form=" + quoted(form) + "]"));
+            return !w.isNull() && shows(w) &&
+                   w["classList"].call<bool>("contains", val("zv-active")) &&
+                   w.call<bool>("contains", document()["activeElement"]);
+        })) << form
+            << " is not in front";
+    }
+    void Click(std::string_view form, std::string_view control) override {
+        clickAt(centreOf(controlOf(form, control)));
+    }
+    void ClickBackground(std::string_view form, Point at) override {
+        const val client = windowOf(form).call<val>("querySelector", val(".zv-client"));
+        const val box = client.call<val>("getBoundingClientRect");
+        val point = val::object();
+        point.set("x", box["left"].as<double>() + at.x + 0.5);
+        point.set("y", box["top"].as<double>() + at.y + 0.5);
+        const val there = document().call<val>("elementFromPoint", point["x"], point["y"]);
+        ASSERT_TRUE(there.equals(client)) << "something else lies there"; // nothing else there
+        clickAt(point);
+    }
+    void Press(Key key, Modifiers modifiers) override {
+        val request = val::object();
+        request.set("kind", val("key"));
+        request.set("key", val(key == Key::Enter ? "Enter" : key == Key::Space ? " " : "Escape"));
+        request.set("shift", val(modifiers.shift));
+        request.set("control", val(modifiers.control));
+        request.set("alt", val(modifiers.alt));
+        input(request);
+    }
+    void CloseBox(std::string_view form) override {
+        clickAt(centreOf(windowOf(form).call<val>("querySelector", val("[data-close]"))));
+    }
+    // Alt with the menu's letter opens it; the item's letter takes the item.
+    void Choose(std::string_view form, std::string_view item) override {
+        InFront(form);
+        const val entry = controlOf(form, item);
+        const val title = entry.call<val>("closest", val(".zv-menu"))["firstChild"];
+        val open = val::object();
+        open.set("kind", val("key"));
+        open.set("key", title.call<val>("getAttribute", val("data-letter")));
+        open.set("alt", val(true));
+        input(open);
+        ASSERT_TRUE(waitFor([&entry] { return !entry["parentNode"]["hidden"].isTrue(); }))
+            << "the menu did not open";
+        val choose = val::object();
+        choose.set("kind", val("key"));
+        choose.set("key", entry.call<val>("getAttribute", val("data-letter")));
+        input(choose);
+    }
+    void Grow(std::string_view form, int width, int height) override {
+        val client = windowOf(form).call<val>("querySelector", val(".zv-client"));
+        const std::string want = std::to_string(client["clientWidth"].as<int>() + width) + "x" +
+                                 std::to_string(client["clientHeight"].as<int>() + height);
+        client["style"].set("width",
+                            val(std::to_string(client["clientWidth"].as<int>() + width) + "px"));
+        client["style"].set("height",
+                            val(std::to_string(client["clientHeight"].as<int>() + height) + "px"));
+        EXPECT_TRUE(waitFor([&] {
+            return client.call<val>("getAttribute", val("data-laid-out")).as<std::string>() == want;
+        })) << form;
+    }
+    bool LaysOut() const override { return true; }
+
+    bool Shows(std::string_view form) override {
+        const val w =
+            document().call<val>("querySelector", val("[data-form=" + quoted(form) + "]"));
+        return !w.isNull() && shows(w);
+    }
+    bool IsEnabled(std::string_view form) override {
+        return !windowOf(form).call<bool>("hasAttribute", val("inert"));
+    }
+    std::string Text(std::string_view form, std::string_view control) override {
+        return controlOf(form, control)["textContent"].as<std::string>();
+    }
+    zorvik::TColor TextColour(std::string_view form, std::string_view control) override {
+        const std::string colour =
+            val::global("getComputedStyle")(controlOf(form, control))["color"].as<std::string>();
+        unsigned red = 0, green = 0, blue = 0;
+        if (std::sscanf(colour.c_str(), "rgb(%u, %u, %u)", &red, &green, &blue) != 3)
+            throw std::runtime_error("not a colour: " + colour);
+        return zorvik::TColor(red | green << 8 | blue << 16);
+    }
+    bool IsEnabled(std::string_view form, std::string_view control) override {
+        return !controlOf(form, control)["disabled"].isTrue();
+    }
+    Bounds BoundsOf(std::string_view form, std::string_view control) override {
+        const val c = controlOf(form, control);
+        return {c["offsetLeft"].as<int>(), c["offsetTop"].as<int>(), c["offsetWidth"].as<int>(),
+                c["offsetHeight"].as<int>()};
+    }
+    std::string Focus(std::string_view form) override {
+        const val w = windowOf(form);
+        const val focus = document()["activeElement"];
+        if (focus.equals(w))
+            return "";
+        if (w.call<bool>("contains", focus) && focus["localName"].as<std::string>() == "button")
+            return focus.call<val>("getAttribute", val("data-name")).as<std::string>();
+        return "(the focus is in no control of " + std::string(form) + ")";
+    }
+    int WindowCount() override {
+        return document().call<val>("querySelectorAll", val(".zv-window"))["length"].as<int>();
+    }
+
+    void WithDialog(std::string_view form, std::string_view item, std::string_view dialog,
+                    const std::function<void()>& inside) override {
+        bool ran = false;
+        const std::string name(dialog);
+        const auto poll = whenever(
+            [this, name] {
+                return Shows(name) &&
+                       windowOf(name)["classList"].call<bool>("contains", val("zv-active"));
+            },
+            [&] {
+                ran = true;
+                InFront(name);
+                inside();
+            });
+        Choose(form, item);
+        EXPECT_TRUE(waitFor([&] { return ran && !Shows(name); })) << "the dialog never opened";
+        EXPECT_TRUE(ran) << "the dialog never opened";
+        EXPECT_FALSE(Shows(dialog)) << "the dialog stays";
+    }
+
+    Box AnswerBox(const std::function<void()>& action) override {
+        std::vector<Box> seen;
+        const auto poll = std::make_shared<std::shared_ptr<bool>>();
+        std::function<void()> answer = [&seen, poll, &answer] {
+            const val box = errorBox();
+            const val buttons = box.call<val>("querySelectorAll", val("button"));
+            EXPECT_EQ(box.call<val>("getAttribute", val("aria-modal")).as<std::string>(), "true");
+            EXPECT_FALSE(box.call<val>("querySelector", val(".zv-stop")).isNull())
+                << "no stop icon";
+            EXPECT_EQ(buttons["length"].as<int>(), 1);
+            EXPECT_EQ(buttons[0]["textContent"].as<std::string>(), "OK");
+            seen.push_back(
+                {box.call<val>("querySelector", val(".zv-title"))["textContent"].as<std::string>(),
+                 box.call<val>("querySelector", val(".zv-box-text"))["textContent"]
+                     .as<std::string>()});
+            clickAt(centreOf(buttons[0]));
+            *poll = whenever([] { return !errorBox().isNull(); }, answer);
+        };
+        *poll = whenever([] { return !errorBox().isNull(); }, answer);
+        if (action) {
+            action();
+        } else if (waitFor([] { return !errorBox().isNull(); })) {
+            EXPECT_TRUE(waitFor([] { return errorBox().isNull(); })) << "the box stays";
+        }
+        poll->reset();
+        if (seen.size() != 1) {
+            ADD_FAILURE() << seen.size() << " boxes, not one";
+            return {};
+        }
+        return seen.front();
+    }
+
+    int Execute(const std::function<void(forms::TApplication&)>& startUp,
+                const std::function<void()>& meanwhile) override {
+        platform().Post(meanwhile);
+        return App().Execute(startUp);
+    }
+};
+
+} // namespace
+
+Driver& driver() {
+    static WebDriver web;
+    return web;
+}
+
+} // namespace suite
+
+// The suite's run in the page; the page hands its result to the harness.
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    forms::TApplication application;
+    suite::application = &application;
+    int failed = RUN_ALL_TESTS();
+    // A filter that matches no test would otherwise pass, having checked nothing.
+    if (::testing::UnitTest::GetInstance()->test_to_run_count() == 0) {
+        std::printf("No test matches the filter \"%s\".\n", GTEST_FLAG_GET(filter).c_str());
+        failed = 1;
+    }
+    std::fflush(stdout);
+    emscripten::val::global("zorvikFinished")(failed);
+    return failed;
+}

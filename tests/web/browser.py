@@ -1,0 +1,104 @@
+"""Headless Chromium over a folder served on the loopback address, with real input through
+Chromium's DevTools protocol: what the web tests and the benchmark share."""
+
+import contextlib
+import functools
+import http.server
+import threading
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+
+# Key names as the page sees them, with the DevTools' code and Windows key code of each.
+NAMED_KEYS = {
+    'Enter': ('Enter', 13, '\r'),
+    ' ': ('Space', 32, ' '),
+    'Escape': ('Escape', 27, ''),
+    'Tab': ('Tab', 9, ''),
+    'F10': ('F10', 121, ''),
+}
+# The Russian layout's letters on the keys of the Latin ones, for the keys' codes.
+RUSSIAN = 'йцукенгшщзхъфывапролджэячсмитьбю'
+LATIN = 'qwertyuiop[]asdfghjkl;\'zxcvbnm,.'
+KEY_CODES = {'[': 219, ']': 221, ';': 186, '\'': 222, ',': 188, '.': 190}
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, *args):
+        pass
+
+
+@contextlib.contextmanager
+def served(folder):
+    """The folder served on 127.0.0.1 at a free port; yields the base address."""
+    server = http.server.ThreadingHTTPServer(
+        ('127.0.0.1', 0), functools.partial(QuietHandler, directory=folder))
+    thread = threading.Thread(target=server.serve_forever, daemon=True)
+    thread.start()
+    try:
+        yield 'http://127.0.0.1:%d/' % server.server_port
+    finally:
+        server.shutdown()
+        server.server_close()
+
+
+@contextlib.contextmanager
+def chromium(width=1024, height=768):
+    options = webdriver.ChromeOptions()
+    for argument in ('--headless=new', '--no-sandbox', '--window-size=%d,%d' % (width, height),
+                     '--disable-gpu', '--no-first-run', '--disable-extensions'):
+        options.add_argument(argument)
+    options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
+    browser = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
+    try:
+        yield browser
+    finally:
+        browser.quit()
+
+
+def key_event(key):
+    """What DevTools needs of a key: its code, Windows key code and the text it types."""
+    if key in NAMED_KEYS:
+        return NAMED_KEYS[key]
+    latin = LATIN[RUSSIAN.index(key)] if key in RUSSIAN else key.lower()
+    code = 'Key' + latin.upper() if latin.isalpha() else ''
+    return code, KEY_CODES.get(latin, ord(latin.upper())), key
+
+
+def press(browser, key, shift=False, control=False, alt=False):
+    """A key pressed and let go with the modifiers held, as the keyboard gives it."""
+    code, virtual, text = key_event(key)
+    modifiers = (1 if alt else 0) | (2 if control else 0) | (8 if shift else 0)
+    typed = text if not (control or alt) else ''
+    down = {'type': 'keyDown' if typed else 'rawKeyDown', 'key': key, 'code': code,
+            'windowsVirtualKeyCode': virtual, 'nativeVirtualKeyCode': virtual,
+            'modifiers': modifiers}
+    if typed:
+        down['text'] = down['unmodifiedText'] = typed
+    browser.execute_cdp_cmd('Input.dispatchKeyEvent', down)
+    browser.execute_cdp_cmd('Input.dispatchKeyEvent', {
+        'type': 'keyUp', 'key': key, 'code': code, 'windowsVirtualKeyCode': virtual,
+        'nativeVirtualKeyCode': virtual, 'modifiers': modifiers})
+
+
+def click(browser, x, y):
+    """A left click at a point of the page, in CSS pixels."""
+    for kind in ('mouseMoved', 'mousePressed', 'mouseReleased'):
+        event = {'type': kind, 'x': x, 'y': y}
+        if kind != 'mouseMoved':
+            event.update(button='left', buttons=1 if kind == 'mousePressed' else 0, clickCount=1)
+        browser.execute_cdp_cmd('Input.dispatchMouseEvent', event)
+
+
+def give(browser, request):
+    """Performs one input the page asked for (tests/web/WebDriver.cpp)."""
+    if request['kind'] == 'click':
+        click(browser, request['x'], request['y'])
+    else:
+        press(browser, request['key'], request.get('shift', False), request.get('control', False),
+              request.get('alt', False))
+
+
+def console(browser):
+    """The browser's console since last asked, as (level, message) pairs."""
+    return [(entry['level'], entry['message']) for entry in browser.get_log('browser')]

@@ -1,0 +1,196 @@
+#!/usr/bin/python3
+"""The browser program's page in headless Chromium, for what the window suite does not see: the
+accessibility tree, the pixels of the state colours at one and two device pixels per CSS pixel,
+how the program ends, and a console that holds nothing. Argument: the site's folder."""
+
+import os
+import struct
+import sys
+import time
+import unittest
+import zlib
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import browser as web  # noqa: E402
+
+SITE = None
+SHOTS = os.environ.get('SHOTS')  # a folder to keep the screenshots in, to look at
+
+
+def wait_for(condition, seconds=20, what='the page'):
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.02)
+    raise AssertionError('%s did not come within %d s' % (what, seconds))
+
+
+def decode_png(data):
+    """Width, height and rows of RGB triples of an 8-bit, non-interlaced PNG."""
+    assert data[:8] == b'\x89PNG\r\n\x1a\n'
+    at, idat = 8, b''
+    while at < len(data):
+        length, kind = struct.unpack('>I4s', data[at:at + 8])
+        body = data[at + 8:at + 8 + length]
+        if kind == b'IHDR':
+            width, height, depth, colour = struct.unpack('>IIBB', body[:10])
+            assert depth == 8 and colour in (2, 6), (depth, colour)
+        elif kind == b'IDAT':
+            idat += body
+        at += 12 + length
+    channels = 3 if colour == 2 else 4
+    raw = zlib.decompress(idat)
+    stride = width * channels
+    rows, previous = [], bytearray(stride)
+    for y in range(height):
+        kind, line = raw[y * (stride + 1)], bytearray(raw[y * (stride + 1) + 1:(y + 1) * (stride + 1)])
+        for i in range(stride):
+            left = line[i - channels] if i >= channels else 0
+            up = previous[i]
+            corner = previous[i - channels] if i >= channels else 0
+            if kind == 1:
+                line[i] = (line[i] + left) & 0xFF
+            elif kind == 2:
+                line[i] = (line[i] + up) & 0xFF
+            elif kind == 3:
+                line[i] = (line[i] + (left + up) // 2) & 0xFF
+            elif kind == 4:
+                p = left + up - corner
+                pa, pb, pc = abs(p - left), abs(p - up), abs(p - corner)
+                line[i] = (line[i] + (left if pa <= pb and pa <= pc else up if pb <= pc else corner)) & 0xFF
+        rows.append([tuple(line[x * channels:x * channels + 3]) for x in range(width)])
+        previous = line
+    return width, height, rows
+
+
+class Page(unittest.TestCase):
+    def setUp(self):
+        self.server = web.served(SITE)
+        address = self.server.__enter__()
+        self.chromium = web.chromium(800, 600)
+        self.browser = self.chromium.__enter__()
+        self.browser.get(address + 'index.html')
+        self.main = wait_for(lambda: self.browser.execute_script(
+            'var w = document.querySelector("[data-form=TMainW]");'
+            'return w && w.style.visibility === "visible" && w;'), what='the main window')
+
+    def tearDown(self):
+        try:
+            # Nothing in the console but what the program means to write, which is nothing.
+            self.assertEqual(web.console(self.browser), [])
+        finally:
+            self.chromium.__exit__(None, None, None)
+            self.server.__exit__(None, None, None)
+
+    def js(self, script, *args):
+        return self.browser.execute_script(script, *args)
+
+    def click(self, selector):
+        x, y = self.js('var b = document.querySelector(arguments[0]).getBoundingClientRect();'
+                       'return [b.left + b.width / 2, b.top + b.height / 2];', selector)
+        web.click(self.browser, x, y)
+
+    def tree(self):
+        nodes = self.browser.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']
+        found = []
+        for node in nodes:
+            if node.get('ignored'):
+                continue
+            properties = {p['name']: p['value'].get('value') for p in node.get('properties', [])}
+            found.append((node.get('role', {}).get('value'), node.get('name', {}).get('value'),
+                          properties))
+        return found
+
+    def named(self, role):
+        return [name for kind, name, _ in self.tree() if kind == role]
+
+    def test_a_screen_reader_finds_the_controls_the_menu_and_the_modal_dialog(self):
+        self.assertIn('Начать сканирование', self.named('button'))
+        self.assertEqual(len(self.named('menubar')), 1)
+        self.assertEqual(self.named('menuitem'), ['Файл', 'Помощь'])
+        texts = self.named('StaticText')
+        for text in ('Группа абонентских комплектов №', 'Состояние комплекта № 0 : ',
+                     'Состояние комплекта № 7 : '):
+            self.assertIn(text, texts)
+        self.click('[data-name=Help1]')
+        wait_for(lambda: 'О программе...' in self.named('menuitem'), what='the open menu')
+        self.click('[data-name=About1]')
+        dialogs = wait_for(lambda: [p for kind, name, p in self.tree()
+                                    if kind == 'dialog' and name == 'О программе...'],
+                           what='the About dialog')
+        self.assertTrue(dialogs[0].get('modal'))
+        self.assertIn('Табло с лампами и телефонный аппарат', self.named('image'))
+        texts = self.named('StaticText')
+        self.assertIn('Зорвик', texts)
+        self.assertTrue(any(t.startswith('Данная программа призвана') for t in texts), texts)
+        # The main window is inert meanwhile: a screen reader no longer finds its button.
+        self.assertNotIn('Начать сканирование', self.named('button'))
+        web.press(self.browser, 'Enter')
+        wait_for(lambda: 'Начать сканирование' in self.named('button'), what='the main window')
+
+    def rows(self):
+        """Each state row's colour and its bounds in CSS pixels, as the page has them."""
+        return self.js(
+            'return Array.from({length: 8}, function (_, i) {'
+            ' var e = document.querySelector("[data-name=KomSt" + i + "]");'
+            ' var b = e.getBoundingClientRect();'
+            ' return [getComputedStyle(e).color.match(/\\d+/g).map(Number),'
+            '         [b.left, b.top, b.width, b.height]]; });')
+
+    def test_the_rows_show_the_state_colours_in_their_pixels_at_either_density(self):
+        named = {(0, 0, 255): 'blue', (255, 0, 0): 'red', (0, 128, 0): 'green', (0, 0, 0): 'black'}
+        for scale in (1, 2):
+            self.browser.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+                'width': 800, 'height': 600, 'deviceScaleFactor': scale, 'mobile': False})
+            self.browser.get(self.browser.current_url)
+            wait_for(lambda: self.js('var w = document.querySelector("[data-form=TMainW]");'
+                                     'return w && w.style.visibility === "visible";'))
+            seen = set()
+            for press in range(1, 4):
+                web.press(self.browser, ' ')
+                wait_for(lambda: self.js('return document.querySelector("[data-name=ComNum]")'
+                                         '.textContent') == str(press - 1))
+                png = self.browser.get_screenshot_as_png()
+                if SHOTS:
+                    with open(os.path.join(SHOTS, 'rows-%dx-%d.png' % (scale, press)), 'wb') as f:
+                        f.write(png)
+                width, height, pixels = decode_png(png)
+                self.assertEqual(width, 800 * scale)
+                for colour, (left, top, w, h) in self.rows():
+                    colour = tuple(colour)
+                    inside = [pixels[y][x]
+                              for y in range(int(top * scale), int((top + h) * scale))
+                              for x in range(int(left * scale), int((left + w) * scale))]
+                    # The text's strokes are drawn in the row's colour itself.
+                    close = [p for p in inside if max(abs(a - b) for a, b in zip(p, colour)) < 40]
+                    self.assertGreater(len(close), 10 * scale * scale,
+                                       '%s at %dx, press %d' % (colour, scale, press))
+                    seen.add(named[colour])
+            self.assertEqual(seen, {'blue', 'red', 'green', 'black'}, scale)
+
+    def ended(self):
+        return wait_for(lambda: self.js(
+            'var p = document.getElementById("ended");'
+            'return !p.hidden && !document.querySelector(".zv-window") && p.textContent;'),
+            what='the ended line')
+
+    def test_the_file_menus_exit_ends_the_program_with_code_0_and_it_starts_again(self):
+        web.press(self.browser, 'ф', alt=True)
+        wait_for(lambda: self.js('return document.activeElement.dataset.name') == 'Exit1')
+        web.press(self.browser, 'ы')
+        self.assertIn('с кодом 0.', self.ended())
+        self.click('#again')
+        wait_for(lambda: self.js('var w = document.querySelector("[data-form=TMainW]");'
+                                 'return w && w.style.visibility === "visible";'),
+                 what='the program started again')
+
+    def test_the_close_box_ends_the_program_with_code_0(self):
+        self.click('[data-form=TMainW] [data-close]')
+        self.assertIn('с кодом 0.', self.ended())
+
+
+if __name__ == '__main__':
+    SITE = sys.argv.pop(1)
+    unittest.main()

@@ -1,0 +1,57 @@
+#!/usr/bin/python3
+"""Runs the window suite inside the page in headless Chromium: serves the suite's build folder
+on the loopback address, gives the real inputs the page asks for, and ends with the suite's
+result. Arguments: the folder, then GoogleTest's options."""
+
+import os
+import sys
+import time
+import urllib.parse
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import browser as web  # noqa: E402
+
+# The whole suite runs in one page; a hung one ends here.
+BOUND_SECONDS = int(os.environ.get('SUITE_SECONDS', '500'))
+
+
+def main():
+    folder, options = sys.argv[1], sys.argv[2:]
+    query = ('?' + urllib.parse.quote('&'.join(options))) if options else ''
+    with web.served(folder) as address, web.chromium() as browser:
+        browser.get(address + 'suite.html' + query)
+        end = time.monotonic() + BOUND_SECONDS
+        result = None
+        while result is None:
+            if time.monotonic() > end:
+                print('The suite did not end within %d s; the page asks for %s' % (
+                    BOUND_SECONDS, browser.execute_script('return zorvikRequests;')))
+                for level, message in web.console(browser):
+                    print('console %s: %s' % (level, message))
+                return 1
+            state = browser.execute_script(
+                'return {output: zorvikOutput.splice(0), result: zorvikResult,'
+                ' requests: zorvikRequests.filter(function (r) { return !r.done; })'
+                '.map(function (r) { return Object.assign({}, r); })};')
+            for line in state['output']:
+                print(line, flush=True)
+            for request in state["requests"]:
+                web.give(browser, request)
+                browser.execute_script(
+                    'var id = arguments[0];'
+                    'zorvikRequests.forEach(function (r) { if (r.id === id) r.done = true; });'
+                    'zorvikRequests = zorvikRequests.filter(function (r) { return !r.done; });',
+                    request['id'])
+            result = state['result']
+            if not state['requests']:
+                time.sleep(0.005)
+        for line in browser.execute_script('return zorvikOutput.splice(0);'):
+            print(line)
+        for level, message in web.console(browser):
+            if level != 'INFO':
+                print('console %s: %s' % (level, message))
+        return result
+
+
+if __name__ == '__main__':
+    sys.exit(main())
