@@ -61,7 +61,7 @@ public:
     void ShowError(const std::string& title, const std::string& text) override;
     // Its element is in the page, hidden, from the start: labels measure their texts in it.
     std::unique_ptr<WindowPeer> CreateWindow(const layout::Form& form, const Pictures& pictures,
-                                             WindowEvents& events) override;
+                                             IconFile icon, WindowEvents& events) override;
 
     // Runs the task on the program's stack from whichever loop takes the events next, as a
     // timer would; for the backend's tests, whose steps run inside the program's modal loops.
@@ -131,7 +131,7 @@ private:
 class WebWindow : public WindowPeer {
 public:
     WebWindow(WebPlatform& platform, const layout::Form& form, const Pictures& pictures,
-              WindowEvents& events);
+              IconFile icon, WindowEvents& events);
     ~WebWindow() override;
 
     LabelPeer* Label(std::string_view name) override;
@@ -155,7 +155,8 @@ public:
     void Activate() override;
     void ShowActive(bool active);
 
-    void ShowModal() override;
+    // The page has one modality, the core's: the owner needs nothing of its own here.
+    void ShowModal(WindowPeer* owner) override;
     void EndModal() override;
 
 private:
@@ -168,7 +169,7 @@ private:
     };
 
     void build(const layout::Form& form, const Pictures& pictures);
-    val frame(const layout::Form& form);
+    val frame(const layout::Form& form, IconFile icon);
     void menuBar(const layout::Form& form);
     void controls(const std::vector<layout::Control>& controls, val& parent,
                   const Pictures& pictures);

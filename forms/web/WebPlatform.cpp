@@ -117,8 +117,8 @@ std::optional<std::string> WebPlatform::BuiltInFile(const BuiltInKey& key) const
 
 std::unique_ptr<WindowPeer> WebPlatform::CreateWindow(const layout::Form& form,
                                                       const Pictures& pictures,
-                                                      WindowEvents& events) {
-    return std::make_unique<WebWindow>(*this, form, pictures, events);
+                                                      IconFile icon, WindowEvents& events) {
+    return std::make_unique<WebWindow>(*this, form, pictures, icon, events);
 }
 
 int WebPlatform::Add(WebWindow& window) {

@@ -53,24 +53,19 @@ void marked(val& element, std::string_view caption) {
     }
 }
 
-// Each built-in icon is made a page address once and shared by every window that shows it.
-std::string iconAddress(const Platform& platform, const std::string& name) {
+// Each built-in icon is made a page address once, from the file the first window that shows it
+// is handed, and shared by every window that shows it.
+std::string iconAddress(const std::string& name, IconFile icon) {
     static std::map<std::string, std::string> made;
     if (const auto known = made.find(name); known != made.end())
         return known->second;
-    const auto key = MakeBuiltInKey(BuiltInKind::Icon, name);
-    const auto data = key ? platform.BuiltInFile(*key) : std::nullopt;
-    std::string address;
-    if (data) {
-        val bytes = val(emscripten::typed_memory_view(
-            data->size(), reinterpret_cast<const std::uint8_t*>(data->data())));
-        val parts = val::array();
-        parts.call<void>("push", val::global("Uint8Array").new_(bytes));
-        val type = val::object();
-        type.set("type", val("image/x-icon"));
-        address = val::global("URL").call<std::string>("createObjectURL",
-                                                       val::global("Blob").new_(parts, type));
-    }
+    val parts = val::array();
+    parts.call<void>("push", val::global("Uint8Array")
+                                 .new_(val(emscripten::typed_memory_view(icon.size(), icon.data()))));
+    val type = val::object();
+    type.set("type", val("image/x-icon"));
+    const std::string address = val::global("URL").call<std::string>(
+        "createObjectURL", val::global("Blob").new_(parts, type));
     return made.emplace(name, address).first->second;
 }
 
@@ -109,12 +104,12 @@ val canvasOf(const layout::Control& c, const Bitmap* picture) {
 } // namespace
 
 WebWindow::WebWindow(WebPlatform& platform, const layout::Form& form, const Pictures& pictures,
-                     WindowEvents& events)
+                     IconFile icon, WindowEvents& events)
     : m_platform(platform)
     , m_form(form)
     , m_events(events)
     , m_id(platform.Add(*this))
-    , m_element(frame(form))
+    , m_element(frame(form, icon))
     , m_client(create("div", "zv-client"))
     , m_stops(rules::FocusOrder(form)) {
     build(form, pictures);
@@ -127,7 +122,7 @@ WebWindow::~WebWindow() {
     m_element.call<void>("remove");
 }
 
-val WebWindow::frame(const layout::Form& form) {
+val WebWindow::frame(const layout::Form& form, IconFile icon) {
     val window = create("div", "zv-window");
     attribute(window, "data-id", std::to_string(m_id));
     attribute(window, "data-form", form.className);
@@ -139,11 +134,11 @@ val WebWindow::frame(const layout::Form& form) {
     window["style"].set("visibility", val("hidden"));
 
     val title = create("div", "zv-title");
-    if (!form.icon.empty()) {
-        val icon = create("img");
-        attribute(icon, "alt", "");
-        attribute(icon, "src", iconAddress(m_platform, form.icon));
-        title.call<void>("appendChild", icon);
+    if (!icon.empty()) {
+        val image = create("img");
+        attribute(image, "alt", "");
+        attribute(image, "src", iconAddress(form.icon, icon));
+        title.call<void>("appendChild", image);
     }
     val caption = create("span");
     caption.set("id", val(captionId));
@@ -360,7 +355,7 @@ void WebWindow::Activate() {
         m_element.call<void>("focus");
 }
 
-void WebWindow::ShowModal() {
+void WebWindow::ShowModal(WindowPeer*) {
     bool done = false;
     m_modalDone = &done;
     m_element.call<void>("setAttribute", val("aria-modal"), val("true"));
@@ -429,8 +424,10 @@ void WebWindow::Handle(const val& event) {
     } else if (kind == "mousedown") {
         if (!event["inMenu"].as<bool>())
             closeMenu();
-        if (!IsActive() && IsEnabled())
+        if (!IsActive() && IsEnabled()) {
             Activate();
+            m_events.Activated();
+        }
     } else if (kind == "resize") {
         resized();
     }
