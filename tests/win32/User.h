@@ -68,6 +68,9 @@ COLORREF rgb(zorvik::TColor colour);
 // Where the window's close box is, along its caption from the right; in client coordinates.
 POINT closeBoxOf(HWND window);
 
+// The width of an icon's image, or 0 without one.
+int iconWidth(HICON icon);
+
 std::vector<HWND> windowsOfTheProcess();
 // The visible top-level window of the process with this class and caption.
 HWND visibleWindow(const wchar_t* windowClass, const wchar_t* caption = nullptr);

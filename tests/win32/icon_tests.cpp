@@ -1,6 +1,7 @@
 // The icon as the Win32 backend has it: the .ico file made again from the executable's
 // resources, and the native icons made from that file at each size a window asks for.
 
+#include "User.h"
 #include "Win32Backend.h"
 
 #include <fstream>
@@ -21,18 +22,6 @@ std::string builtInIcon() {
     return file.value_or("");
 }
 
-// The width of an icon's image, or 0 without one.
-int widthOf(HICON icon) {
-    ICONINFO info{};
-    if (!icon || !GetIconInfo(icon, &info))
-        return 0;
-    BITMAP bitmap{};
-    GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof(bitmap), &bitmap);
-    DeleteObject(info.hbmColor);
-    DeleteObject(info.hbmMask);
-    return bitmap.bmWidth;
-}
-
 TEST(Icon, TheBuiltInIconIsTheIcoFileTheProgramWasBuiltWith) {
     std::ifstream in(MAIN_ICON_FILE, std::ios::binary);
     const std::string file{std::istreambuf_iterator<char>(in), {}};
@@ -47,7 +36,7 @@ TEST(Icon, IsMadeAtEachSizeAskedForFromTheFilesImages) {
     const auto ico = bytesOf(builtInIcon());
     for (int size : {16, 24, 32, 48, 64}) { // the file's own sizes and others, scaled
         const HICON icon = forms::win32::IconOfSize(ico, size, size);
-        EXPECT_EQ(widthOf(icon), size) << size;
+        EXPECT_EQ(user::iconWidth(icon), size) << size;
         DestroyIcon(icon);
     }
 }

@@ -691,18 +691,6 @@ RECT boundsIn(HWND control, HWND parent) {
     return r;
 }
 
-int iconWidth(HWND window) {
-    ICONINFO info{};
-    const auto icon = reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, ICON_BIG, 0));
-    if (!icon || !GetIconInfo(icon, &info))
-        return 0;
-    BITMAP bitmap{};
-    GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof(bitmap), &bitmap);
-    DeleteObject(info.hbmColor);
-    DeleteObject(info.hbmMask);
-    return bitmap.bmWidth;
-}
-
 // Moved to monitors of 150 % and 200 % and back: the window takes the suggested place, its
 // client area, controls, fonts and icon are those of the new density, and no text is cut.
 void expectRebuiltAtEachDensity(HWND window, const Geometry& g, HWND control, HWND label) {
@@ -737,7 +725,9 @@ void expectRebuiltAtEachDensity(HWND window, const Geometry& g, HWND control, HW
                    &font);
         EXPECT_EQ(font.lfHeight, -MulDiv(g.fontHeight, dpi, 96));
         if (metricsForDpi) {
-            EXPECT_EQ(iconWidth(window), metricsForDpi(SM_CXICON, UINT(dpi)));
+            EXPECT_EQ(
+                iconWidth(reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, ICON_BIG, 0))),
+                metricsForDpi(SM_CXICON, UINT(dpi)));
         }
         expectLabelsHoldTheirText(window);
     }
