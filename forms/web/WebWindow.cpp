@@ -60,8 +60,9 @@ std::string iconAddress(const std::string& name, IconFile icon) {
     if (const auto known = made.find(name); known != made.end())
         return known->second;
     val parts = val::array();
-    parts.call<void>("push", val::global("Uint8Array")
-                                 .new_(val(emscripten::typed_memory_view(icon.size(), icon.data()))));
+    parts.call<void>("push",
+                     val::global("Uint8Array")
+                         .new_(val(emscripten::typed_memory_view(icon.size(), icon.data()))));
     val type = val::object();
     type.set("type", val("image/x-icon"));
     const std::string address = val::global("URL").call<std::string>(
