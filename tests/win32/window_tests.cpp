@@ -36,6 +36,13 @@ COLORREF desktopShown() {
     return GetSysColor(COLOR_BACKGROUND);
 }
 
+// Whatever of the window's top-level window waits to be painted is painted before it is read:
+// parents before their children, as the system paints them. Painting the child alone first
+// would let a parent that paints later cover it.
+void paintedNow(HWND hwnd) {
+    RedrawWindow(GetAncestor(hwnd, GA_ROOT), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
 // What a window shows in its client area, as COLORREF values row by row.
 struct Pixels {
     int width = 0;
@@ -57,7 +64,7 @@ BITMAPINFO topDownBitmap(int width, int height) {
 }
 
 Pixels pixelsOf(HWND hwnd) {
-    UpdateWindow(hwnd); // painted before it is read
+    paintedNow(hwnd);
     const RECT r = clientRect(hwnd);
     Pixels pixels{r.right, r.bottom, {}};
     BITMAPINFO info = topDownBitmap(r.right, r.bottom);
@@ -468,7 +475,7 @@ TEST_F(AboutBoxTest, PictureIsStretchedWithoutSmoothing) {
         EXPECT_EQ(size.right, FormWindow::Of(box)->Scale(113));
         EXPECT_EQ(size.bottom, FormWindow::Of(box)->Scale(89));
         const auto nearest = stretchedWithoutSmoothing(picture, size.right, size.bottom);
-        UpdateWindow(image); // painted before it is read
+        paintedNow(image);
         const HDC dc = GetDC(image);
         int differing = 0;
         for (int y = 0; y < size.bottom; ++y)
