@@ -116,8 +116,8 @@ std::optional<std::string> WebPlatform::BuiltInFile(const BuiltInKey& key) const
 }
 
 std::unique_ptr<WindowPeer> WebPlatform::CreateWindow(const layout::Form& form,
-                                                      const Pictures& pictures,
-                                                      IconFile icon, WindowEvents& events) {
+                                                      const Pictures& pictures, IconFile icon,
+                                                      WindowEvents& events) {
     return std::make_unique<WebWindow>(*this, form, pictures, icon, events);
 }
 
