@@ -105,10 +105,17 @@ public:
     void SetFontColour(zorvik::TColor colour) override;
     // Sizes the label to its text, keeping its left and top edges.
     void Fit();
+    // Fit in three steps, so that a window fits all its labels with one layout of the page:
+    // the text and its own size, then every label's reading, then every label's new size.
+    void SetText(std::string_view text);
+    rules::Size Fitted() const;
+    void Resize(rules::Size size);
     // The width a word-wrapped label breaks its lines within.
     void SetWrapWidth(int width) { m_width = width; }
 
 private:
+    void release();
+
     val m_element;
     bool m_wordWrap;
     int m_width;

@@ -88,8 +88,8 @@ WebLabel::WebLabel(val element, bool wordWrap, int width)
     , m_width(width) {}
 
 void WebLabel::SetCaption(std::string_view text) {
-    m_element.set("textContent", val(std::string(text)));
-    Fit();
+    SetText(text);
+    Resize(Fitted());
 }
 
 void WebLabel::SetFontColour(zorvik::TColor colour) {
@@ -97,9 +97,16 @@ void WebLabel::SetFontColour(zorvik::TColor colour) {
 }
 
 void WebLabel::Fit() {
-    val style = m_element["style"];
-    style.set("width", m_wordWrap ? val(px(m_width)) : val("auto"));
-    style.set("height", val("auto"));
+    release();
+    Resize(Fitted());
+}
+
+void WebLabel::SetText(std::string_view text) {
+    m_element.set("textContent", val(std::string(text)));
+    release();
+}
+
+rules::Size WebLabel::Fitted() const {
     rules::Size text;
     if (m_wordWrap) {
         // A word wider than the label runs past it, which the scroll width shows.
@@ -109,9 +116,20 @@ void WebLabel::Fit() {
         const val box = m_element.call<val>("getBoundingClientRect");
         text = {rounded(box["width"].as<double>()), rounded(box["height"].as<double>())};
     }
-    const rules::Size fitted = rules::FittedLabel(m_wordWrap, m_width, text);
-    style.set("width", val(px(fitted.width)));
-    style.set("height", val(px(fitted.height)));
+    return rules::FittedLabel(m_wordWrap, m_width, text);
+}
+
+void WebLabel::Resize(rules::Size size) {
+    val style = m_element["style"];
+    style.set("width", val(px(size.width)));
+    style.set("height", val(px(size.height)));
+}
+
+// Free to take its text's size, as wide as it wraps within where it wraps.
+void WebLabel::release() {
+    val style = m_element["style"];
+    style.set("width", m_wordWrap ? val(px(m_width)) : val("auto"));
+    style.set("height", val("auto"));
 }
 
 WebButton::WebButton(val element, val window)

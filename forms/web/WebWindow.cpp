@@ -171,6 +171,16 @@ void WebWindow::build(const layout::Form& form, const Pictures& pictures) {
     // In the page before the controls come, so that labels can measure their texts.
     m_platform.Desktop().call<void>("appendChild", m_element);
     controls(form.controls, m_client, pictures);
+    // Every reading after every change, so that the page lays out the window once.
+    std::vector<rules::Size> fitted;
+    for (const auto& [name, label] : m_labels)
+        fitted.push_back(label->Fitted());
+    for (Anchored& a : m_anchored)
+        a.gaps = rules::GapsOf(a.control->bounds, {a.parent["clientWidth"].as<int>(),
+                                                   a.parent["clientHeight"].as<int>()});
+    auto size = fitted.begin();
+    for (const auto& [name, label] : m_labels)
+        label->Resize(*size++);
     attribute(m_client, "data-laid-out",
               std::to_string(form.clientWidth) + "x" + std::to_string(form.clientHeight));
     val::module_property("zorvik").call<void>("window", m_element, m_client);
@@ -228,14 +238,11 @@ void WebWindow::controls(const std::vector<layout::Control>& controls, val& pare
             auto peer = std::make_unique<WebLabel>(e, c.wordWrap, c.bounds.width);
             label = peer.get();
             peer->SetFontColour(c.font.colour);
-            peer->SetCaption(c.caption);
+            peer->SetText(c.caption);
             m_labels.emplace(c.name, std::move(peer));
         }
-        if (c.anchorRight || c.anchorBottom) {
-            const rules::Size size{parent["clientWidth"].as<int>(),
-                                   parent["clientHeight"].as<int>()};
-            m_anchored.push_back({&c, e, parent, rules::GapsOf(c.bounds, size), label});
-        }
+        if (c.anchorRight || c.anchorBottom)
+            m_anchored.push_back({&c, e, parent, {}, label}); // its gaps once laid out
         this->controls(c.controls, e, pictures);
     }
 }
