@@ -9,6 +9,7 @@
 
 #include "Application.h"
 #include "Colour.h"
+#include "Layout.h"
 
 #include <functional>
 #include <string>
@@ -31,13 +32,8 @@ struct Point {
     int y = 0;
 };
 
-// A control's place in its parent and size, in the layout's pixels.
-struct Bounds {
-    int left = 0;
-    int top = 0;
-    int width = 0;
-    int height = 0;
-};
+// A control's place in its parent and size, in the layout's pixels, as a layout gives them.
+using Bounds = forms::layout::Rect;
 
 // An error box as the user reads it, before answering it with OK.
 struct Box {
