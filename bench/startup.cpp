@@ -102,9 +102,15 @@ int main(int argc, char** argv) {
             times[p].push_back(s.milliseconds);
             memory[p].push_back(double(s.peakKiB));
         }
-    for (std::size_t p = 0; p < programs.size(); ++p)
-        std::printf("%-40s start %7.1f ms (x%.3f)   peak memory %7.0f KiB (x%.3f)\n", programs[p],
-                    median(times[p]), median(times[p]) / median(times[0]), median(memory[p]),
-                    median(memory[p]) / median(memory[0]));
+    // The machine's speed drifts over seconds, by as much as a third on these machines; the two
+    // runs of one round see the same speed, so their ratio is steadier than that of the medians.
+    for (std::size_t p = 0; p < programs.size(); ++p) {
+        std::vector<double> paired;
+        for (int run = 0; run < runs; ++run)
+            paired.push_back(times[p][std::size_t(run)] / times[0][std::size_t(run)]);
+        std::printf("%-40s start %7.1f ms (x%.3f; paired x%.3f)   peak memory %7.0f KiB (x%.3f)\n",
+                    programs[p], median(times[p]), median(times[p]) / median(times[0]),
+                    median(paired), median(memory[p]), median(memory[p]) / median(memory[0]));
+    }
     xcb_disconnect(x);
 }

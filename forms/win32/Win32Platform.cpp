@@ -111,7 +111,8 @@ std::string executableName() {
 
 // oleacc's dynamic annotation: what a window tells screen readers beyond what its class says.
 // The system keeps an annotation with its window and drops it with the window. COM starts with
-// the first one, as a dialog is built, and not before: start-up needs none.
+// the first one, as a dialog is built, and not before: ole32 and the libraries it brings are
+// loaded then, so that start-up neither loads nor starts them.
 class Annotations {
 public:
     Annotations() = default;
@@ -119,7 +120,9 @@ public:
         if (m_services)
             m_services->Release();
         if (m_started)
-            CoUninitialize();
+            m_com.uninitialize();
+        if (m_ole32)
+            FreeLibrary(m_ole32);
     }
     Annotations(const Annotations&) = delete;
     Annotations& operator=(const Annotations&) = delete;
@@ -136,19 +139,39 @@ public:
     }
 
 private:
+    struct Com {
+        decltype(&CoInitializeEx) initialize = nullptr;
+        decltype(&CoCreateInstance) createInstance = nullptr;
+        decltype(&CoUninitialize) uninitialize = nullptr;
+    };
+
     IAccPropServices* services() {
         if (m_asked)
             return m_services;
         m_asked = true;
+        m_ole32 = LoadLibraryW(L"ole32.dll");
+        if (!m_ole32)
+            return nullptr;
+        auto find = [this]<class Call>(Call, const char* name) {
+            return reinterpret_cast<Call>(reinterpret_cast<void*>(GetProcAddress(m_ole32, name)));
+        };
+        m_com = {find(decltype(Com::initialize){}, "CoInitializeEx"),
+                 find(decltype(Com::createInstance){}, "CoCreateInstance"),
+                 find(decltype(Com::uninitialize){}, "CoUninitialize")};
+        if (!m_com.initialize || !m_com.createInstance || !m_com.uninitialize)
+            return nullptr;
         // A thread whose COM another part of the process started keeps it as it is.
-        m_started = SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED));
-        if (FAILED(CoCreateInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
-                                    IID_IAccPropServices, reinterpret_cast<void**>(&m_services))))
+        m_started = SUCCEEDED(m_com.initialize(nullptr, COINIT_APARTMENTTHREADED));
+        if (FAILED(m_com.createInstance(CLSID_AccPropServices, nullptr, CLSCTX_INPROC_SERVER,
+                                        IID_IAccPropServices,
+                                        reinterpret_cast<void**>(&m_services))))
             m_services = nullptr;
         return m_services;
     }
 
     bool m_asked = false;
+    HMODULE m_ole32 = nullptr;
+    Com m_com;
     bool m_started = false;
     IAccPropServices* m_services = nullptr;
 };
