@@ -29,6 +29,7 @@
 // [ ] Character sets: every text is Unicode; the layout's character set is not needed.
 
 #include "Backend.h"
+#include "WebMarkup.h"
 #include "WindowRules.h"
 
 #include <deque>
@@ -85,8 +86,10 @@ public:
 
 private:
     void dispatch(const val& event);
+    void dropStandIn();
 
     val m_desktop;
+    val m_standIn;
     std::map<int, WebWindow*> m_windows;
     int m_lastId = 0;
     WebWindow* m_active = nullptr;
@@ -176,11 +179,10 @@ private:
     };
 
     void build(const layout::Form& form, const Pictures& pictures);
-    val frame(const layout::Form& form, IconFile icon);
-    void menuBar(const layout::Form& form);
-    void controls(const std::vector<layout::Control>& controls, val& parent,
+    void controls(const std::vector<layout::Control>& controls, const val& parent,
                   const Pictures& pictures);
-    val element(const layout::Control& c, const Pictures& pictures);
+    // The element of the control, menu bar or menu the layout names so.
+    val named(const std::string& name) const;
     void pressed(const layout::Control& button);
     void resized();
     void closeBox();
@@ -210,16 +212,5 @@ private:
     bool m_shown = false;
     bool* m_modalDone = nullptr; // the running modal loop's end
 };
-
-// How layouts' colours and fonts read in CSS.
-std::string CssColour(zorvik::TColor colour);
-std::string CssFaces(const std::string& face);
-// The letters of a caption with its '&' marks taken out, and the letter marked.
-struct Marked {
-    std::string before;
-    std::string letter;
-    std::string after;
-};
-Marked MarkedLetter(std::string_view caption);
 
 } // namespace forms::web

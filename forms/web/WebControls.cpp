@@ -1,5 +1,3 @@
-#include "DesktopColour.h"
-#include "Error.h"
 #include "WebBackend.h"
 
 #include <cmath>
@@ -12,75 +10,11 @@ std::string px(int pixels) {
     return std::to_string(pixels) + "px";
 }
 
-std::string hex(zorvik::TColor rgb) {
-    static const char digits[] = "0123456789abcdef";
-    std::string text = "#";
-    for (std::uint8_t part : {zorvik::redOf(rgb), zorvik::greenOf(rgb), zorvik::blueOf(rgb)}) {
-        text += digits[part >> 4];
-        text += digits[part & 0xF];
-    }
-    return text;
-}
-
-// The classic desktop's colours: a page has no system palette of its own to take them from.
-zorvik::TColor systemColour(std::uint8_t index) {
-    switch (index) {
-    case 1: // desktop
-        return ClassicDesktop;
-    case 8:  // window text
-    case 18: // button text
-        return 0x000000;
-    case 13: // selection highlight
-        return 0x6A240A;
-    case 15: // button face
-        return 0xC8D0D4;
-    }
-    throw Error("Unknown system colour " + std::to_string(index));
-}
-
-// Metrically close to the faces the layouts were drawn with, and with Cyrillic letters; the
-// browser takes the first the machine has.
-const char* const StandIns = "\"Liberation Sans\", Arimo, Arial, sans-serif";
-
 int rounded(double pixels) {
     return int(std::lround(pixels));
 }
 
 } // namespace
-
-std::string CssColour(zorvik::TColor colour) {
-    return hex(zorvik::isSystemColour(colour) ? systemColour(zorvik::systemIndex(colour)) : colour);
-}
-
-std::string CssFaces(const std::string& face) {
-    std::string quoted;
-    for (char c : face)
-        if (c != '"' && c != '\\')
-            quoted += c;
-    return quoted.empty() ? StandIns : "\"" + quoted + "\", " + StandIns;
-}
-
-Marked MarkedLetter(std::string_view caption) {
-    Marked marked;
-    std::string* part = &marked.before;
-    for (std::size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&' && i + 1 < caption.size() && caption[i + 1] == '&') {
-            *part += '&';
-            ++i;
-        } else if (caption[i] == '&' && part == &marked.before && i + 1 < caption.size()) {
-            // The letter is one character: its UTF-8 lead byte and what follows it.
-            std::size_t end = i + 2;
-            while (end < caption.size() && (caption[end] & 0xC0) == 0x80)
-                ++end;
-            marked.letter = caption.substr(i + 1, end - i - 1);
-            part = &marked.after;
-            i = end - 1;
-        } else {
-            *part += caption[i];
-        }
-    }
-    return marked;
-}
 
 WebLabel::WebLabel(val element, bool wordWrap, int width)
     : m_element(std::move(element))

@@ -1,4 +1,5 @@
 #include "WebBackend.h"
+#include "WebMarkup.h"
 
 #include <algorithm>
 #include <emscripten/val.h>
@@ -9,13 +10,6 @@ namespace {
 
 val document() {
     return val::global("document");
-}
-
-val create(const char* tag, const char* className = "") {
-    val element = document().call<val>("createElement", val(tag));
-    if (*className)
-        element.set("className", val(className));
-    return element;
 }
 
 void attribute(val& element, const char* name, const std::string& value) {
@@ -34,28 +28,11 @@ void place(val& element, const layout::Rect& bounds) {
     style.set("height", val(px(bounds.height)));
 }
 
-void setFont(val& element, const layout::Font& font) {
-    val style = element["style"];
-    style.set("fontFamily", val(CssFaces(font.name)));
-    if (font.height > 0)
-        style.set("fontSize", val(px(font.height)));
-}
-
-// A caption with its '&' letter underlined, as menus show it.
-void marked(val& element, std::string_view caption) {
-    const Marked m = MarkedLetter(caption);
-    element.call<void>("append", val(m.before));
-    if (!m.letter.empty()) {
-        val letter = create("u");
-        letter.set("textContent", val(m.letter));
-        element.call<void>("append", letter, val(m.after));
-        attribute(element, "data-letter", val(m.letter).call<std::string>("toLowerCase"));
-    }
-}
-
 // Each built-in icon is made a page address once, from the file the first window that shows it
 // is handed, and shared by every window that shows it.
 std::string iconAddress(const std::string& name, IconFile icon) {
+    if (icon.empty())
+        return {};
     static std::map<std::string, std::string> made;
     if (const auto known = made.find(name); known != made.end())
         return known->second;
@@ -70,36 +47,26 @@ std::string iconAddress(const std::string& name, IconFile icon) {
     return made.emplace(name, address).first->second;
 }
 
-const char* bevelShadow(layout::Bevel bevel, int ring) {
-    static const char* const shadows[2][2] = {
-        {"inset 1px 1px #fff, inset -1px -1px #808080",
-         "inset 1px 1px #808080, inset -1px -1px #fff"},
-        {"inset 2px 2px #fff, inset -2px -2px #808080",
-         "inset 2px 2px #808080, inset -2px -2px #fff"},
-    };
-    return shadows[ring][bevel == layout::Bevel::Raised ? 0 : 1];
+// The window's markup put into the page in one piece, as its last window.
+val inserted(const val& desktop, const std::string& markup) {
+    desktop.call<void>("insertAdjacentHTML", val("beforeend"), val(markup));
+    return desktop["lastElementChild"];
 }
 
-val canvasOf(const layout::Control& c, const Bitmap* picture) {
-    val canvas = create("canvas");
-    attribute(canvas, "role", "img");
-    attribute(canvas, "aria-label", c.hint.empty() ? c.name : c.hint);
-    if (!picture)
-        return canvas;
-    // Stretched, the canvas holds the picture's own pixels and the page scales them up
-    // unsmoothed; otherwise it shows them at their own size, cut at the bounds.
-    canvas.set("width", val(c.stretch ? picture->width : c.bounds.width));
-    canvas.set("height", val(c.stretch ? picture->height : c.bounds.height));
-    std::vector<std::uint8_t> rgba(std::size_t(picture->width) * std::size_t(picture->height) * 4);
+// Stretched, the canvas holds the picture's own pixels and the page scales them up unsmoothed;
+// otherwise it shows them at their own size, cut at the bounds.
+void draw(val canvas, const layout::Control& c, const Bitmap& picture) {
+    canvas.set("width", val(c.stretch ? picture.width : c.bounds.width));
+    canvas.set("height", val(c.stretch ? picture.height : c.bounds.height));
+    std::vector<std::uint8_t> rgba(std::size_t(picture.width) * std::size_t(picture.height) * 4);
     for (std::size_t from = 0, to = 0; to < rgba.size(); from += 3, to += 4) {
-        std::copy_n(picture->rgb.data() + from, 3, rgba.data() + to);
+        std::copy_n(picture.rgb.data() + from, 3, rgba.data() + to);
         rgba[to + 3] = 0xFF;
     }
     val pixels = val::global("Uint8ClampedArray")
                      .new_(val(emscripten::typed_memory_view(rgba.size(), rgba.data())));
-    val image = val::global("ImageData").new_(pixels, picture->width, picture->height);
+    val image = val::global("ImageData").new_(pixels, picture.width, picture.height);
     canvas.call<val>("getContext", val("2d")).call<void>("putImageData", image, 0, 0);
-    return canvas;
 }
 
 } // namespace
@@ -110,8 +77,9 @@ WebWindow::WebWindow(WebPlatform& platform, const layout::Form& form, const Pict
     , m_form(form)
     , m_events(events)
     , m_id(platform.Add(*this))
-    , m_element(frame(form, icon))
-    , m_client(create("div", "zv-client"))
+    , m_element(inserted(platform.Desktop(),
+                         WindowMarkup(form, m_id, iconAddress(form.icon, icon), Opening::Hidden)))
+    , m_client(m_element.call<val>("querySelector", val(".zv-client")))
     , m_stops(rules::FocusOrder(form)) {
     build(form, pictures);
 }
@@ -123,53 +91,24 @@ WebWindow::~WebWindow() {
     m_element.call<void>("remove");
 }
 
-val WebWindow::frame(const layout::Form& form, IconFile icon) {
-    val window = create("div", "zv-window");
-    attribute(window, "data-id", std::to_string(m_id));
-    attribute(window, "data-form", form.className);
-    attribute(window, "tabindex", "-1");
-    const bool dialog = form.borderStyle == layout::BorderStyle::Dialog;
-    attribute(window, "role", dialog ? "dialog" : "region");
-    const std::string captionId = "zv-caption-" + std::to_string(m_id);
-    attribute(window, "aria-labelledby", captionId);
-    window["style"].set("visibility", val("hidden"));
-
-    val title = create("div", "zv-title");
-    if (!icon.empty()) {
-        val image = create("img");
-        attribute(image, "alt", "");
-        attribute(image, "src", iconAddress(form.icon, icon));
-        title.call<void>("appendChild", image);
-    }
-    val caption = create("span");
-    caption.set("id", val(captionId));
-    caption.set("textContent", val(form.caption));
-    title.call<void>("appendChild", caption);
-    if (form.systemMenu) {
-        val close = create("button", "zv-close");
-        attribute(close, "tabindex", "-1");
-        attribute(close, "data-close", "");
-        attribute(close, "aria-label", "Закрыть");
-        title.call<void>("appendChild", close);
-    }
-    window.call<void>("appendChild", title);
-    return window;
+val WebWindow::named(const std::string& name) const {
+    return m_element.call<val>("querySelector", val("[data-name=\"" + name + "\"]"));
 }
 
 void WebWindow::build(const layout::Form& form, const Pictures& pictures) {
-    if (!form.menus.empty())
-        menuBar(form);
-    val style = m_client["style"];
-    style.set("width", val(px(form.clientWidth)));
-    style.set("height", val(px(form.clientHeight)));
-    style.set("background", val(CssColour(form.colour)));
-    style.set("color", val(CssColour(form.font.colour)));
-    setFont(m_client, form.font);
-    if (form.borderStyle == layout::BorderStyle::Sizeable)
-        m_client["classList"].call<void>("add", val("zv-resizable"));
-    m_element.call<void>("appendChild", m_client);
-    // In the page before the controls come, so that labels can measure their texts.
-    m_platform.Desktop().call<void>("appendChild", m_element);
+    if (!form.menus.empty()) {
+        m_bar = named(form.menuBarName);
+        const val menus = m_bar["children"];
+        for (std::size_t m = 0; m < form.menus.size(); ++m) {
+            const val menu = menus[m];
+            m_titles.push_back(menu["firstElementChild"]);
+            std::vector<val> items;
+            const val popup = menu["lastElementChild"]["children"];
+            for (std::size_t i = 0; i < form.menus[m].items.size(); ++i)
+                items.push_back(popup[i]);
+            m_items.push_back(std::move(items));
+        }
+    }
     controls(form.controls, m_client, pictures);
     // Every reading after every change, so that the page lays out the window once.
     std::vector<rules::Size> fitted;
@@ -186,100 +125,33 @@ void WebWindow::build(const layout::Form& form, const Pictures& pictures) {
     val::module_property("zorvik").call<void>("window", m_element, m_client);
 }
 
-void WebWindow::menuBar(const layout::Form& form) {
-    m_bar = create("div", "zv-menubar");
-    attribute(m_bar, "role", "menubar");
-    attribute(m_bar, "data-name", form.menuBarName);
-    for (std::size_t m = 0; m < form.menus.size(); ++m) {
-        const layout::Menu& menu = form.menus[m];
-        val holder = create("div", "zv-menu");
-        val title = create("div");
-        attribute(title, "role", "menuitem");
-        attribute(title, "tabindex", "-1");
-        attribute(title, "aria-haspopup", "menu");
-        attribute(title, "aria-expanded", "false");
-        attribute(title, "data-item", std::to_string(m));
-        attribute(title, "data-name", menu.name);
-        marked(title, menu.caption);
-        val popup = create("div", "zv-popup");
-        attribute(popup, "role", "menu");
-        popup.set("hidden", val(true));
-        std::vector<val> items;
-        for (std::size_t i = 0; i < menu.items.size(); ++i) {
-            val item = create("div");
-            attribute(item, "role", "menuitem");
-            attribute(item, "tabindex", "-1");
-            attribute(item, "data-item", std::to_string(m) + "." + std::to_string(i));
-            attribute(item, "data-name", menu.items[i].name);
-            marked(item, menu.items[i].caption);
-            popup.call<void>("appendChild", item);
-            items.push_back(item);
-        }
-        holder.call<void>("appendChild", title);
-        holder.call<void>("appendChild", popup);
-        m_bar.call<void>("appendChild", holder);
-        m_titles.push_back(title);
-        m_items.push_back(std::move(items));
-    }
-    m_element.call<void>("appendChild", m_bar);
-}
-
-void WebWindow::controls(const std::vector<layout::Control>& controls, val& parent,
+// The peers of the controls the markup made.
+void WebWindow::controls(const std::vector<layout::Control>& controls, const val& parent,
                          const Pictures& pictures) {
     for (const layout::Control& c : controls) {
-        val e = element(c, pictures);
-        attribute(e, "data-name", c.name);
-        place(e, c.bounds);
-        setFont(e, c.font);
-        e["style"].set("background", val(CssColour(c.colour)));
-        parent.call<void>("appendChild", e);
+        val e = named(c.name);
         WebLabel* label = nullptr;
-        if (c.kind == layout::ControlClass::Label) {
+        switch (c.kind) {
+        case layout::ControlClass::Label: {
             auto peer = std::make_unique<WebLabel>(e, c.wordWrap, c.bounds.width);
             label = peer.get();
-            peer->SetFontColour(c.font.colour);
-            peer->SetText(c.caption);
             m_labels.emplace(c.name, std::move(peer));
+            break;
+        }
+        case layout::ControlClass::Button:
+            m_buttons.emplace(c.name, std::make_unique<WebButton>(e, m_element));
+            break;
+        case layout::ControlClass::Image:
+            if (const auto picture = pictures.find(c.name); picture != pictures.end())
+                draw(e, c, picture->second);
+            break;
+        case layout::ControlClass::Panel:
+            break;
         }
         if (c.anchorRight || c.anchorBottom)
             m_anchored.push_back({&c, e, parent, {}, label}); // its gaps once laid out
         this->controls(c.controls, e, pictures);
     }
-}
-
-val WebWindow::element(const layout::Control& c, const Pictures& pictures) {
-    switch (c.kind) {
-    case layout::ControlClass::Label:
-        return create("div", c.wordWrap ? "zv-label zv-wrap" : "zv-label");
-    case layout::ControlClass::Button: {
-        val button = create("button", c.isDefault ? "zv-default" : "");
-        attribute(button, "type", "button");
-        button.set("textContent", val(c.caption));
-        // The caption's colour holds while the button is enabled; disabled, it is greyed.
-        button["style"].call<void>("setProperty", val("--zv-text"), val(CssColour(c.font.colour)));
-        if (c.cursor == layout::Cursor::HandPoint)
-            button["style"].set("cursor", val("pointer"));
-        m_buttons.emplace(c.name, std::make_unique<WebButton>(button, m_element));
-        return button;
-    }
-    case layout::ControlClass::Panel: {
-        val panel = create("div", "zv-panel");
-        std::string shadow;
-        int ring = 0;
-        for (layout::Bevel bevel : {c.bevelOuter, c.bevelInner}) {
-            if (bevel == layout::Bevel::None)
-                continue;
-            shadow += (shadow.empty() ? "" : ", ") + std::string(bevelShadow(bevel, ring++));
-        }
-        if (!shadow.empty())
-            panel["style"].set("boxShadow", val(shadow));
-        return panel;
-    }
-    case layout::ControlClass::Image:
-        break;
-    }
-    const auto picture = pictures.find(c.name);
-    return canvasOf(c, picture == pictures.end() ? nullptr : &picture->second);
 }
 
 LabelPeer* WebWindow::Label(std::string_view name) {

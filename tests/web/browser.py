@@ -24,6 +24,10 @@ KEY_CODES = {'[': 219, ']': 221, ';': 186, '\'': 222, ',': 188, '.': 190}
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    # As web servers do: a response's last segment goes at once, not after the client's delayed
+    # acknowledgement of the one before (some 40 ms on Linux).
+    disable_nagle_algorithm = True
+
     def log_message(self, *args):
         pass
 
