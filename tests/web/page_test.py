@@ -4,8 +4,11 @@ accessibility tree, the pixels of the state colours at one and two device pixels
 how the program ends, and a console that holds nothing. Argument: the site's folder."""
 
 import os
+import re
+import shutil
 import struct
 import sys
+import tempfile
 import time
 import unittest
 import zlib
@@ -169,6 +172,39 @@ class Page(unittest.TestCase):
                                        '%s at %dx, press %d' % (colour, scale, press))
                     seen.add(named[colour])
             self.assertEqual(seen, {'blue', 'red', 'green', 'black'}, scale)
+
+    # Every part of the main window by where it is, what it says and how it looks.
+    LOOKS = ('var w = document.querySelector(arguments[0]);'
+             'return [w].concat(Array.from(w.querySelectorAll("*"))).map(function (e) {'
+             ' var b = e.getBoundingClientRect(), s = getComputedStyle(e);'
+             ' return [e.localName, e.dataset.name || e.className, e.textContent,'
+             '         [b.left, b.top, b.width, b.height].map(Math.round),'
+             '         s.color, s.backgroundColor, s.fontFamily, s.fontSize]; });')
+
+    def test_before_the_program_runs_the_page_shows_its_main_window_as_it_will_show_it(self):
+        running = self.js(self.LOOKS, '.zv-desktop > [data-form=TMainW]')
+        self.assertEqual(self.js('return document.querySelectorAll(".zv-stand-in, '
+                                 '[data-form=TMainW]").length'), 1)
+        # The page as it is before its program runs: the same, without its scripts.
+        page = open(os.path.join(SITE, 'index.html'), encoding='utf-8').read()
+        with tempfile.TemporaryDirectory() as folder:
+            with open(os.path.join(folder, 'index.html'), 'w', encoding='utf-8') as f:
+                f.write(re.sub(r'<script\b.*?</script>', '', page, flags=re.S))
+            shutil.copy(os.path.join(SITE, 'zorvik.ico'), folder)
+            with web.served(folder) as address:
+                self.browser.get(address + 'index.html')
+                stand_in = self.js(self.LOOKS, '.zv-stand-in > [data-form=TMainW]')
+                # Inert and hidden from screen readers: the program's own window is what they
+                # and the user's keys and clicks reach.
+                self.assertTrue(self.js('var s = document.querySelector(".zv-stand-in");'
+                                        'return s.inert && s.getAttribute("aria-hidden")'))
+        self.assertEqual(len(stand_in), len(running))
+        for shown, built in zip(stand_in, running):
+            # Its first button draws the focus the program gives it with a class of its own.
+            shown[1] = ' '.join(c for c in shown[1].split() if c != 'zv-focus')
+            self.assertEqual(shown[:3] + shown[4:], built[:3] + built[4:])
+            for a, b in zip(shown[3], built[3]):
+                self.assertLessEqual(abs(a - b), 1, (shown, built))
 
     def ended(self):
         return wait_for(lambda: self.js(
