@@ -2,8 +2,9 @@
 """The browser program's size and start-up: what its page transfers, gzip-compressed (HTML, JS,
 WASM), and the first paint of its main window in headless Chromium from navigation start (the
 browser's paint timing), against a static page of the same elements written by hand; paired,
-alternating runs, every other pair in reverse order, with the cache off. Arguments: the site's
-folder, the number of pairs."""
+alternating runs, every other pair in reverse order, with the cache off; and when the program's
+own window takes the place of the one the page shows until then. Arguments: the site's folder,
+the number of pairs."""
 
 import gzip
 import os
@@ -17,17 +18,32 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'
 import browser as web  # noqa: E402
 
 
-def first_paint(browser, address):
-    browser.get(address)
+# Put into every page before its own scripts: when the page's window, shown from its markup
+# until the program runs, gave way to the program's own.
+WATCH_STAND_IN = """
+new MutationObserver(function (changes, observer) {
+    if (document.querySelector('.zv-desktop') && !document.querySelector('.zv-stand-in')) {
+        window.zorvikLive = performance.now();
+        observer.disconnect();
+    }
+}).observe(document, {childList: true, subtree: true});
+"""
+
+
+def wait_for(browser, script, address):
     end = time.monotonic() + 30
     while time.monotonic() < end:
-        paint = browser.execute_script(
-            'var p = performance.getEntriesByName("first-contentful-paint")[0];'
-            'return p ? p.startTime : null;')
-        if paint is not None:
-            return paint
+        value = browser.execute_script(script)
+        if value is not None:
+            return value
         time.sleep(0.01)
-    raise RuntimeError('no first paint at ' + address)
+    raise RuntimeError('nothing came at ' + address)
+
+
+def first_paint(browser, address):
+    browser.get(address)
+    return wait_for(browser, 'var p = performance.getEntriesByName("first-contentful-paint")[0];'
+                    'return p ? p.startTime : null;', address)
 
 
 def main():
@@ -43,20 +59,26 @@ def main():
         for name in os.listdir(site):
             shutil.copy(os.path.join(site, name), folder)
         shutil.copy(os.path.join(os.path.dirname(os.path.abspath(__file__)), 'baseline.html'), folder)
-        program, baseline = [], []
+        program, baseline, live = [], [], []
         with web.served(folder) as address, web.chromium(1024, 768) as browser:
             browser.execute_cdp_cmd('Network.enable', {})
             browser.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
+            browser.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument',
+                                    {'source': WATCH_STAND_IN})
             first_paint(browser, address + 'index.html')  # warms the browser itself
             for pair in range(pairs):
                 order = [(program, 'index.html'), (baseline, 'baseline.html')]
                 for runs, page in (order if pair % 2 == 0 else order[::-1]):
                     runs.append(first_paint(browser, address + page))
+                    if page == 'index.html':
+                        live.append(wait_for(browser, 'return window.zorvikLive || null;', page))
     finally:
         shutil.rmtree(folder)
     p, b = statistics.median(program), statistics.median(baseline)
     print('first paint, median of %d pairs: program %.1f ms, static page %.1f ms, ratio %.2f'
           % (pairs, p, b, p / b))
+    print('the program\'s own window in place of the page\'s, median: %.1f ms'
+          % statistics.median(live))
 
 
 if __name__ == '__main__':
