@@ -1,13 +1,15 @@
 #pragma once
 
 // The browser backend of forms, compiled to WebAssembly with emscripten: every window and
-// control is a real element of the page, built through embind. Private to the backend; with
-// events.js the only code of forms that knows the page.
+// control is a real element of the page, put in from its markup (WebMarkup.h) and reached
+// through embind. Private to the backend; with events.js the only code of forms that knows the
+// page.
 //
 // [X] Platform: the program's name from the build, built-in files compiled into the program
 //     (EmbeddedFiles.h), an event loop over the page's events and modal loops nested in it
 //     (Asyncify: listeners queue events, the loops take them on the program's one stack), Quit;
-//     the error box (a modal dialog, plain text, OK and the stop icon).
+//     the error box (a modal dialog, plain text, OK and the stop icon); the main window the
+//     site's page shows until the program runs (StandIn.cpp), taken away as it first waits.
 // [X] Windows: a frame in the page with the icon, the caption and a close box; at the designed
 //     place, or centred in the page; the layout's client size in CSS pixels below the menu bar;
 //     the background colour; a menu bar (menubar, menuitem, the '&' letters underlined) opened
