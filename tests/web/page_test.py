@@ -206,6 +206,20 @@ class Page(unittest.TestCase):
             for a, b in zip(shown[3], built[3]):
                 self.assertLessEqual(abs(a - b), 1, (shown, built))
 
+    def test_a_program_that_cannot_be_fetched_leaves_no_window_behind_and_says_why(self):
+        with tempfile.TemporaryDirectory() as folder:
+            for name in ('index.html', 'zorvik.js', 'zorvik.ico'):
+                shutil.copy(os.path.join(SITE, name), folder)
+            web.console(self.browser)  # what the running program wrote: nothing
+            with web.served(folder) as address:
+                self.browser.get(address + 'index.html')
+                said = wait_for(lambda: [m for _, m in web.console(self.browser)
+                                         if 'The program could not be started' in m],
+                                what='the console\'s message')
+                self.assertEqual(len(said), 1)
+                self.assertEqual(self.js('return document.querySelectorAll(".zv-window").length'),
+                                 0)
+
     def ended(self):
         return wait_for(lambda: self.js(
             'var p = document.getElementById("ended");'
