@@ -83,7 +83,9 @@ std::string CannotBeCreated(const std::string& what);
 
 // Registers one of the backend's window classes, with the arrow cursor; fails with the
 // system's reason.
-void RegisterWindowClass(HINSTANCE instance, WNDPROC proc, const wchar_t* name);
+// With the icons a window of the class shows, where it has them.
+void RegisterWindowClass(HINSTANCE instance, WNDPROC proc, const wchar_t* name,
+                         HICON icon = nullptr, HICON smallIcon = nullptr);
 void UnregisterWindowClass(HINSTANCE instance, const wchar_t* name);
 
 // The error box: OK and the stop icon, in front; on standard error where there is no desktop.
@@ -299,6 +301,7 @@ private:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     HFONT made(const layout::Font& font);
     HMENU makeMenu();
+    const wchar_t* windowClass(int dpi) const;
     void setIcons();
     void setClientSize();
     void rescale(int dpi, const RECT& suggested);

@@ -52,12 +52,15 @@ std::string CannotBeCreated(const std::string& what) {
     return what + " cannot be created: " + SystemErrorText(error);
 }
 
-void RegisterWindowClass(HINSTANCE instance, WNDPROC proc, const wchar_t* name) {
+void RegisterWindowClass(HINSTANCE instance, WNDPROC proc, const wchar_t* name, HICON icon,
+                         HICON smallIcon) {
     WNDCLASSEXW c{};
     c.cbSize = sizeof(c);
     c.lpfnWndProc = proc;
     c.hInstance = instance;
     c.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    c.hIcon = icon;
+    c.hIconSm = smallIcon;
     c.lpszClassName = name;
     if (!RegisterClassExW(&c)) {
         const DWORD error = GetLastError();

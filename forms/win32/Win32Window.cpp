@@ -39,13 +39,17 @@ struct DpiCalls {
     }
 };
 
-int dpiOf(HWND hwnd) {
-    if (const auto forWindow = DpiCalls::get().forWindow)
-        return int(forWindow(hwnd));
+int screenDpi() {
     const HDC screen = GetDC(nullptr);
     const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
     ReleaseDC(nullptr, screen);
     return dpi;
+}
+
+int dpiOf(HWND hwnd) {
+    if (const auto forWindow = DpiCalls::get().forWindow)
+        return int(forWindow(hwnd));
+    return screenDpi();
 }
 
 int metric(int index, int dpi) {
@@ -83,20 +87,71 @@ bool pressed(int key) {
 
 } // namespace
 
+// A class for each icon and density, with the icon made at it: the system takes a class's icon
+// as it makes the window, where an icon set afterwards would be taken again (under Wine, made
+// into the X window's icon once more). Kept until the platform ends.
+struct IconClass {
+    std::string icon;
+    int dpi;
+    std::wstring name;
+    HICON big;
+    HICON small;
+};
+
+std::vector<IconClass>& iconClasses() {
+    static std::vector<IconClass> classes;
+    return classes;
+}
+
 void FormWindow::RegisterClasses(HINSTANCE instance) {
     RegisterWindowClass(instance, &FormWindow::proc, FormClass);
 }
 
 void FormWindow::UnregisterClasses(HINSTANCE instance) {
+    for (const IconClass& c : iconClasses()) {
+        UnregisterWindowClass(instance, c.name.c_str());
+        for (const HICON icon : {c.big, c.small})
+            if (icon)
+                DestroyIcon(icon);
+    }
+    iconClasses().clear();
     UnregisterWindowClass(instance, FormClass);
 }
 
 FormWindow* FormWindow::Of(HWND hwnd) {
-    wchar_t name[std::size(FormClass) + 1];
-    if (!hwnd || !GetClassNameW(hwnd, name, int(std::size(name))) ||
-        std::wstring_view(name) != FormClass)
+    wchar_t name[256];
+    if (!hwnd || !GetClassNameW(hwnd, name, int(std::size(name))))
+        return nullptr;
+    const std::wstring_view found(name);
+    const std::wstring_view ours(FormClass);
+    if (!found.starts_with(ours) || (found.size() > ours.size() && found[ours.size()] != L' '))
         return nullptr;
     return reinterpret_cast<FormWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+}
+
+const wchar_t* FormWindow::windowClass(int dpi) const {
+    if (m_icon.empty())
+        return FormClass;
+    auto& classes = iconClasses();
+    for (const IconClass& c : classes)
+        if (c.icon == m_layout.icon && c.dpi == dpi)
+            return c.name.c_str();
+    IconClass made{m_layout.icon, dpi,
+                   std::wstring(FormClass) + L" " + Wide(m_layout.icon) + L" " +
+                       std::to_wstring(dpi),
+                   IconOfSize(m_icon, metric(SM_CXICON, dpi), metric(SM_CYICON, dpi)),
+                   IconOfSize(m_icon, metric(SM_CXSMICON, dpi), metric(SM_CYSMICON, dpi))};
+    try {
+        RegisterWindowClass(GetModuleHandleW(nullptr), &FormWindow::proc, made.name.c_str(),
+                            made.big, made.small);
+    } catch (...) {
+        for (const HICON icon : {made.big, made.small})
+            if (icon)
+                DestroyIcon(icon);
+        throw;
+    }
+    classes.push_back(std::move(made));
+    return classes.back().name.c_str();
 }
 
 FormWindow::FormWindow(const layout::Form& form, const Pictures& pictures, IconFile icon,
@@ -113,9 +168,13 @@ FormWindow::FormWindow(const layout::Form& form, const Pictures& pictures, IconF
         style |= WS_MINIMIZEBOX;
     if (form.maximizeBox)
         style |= WS_MAXIMIZEBOX;
+    // Made where the screen's density is, as a window almost always is.
+    const int dpi = screenDpi();
+    const wchar_t* const windowClass = this->windowClass(dpi);
     const HMENU menu = makeMenu();
-    CreateWindowExW(dialog ? WS_EX_DLGMODALFRAME : 0, FormClass, Wide(form.caption).c_str(), style,
-                    form.left, form.top, 0, 0, nullptr, menu, GetModuleHandleW(nullptr), this);
+    CreateWindowExW(dialog ? WS_EX_DLGMODALFRAME : 0, windowClass, Wide(form.caption).c_str(),
+                    style, form.left, form.top, 0, 0, nullptr, menu, GetModuleHandleW(nullptr),
+                    this);
     if (!m_hwnd) {
         const std::string failed = CannotBeCreated("The window of " + form.className);
         if (menu)
@@ -124,7 +183,8 @@ FormWindow::FormWindow(const layout::Form& form, const Pictures& pictures, IconF
     }
     m_dpi = dpiOf(m_hwnd);
     try {
-        setIcons();
+        if (m_dpi != dpi)
+            setIcons();
         setClientSize();
         addControls(form.controls, m_hwnd, pictures);
         for (const layout::Control* c : rules::FocusOrder(form))
@@ -536,6 +596,11 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     if (HandleChildMessage(m_hwnd, message, wParam, lParam, result))
         return result;
     switch (message) {
+    case WM_GETICON:
+        // The class's icon where the window has none of its own, as the shell takes it.
+        if (const LRESULT own = DefWindowProcW(m_hwnd, message, wParam, lParam))
+            return own;
+        return LRESULT(GetClassLongPtrW(m_hwnd, wParam == ICON_BIG ? GCLP_HICON : GCLP_HICONSM));
     case WM_COMMAND:
         if (HIWORD(wParam) == 0 && lParam == 0 && LOWORD(wParam) >= 1 &&
             LOWORD(wParam) <= m_menuItems.size()) {

@@ -334,7 +334,10 @@ INSTANTIATE_TEST_SUITE_P(OfTheMainWindow, TextsTest, ::testing::ValuesIn(TextChe
 const wchar_t AboutCaption[] = L"О программе...";
 
 HWND aboutBox() {
-    return visibleWindow(L"ZorvikForm", AboutCaption);
+    for (HWND hwnd : windowsOfTheProcess())
+        if (FormWindow::Of(hwnd) && IsWindowVisible(hwnd) && wideTextOf(hwnd) == AboutCaption)
+            return hwnd;
+    return nullptr;
 }
 
 class AboutBoxTest : public MainWindowTest {
