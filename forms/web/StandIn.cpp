@@ -18,7 +18,7 @@
 
 namespace {
 
-std::string read(const std::filesystem::path& path) {
+std::string fileText(const std::filesystem::path& path) {
     std::ifstream file(path, std::ios::binary);
     if (!file)
         throw forms::Error("cannot read " + path.string());
@@ -27,7 +27,7 @@ std::string read(const std::filesystem::path& path) {
     return text.str();
 }
 
-void replace(std::string& page, const std::string& marker, const std::string& with) {
+void putInto(std::string& page, const std::string& marker, const std::string& with) {
     const std::size_t at = page.find(marker);
     if (at == std::string::npos)
         throw forms::Error("the page has no " + marker);
@@ -44,12 +44,12 @@ int main(int argc, char** argv) {
     try {
         const std::filesystem::path layout = argv[1];
         const forms::layout::Form form =
-            forms::layout::ReadLayout(layout.stem().string(), read(layout));
-        std::string page = read(argv[2]);
-        replace(page, "<!--looks-->",
+            forms::layout::ReadLayout(layout.stem().string(), fileText(layout));
+        std::string page = fileText(argv[2]);
+        putInto(page, "<!--looks-->",
                 std::string("<style id=\"zv-style\">") + forms::web::StyleSheet + "</style>");
         // The first window the program makes, as it will have it.
-        replace(page, "<!--stand-in-->",
+        putInto(page, "<!--stand-in-->",
                 "<div class=\"zv-desktop zv-stand-in\" inert aria-hidden=\"true\">" +
                     forms::web::WindowMarkup(form, 1, argv[3], forms::web::Opening::Shown) +
                     "</div>");
