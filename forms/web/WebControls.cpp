@@ -6,10 +6,6 @@ namespace forms::web {
 
 namespace {
 
-std::string px(int pixels) {
-    return std::to_string(pixels) + "px";
-}
-
 int rounded(double pixels) {
     return int(std::lround(pixels));
 }
@@ -55,14 +51,14 @@ rules::Size WebLabel::Fitted() const {
 
 void WebLabel::Resize(rules::Size size) {
     val style = m_element["style"];
-    style.set("width", val(px(size.width)));
-    style.set("height", val(px(size.height)));
+    style.set("width", val(CssPixels(size.width)));
+    style.set("height", val(CssPixels(size.height)));
 }
 
 // Free to take its text's size, as wide as it wraps within where it wraps.
 void WebLabel::release() {
     val style = m_element["style"];
-    style.set("width", m_wordWrap ? val(px(m_width)) : val("auto"));
+    style.set("width", m_wordWrap ? val(CssPixels(m_width)) : val("auto"));
     style.set("height", val("auto"));
 }
 

@@ -63,10 +63,6 @@ stroke='black' stroke-width='1.6'/%3E%3C/svg%3E") center no-repeat; }
 
 namespace {
 
-std::string px(int pixels) {
-    return std::to_string(pixels) + "px";
-}
-
 std::string hex(zorvik::TColor rgb) {
     static const char digits[] = "0123456789abcdef";
     std::string text = "#";
@@ -155,7 +151,7 @@ private:
 std::string fontStyle(const layout::Font& font) {
     std::string style = "font-family: " + CssFaces(font.name) + ";";
     if (font.height > 0)
-        style += " font-size: " + px(font.height) + ";";
+        style += " font-size: " + CssPixels(font.height) + ";";
     return style;
 }
 
@@ -198,14 +194,14 @@ void controls(std::string& out, const std::vector<layout::Control>& controls,
               const layout::Control* focused) {
     for (const layout::Control& c : controls) {
         const layout::Rect& b = c.bounds;
-        std::string style = "left: " + px(b.left) + "; top: " + px(b.top) + "; " +
+        std::string style = "left: " + CssPixels(b.left) + "; top: " + CssPixels(b.top) + "; " +
                             fontStyle(c.font) + " background: " + CssColour(c.colour) + ";";
         switch (c.kind) {
         case layout::ControlClass::Label:
             // A word-wrapped label breaks its lines within its width; its height, and any
             // other label's size, is its text's.
             style += " color: " + CssColour(c.font.colour) +
-                     "; width: " + (c.wordWrap ? px(b.width) : "auto") + "; height: auto;";
+                     "; width: " + (c.wordWrap ? CssPixels(b.width) : "auto") + "; height: auto;";
             Tag(out, "div")("class", c.wordWrap ? "zv-label zv-wrap"
                                                 : "zv-label")("data-name", c.name)("style", style)
                 .close();
@@ -213,7 +209,7 @@ void controls(std::string& out, const std::vector<layout::Control>& controls,
             break;
         case layout::ControlClass::Button: {
             // The caption's colour holds while the button is enabled; disabled, it is greyed.
-            style += " width: " + px(b.width) + "; height: " + px(b.height) +
+            style += " width: " + CssPixels(b.width) + "; height: " + CssPixels(b.height) +
                      "; --zv-text: " + CssColour(c.font.colour) + ";";
             if (c.cursor == layout::Cursor::HandPoint)
                 style += " cursor: pointer;";
@@ -234,7 +230,7 @@ void controls(std::string& out, const std::vector<layout::Control>& controls,
                     continue;
                 shadow += (shadow.empty() ? "" : ", ") + std::string(bevelShadow(bevel, ring++));
             }
-            style += " width: " + px(b.width) + "; height: " + px(b.height) + ";";
+            style += " width: " + CssPixels(b.width) + "; height: " + CssPixels(b.height) + ";";
             if (!shadow.empty())
                 style += " box-shadow: " + shadow + ";";
             Tag(out, "div")("class", "zv-panel")("data-name", c.name)("style", style).close();
@@ -244,7 +240,7 @@ void controls(std::string& out, const std::vector<layout::Control>& controls,
         }
         case layout::ControlClass::Image:
             // The program draws the picture once it has the canvas.
-            style += " width: " + px(b.width) + "; height: " + px(b.height) + ";";
+            style += " width: " + CssPixels(b.width) + "; height: " + CssPixels(b.height) + ";";
             Tag(out, "canvas")("role", "img")("aria-label", c.hint.empty() ? c.name : c.hint)(
                 "data-name", c.name)("style", style)
                 .close();
@@ -255,6 +251,10 @@ void controls(std::string& out, const std::vector<layout::Control>& controls,
 }
 
 } // namespace
+
+std::string CssPixels(int pixels) {
+    return std::to_string(pixels) + "px";
+}
 
 std::string CssColour(zorvik::TColor colour) {
     return hex(zorvik::isSystemColour(colour) ? systemColour(zorvik::systemIndex(colour)) : colour);
@@ -326,7 +326,7 @@ std::string WindowMarkup(const layout::Form& form, int id, const std::string& ic
     Tag(out, "div")("class", shown ? "zv-window zv-active" : "zv-window")(
         "data-id", std::to_string(id))("data-form", form.className)("tabindex", "-1")(
         "role", dialog ? "dialog" : "region")("aria-labelledby", captionId)(
-        "style", shown ? "left: " + px(form.left) + "; top: " + px(form.top) + ";"
+        "style", shown ? "left: " + CssPixels(form.left) + "; top: " + CssPixels(form.top) + ";"
                        : std::string("visibility: hidden;"))
         .close();
 
@@ -346,10 +346,11 @@ std::string WindowMarkup(const layout::Form& form, int id, const std::string& ic
     std::string client = "zv-client";
     if (form.borderStyle == layout::BorderStyle::Sizeable)
         client += " zv-resizable";
-    Tag(out, "div")("class", client)(
-        "style", "width: " + px(form.clientWidth) + "; height: " + px(form.clientHeight) +
-                     "; background: " + CssColour(form.colour) +
-                     "; color: " + CssColour(form.font.colour) + "; " + fontStyle(form.font))
+    Tag(out, "div")("class", client)("style", "width: " + CssPixels(form.clientWidth) +
+                                                  "; height: " + CssPixels(form.clientHeight) +
+                                                  "; background: " + CssColour(form.colour) +
+                                                  "; color: " + CssColour(form.font.colour) + "; " +
+                                                  fontStyle(form.font))
         .close();
     const auto stops = rules::FocusOrder(form);
     controls(out, form.controls, shown && !stops.empty() ? stops.front() : nullptr);

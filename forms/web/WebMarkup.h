@@ -14,7 +14,8 @@ namespace forms::web {
 // The looks of every window, put into the page once.
 extern const char* const StyleSheet;
 
-// How layouts' colours and fonts read in CSS.
+// How layouts' sizes, colours and fonts read in CSS.
+std::string CssPixels(int pixels);
 std::string CssColour(zorvik::TColor colour);
 std::string CssFaces(const std::string& face);
 

@@ -209,8 +209,8 @@ void WebPlatform::ShowError(const std::string& title, const std::string& text) {
     const val page = val::global("window");
     const layout::Rect placed = rules::CentredFrame(
         {0, 0, page["innerWidth"].as<int>(), page["innerHeight"].as<int>()}, width, height);
-    box["style"].set("left", val(std::to_string(placed.left) + "px"));
-    box["style"].set("top", val(std::to_string(placed.top) + "px"));
+    box["style"].set("left", val(CssPixels(placed.left)));
+    box["style"].set("top", val(CssPixels(placed.top)));
     ok.call<void>("focus");
 
     bool answered = false;

@@ -1,5 +1,4 @@
 #include "WebBackend.h"
-#include "WebMarkup.h"
 
 #include <algorithm>
 #include <emscripten/val.h>
@@ -16,16 +15,12 @@ void attribute(val& element, const char* name, const std::string& value) {
     element.call<void>("setAttribute", val(name), val(value));
 }
 
-std::string px(int pixels) {
-    return std::to_string(pixels) + "px";
-}
-
 void place(val& element, const layout::Rect& bounds) {
     val style = element["style"];
-    style.set("left", val(px(bounds.left)));
-    style.set("top", val(px(bounds.top)));
-    style.set("width", val(px(bounds.width)));
-    style.set("height", val(px(bounds.height)));
+    style.set("left", val(CssPixels(bounds.left)));
+    style.set("top", val(CssPixels(bounds.top)));
+    style.set("width", val(CssPixels(bounds.width)));
+    style.set("height", val(CssPixels(bounds.height)));
 }
 
 // Each built-in icon is made a page address once, from the file the first window that shows it
@@ -172,11 +167,11 @@ void WebWindow::Show() {
         const layout::Rect placed = rules::CentredFrame(
             {0, 0, page["innerWidth"].as<int>(), page["innerHeight"].as<int>()},
             m_element["offsetWidth"].as<int>(), m_element["offsetHeight"].as<int>());
-        style.set("left", val(px(placed.left)));
-        style.set("top", val(px(placed.top)));
+        style.set("left", val(CssPixels(placed.left)));
+        style.set("top", val(CssPixels(placed.top)));
     } else {
-        style.set("left", val(px(m_form.left)));
-        style.set("top", val(px(m_form.top)));
+        style.set("left", val(CssPixels(m_form.left)));
+        style.set("top", val(CssPixels(m_form.top)));
     }
     style.set("visibility", val("visible"));
     m_shown = true;

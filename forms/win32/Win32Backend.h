@@ -301,7 +301,8 @@ private:
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
     HFONT made(const layout::Font& font);
     HMENU makeMenu();
-    const wchar_t* windowClass(int dpi) const;
+    // The class the window is made of at that density: its icon's, or the plain one.
+    std::wstring windowClass(int dpi) const;
     void setIcons();
     void setClientSize();
     void rescale(int dpi, const RECT& suggested);

@@ -129,13 +129,13 @@ FormWindow* FormWindow::Of(HWND hwnd) {
     return reinterpret_cast<FormWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
 }
 
-const wchar_t* FormWindow::windowClass(int dpi) const {
+std::wstring FormWindow::windowClass(int dpi) const {
     if (m_icon.empty())
         return FormClass;
     auto& classes = iconClasses();
     for (const IconClass& c : classes)
         if (c.icon == m_layout.icon && c.dpi == dpi)
-            return c.name.c_str();
+            return c.name;
     IconClass made{m_layout.icon, dpi,
                    std::wstring(FormClass) + L" " + Wide(m_layout.icon) + L" " +
                        std::to_wstring(dpi),
@@ -150,8 +150,8 @@ const wchar_t* FormWindow::windowClass(int dpi) const {
                 DestroyIcon(icon);
         throw;
     }
-    classes.push_back(std::move(made));
-    return classes.back().name.c_str();
+    classes.push_back(made);
+    return made.name;
 }
 
 FormWindow::FormWindow(const layout::Form& form, const Pictures& pictures, IconFile icon,
@@ -170,11 +170,11 @@ FormWindow::FormWindow(const layout::Form& form, const Pictures& pictures, IconF
         style |= WS_MAXIMIZEBOX;
     // Made where the screen's density is, as a window almost always is.
     const int dpi = screenDpi();
-    const wchar_t* const windowClass = this->windowClass(dpi);
+    const std::wstring windowClass = this->windowClass(dpi);
     const HMENU menu = makeMenu();
-    CreateWindowExW(dialog ? WS_EX_DLGMODALFRAME : 0, windowClass, Wide(form.caption).c_str(),
-                    style, form.left, form.top, 0, 0, nullptr, menu, GetModuleHandleW(nullptr),
-                    this);
+    CreateWindowExW(dialog ? WS_EX_DLGMODALFRAME : 0, windowClass.c_str(),
+                    Wide(form.caption).c_str(), style, form.left, form.top, 0, 0, nullptr, menu,
+                    GetModuleHandleW(nullptr), this);
     if (!m_hwnd) {
         const std::string failed = CannotBeCreated("The window of " + form.className);
         if (menu)
