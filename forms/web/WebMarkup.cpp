@@ -137,11 +137,6 @@ public:
         m_out += '"';
         return *this;
     }
-    Tag& operator()(const char* name) {
-        m_out += ' ';
-        m_out += name;
-        return *this;
-    }
     void close() { m_out += '>'; }
 
 private:
@@ -196,6 +191,9 @@ void controls(std::string& out, const std::vector<layout::Control>& controls,
         const layout::Rect& b = c.bounds;
         std::string style = "left: " + CssPixels(b.left) + "; top: " + CssPixels(b.top) + "; " +
                             fontStyle(c.font) + " background: " + CssColour(c.colour) + ";";
+        // Every control but a label keeps the layout's size.
+        const std::string size =
+            " width: " + CssPixels(b.width) + "; height: " + CssPixels(b.height) + ";";
         switch (c.kind) {
         case layout::ControlClass::Label:
             // A word-wrapped label breaks its lines within its width; its height, and any
@@ -209,8 +207,7 @@ void controls(std::string& out, const std::vector<layout::Control>& controls,
             break;
         case layout::ControlClass::Button: {
             // The caption's colour holds while the button is enabled; disabled, it is greyed.
-            style += " width: " + CssPixels(b.width) + "; height: " + CssPixels(b.height) +
-                     "; --zv-text: " + CssColour(c.font.colour) + ";";
+            style += size + " --zv-text: " + CssColour(c.font.colour) + ";";
             if (c.cursor == layout::Cursor::HandPoint)
                 style += " cursor: pointer;";
             std::string classes = c.isDefault ? "zv-default" : "";
@@ -230,7 +227,7 @@ void controls(std::string& out, const std::vector<layout::Control>& controls,
                     continue;
                 shadow += (shadow.empty() ? "" : ", ") + std::string(bevelShadow(bevel, ring++));
             }
-            style += " width: " + CssPixels(b.width) + "; height: " + CssPixels(b.height) + ";";
+            style += size;
             if (!shadow.empty())
                 style += " box-shadow: " + shadow + ";";
             Tag(out, "div")("class", "zv-panel")("data-name", c.name)("style", style).close();
@@ -240,7 +237,7 @@ void controls(std::string& out, const std::vector<layout::Control>& controls,
         }
         case layout::ControlClass::Image:
             // The program draws the picture once it has the canvas.
-            style += " width: " + CssPixels(b.width) + "; height: " + CssPixels(b.height) + ";";
+            style += size;
             Tag(out, "canvas")("role", "img")("aria-label", c.hint.empty() ? c.name : c.hint)(
                 "data-name", c.name)("style", style)
                 .close();
