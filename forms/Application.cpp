@@ -11,18 +11,47 @@ namespace {
 TApplication* running = nullptr;
 } // namespace
 
-std::string errorBoxText(std::string_view message) {
-    std::string text(message);
-    // In UTF-8 a character beyond ASCII ends in a byte above '.', as it sorts above it.
-    if (!text.empty() && static_cast<unsigned char>(text.back()) > '.')
-        text += '.';
-    return text;
+TApplication::ModalScope::ModalScope(TApplication& application, TForm* modal)
+    : m_application(application)
+    , m_modal(modal) {
+    if (m_modal)
+        m_application.m_modals.push_back(m_modal);
+    for (const auto& owned : m_application.m_forms) {
+        TForm* form = owned.get();
+        if (form == m_modal)
+            continue;
+        WindowPeer& window = *form->m_window;
+        if (window.IsActive())
+            m_active = form;
+        if (window.IsEnabled()) {
+            window.SetEnabled(false);
+            m_disabled.push_back(form);
+        }
+    }
+}
+
+TApplication::ModalScope::~ModalScope() {
+    if (m_modal)
+        m_application.m_modals.pop_back();
+    // A form released meanwhile is gone; only those still owned are touched.
+    for (TForm* form : m_disabled)
+        if (m_application.Owns(form))
+            form->m_window->SetEnabled(true);
+    if (m_application.Owns(m_active))
+        m_active->m_window->Activate();
+}
+
+WindowPeer* TApplication::ModalScope::Owner() const {
+    return m_active ? m_active->m_window.get() : nullptr;
 }
 
 TApplication::TApplication(const Identity& identity)
-    : m_platform(CreatePlatform(identity))
-    , m_title(m_platform->ExecutableName()) {
-    RegisterPictureFormat("jpg", &DecodeJpeg);
+    : m_title(ExecutableName()) {
+    try {
+        m_platform = CreatePlatform(identity);
+    } catch (...) {
+        m_openFailure = std::current_exception();
+    }
     running = this;
 }
 
@@ -30,6 +59,12 @@ TApplication::~TApplication() {
     while (!m_forms.empty())
         m_forms.pop_back();
     running = nullptr;
+}
+
+Platform& TApplication::platform() const {
+    if (!m_platform)
+        std::rethrow_exception(m_openFailure);
+    return *m_platform;
 }
 
 TApplication& Application() {
@@ -62,15 +97,7 @@ std::optional<std::string> TApplication::BuiltInFile(BuiltInKind kind,
     const auto key = MakeBuiltInKey(kind, name);
     if (!key)
         return std::nullopt;
-    return m_platform->BuiltInFile(*key);
-}
-
-std::vector<TForm*> TApplication::OtherForms(const TForm& form) const {
-    std::vector<TForm*> others;
-    for (const auto& owned : m_forms)
-        if (owned.get() != &form)
-            others.push_back(owned.get());
-    return others;
+    return platform().BuiltInFile(*key);
 }
 
 bool TApplication::Owns(const TForm* form) const {
@@ -90,6 +117,7 @@ std::string TApplication::messageOf(std::exception_ptr error) {
 
 int TApplication::Execute(const std::function<void(TApplication&)>& startUp) {
     try {
+        platform();
         startUp(*this);
         if (!m_mainForm)
             throw Error("No main window was created");
@@ -98,11 +126,11 @@ int TApplication::Execute(const std::function<void(TApplication&)>& startUp) {
         ShowError(messageOf(std::current_exception()));
         return 1;
     }
-    return m_platform->Run();
+    return platform().Run();
 }
 
 void TApplication::Terminate() {
-    m_platform->Quit(0);
+    platform().Quit(0);
 }
 
 void TApplication::FormClosed(TForm& form) {
@@ -118,15 +146,16 @@ void TApplication::Invoke(const std::function<void()>& handler) {
     }
 }
 
-// The box is modal like a dialog: whichever window was active is active again once the box has
-// gone, where the window system itself would leave none so.
+// Whichever window was active is active again once the box has gone, where the window system
+// itself would leave none so.
 void TApplication::ShowError(std::string_view message) {
-    const auto active = std::find_if(m_forms.begin(), m_forms.end(),
-                                     [](const auto& form) { return WindowOf(*form).IsActive(); });
-    TForm* wasActive = active == m_forms.end() ? nullptr : active->get();
-    m_platform->ShowError(m_title, errorBoxText(message));
-    if (Owns(wasActive))
-        WindowOf(*wasActive).Activate();
+    const std::string text = ErrorBoxText(message);
+    if (!m_platform) {
+        ShowStartUpError(m_title, text);
+        return;
+    }
+    const ModalScope scope(*this, nullptr);
+    m_platform->ShowError(m_title, text, scope.Owner());
 }
 
 } // namespace forms

@@ -8,6 +8,7 @@
 #include "Identity.h"
 
 #include <cstddef>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -19,10 +20,12 @@
 namespace forms {
 
 class Platform;
+class WindowPeer;
 
 class TApplication {
 public:
-    // Without a display this writes one line to standard error and ends the process with 1.
+    // Opens the window system. Where it cannot, the application has no forms, and Execute says
+    // why and gives exit code 1.
     explicit TApplication(const Identity& identity = {});
     // Frees the forms that are left, the last created first.
     ~TApplication();
@@ -48,10 +51,10 @@ public:
     // Runs start-up, then the event loop until the main form closes. An error during start-up
     // is shown and gives exit code 1.
     int Execute(const std::function<void(TApplication&)>& startUp);
-    void Terminate();
 
     // Runs an event handler; an error it raises is shown, and the program goes on.
     void Invoke(const std::function<void()>& handler);
+    // The error box, modal as a dialog is: every form's window is disabled while it shows.
     void ShowError(std::string_view message);
 
     // The executable's file name without extension; the caption of error boxes.
@@ -61,16 +64,37 @@ public:
 private:
     // What the application's forms need of it.
     friend class TForm;
-    Platform& platform() const { return *m_platform; }
+    Platform& platform() const;
+
+    // Disables every form's window but the modal one while a modal form or an error box shows,
+    // and gives them back, with the one that was active activated again, however the showing
+    // ends.
+    class ModalScope {
+    public:
+        // The modal form, or null for an error box.
+        ModalScope(TApplication& application, TForm* modal);
+        ~ModalScope();
+        ModalScope(const ModalScope&) = delete;
+        ModalScope& operator=(const ModalScope&) = delete;
+
+        // The window the modal one belongs to: the one that was active.
+        WindowPeer* Owner() const;
+
+    private:
+        TApplication& m_application;
+        TForm* m_modal;
+        TForm* m_active = nullptr;
+        std::vector<TForm*> m_disabled;
+    };
+
     // A built-in file's contents, or nothing when there is no such file.
     std::optional<std::string> BuiltInFile(BuiltInKind kind, std::string_view name) const;
-    // The forms other than the given one, oldest first.
-    std::vector<TForm*> OtherForms(const TForm& form) const;
     bool Owns(const TForm* form) const;
     // A form's window has closed; the main form's closing ends the run.
     void FormClosed(TForm& form);
     // The form shown modally last that is still showing, or null.
     TForm* TopModal() const { return m_modals.empty() ? nullptr : m_modals.back(); }
+    void Terminate();
 
     // Takes the form and builds it; a form that fails to build is freed again.
     void adopt(std::unique_ptr<TForm> form);
@@ -78,6 +102,7 @@ private:
     static std::string messageOf(std::exception_ptr error);
 
     std::unique_ptr<Platform> m_platform;
+    std::exception_ptr m_openFailure; // why there is no platform
     std::string m_title;
     std::vector<std::unique_ptr<TForm>> m_forms;
     TForm* m_mainForm = nullptr;

@@ -1,18 +1,21 @@
 #pragma once
 
 // What the forms layer needs of a window system, and all it needs: a backend implements these
-// few peers, and the core (layouts, binding, the application's logic, modal showing) does the
-// rest the same way on every platform. For backends only: the program's own code sees the
-// forms through Application.h, Form.h and Controls.h.
+// few peers, and the core (layouts, binding, the application's logic, modal showing, the rules of
+// how windows behave and what their keys do) does the rest the same way on every platform. A
+// backend draws, measures and moves native things; it decides no rule. For backends only: the
+// program's own code sees the forms through Application.h, Form.h and Controls.h.
 //
-// Backends: forms/qt/ (Qt 6 Widgets) and forms/win32/ (native Win32). Each defines
-// CreatePlatform; the program links exactly one.
+// Backends: forms/qt/ (Qt 6 Widgets, the Linux program's), forms/win32/ (native Win32, the
+// Windows program's) and forms/web/ (the page's own elements, the browser program's); the tests
+// have a recording one of their own (tests/FakePlatform.h). Each defines the free functions at
+// the end; a program links exactly one.
 
 #include "BuiltIn.h"
 #include "Colour.h"
 #include "Identity.h"
 #include "Layout.h"
-#include "PictureFormats.h"
+#include "Pictures.h"
 #include "WindowEvents.h"
 
 #include <cstdint>
@@ -46,10 +49,14 @@ protected:
     ~LabelPeer() = default;
 };
 
+// Built enabled and without the default frame; the core says where the focus and the frame go.
 class ButtonPeer : public CaptionPeer {
 public:
-    // A button that is disabled while it holds the keyboard focus hands it to its window.
     virtual void SetEnabled(bool enabled) = 0;
+    // Takes the keyboard focus: at once while its window is active, else as it is activated.
+    virtual void Focus() = 0;
+    // Wears the default frame, or not, where the platform draws one.
+    virtual void ShowDefault(bool framed) = 0;
 
 protected:
     ~ButtonPeer() = default;
@@ -74,6 +81,8 @@ public:
     virtual void SetEnabled(bool enabled) = 0;
     virtual bool IsActive() const = 0;
     virtual void Activate() = 0;
+    // The window itself takes the keyboard focus, as when none of its controls can hold it.
+    virtual void FocusWindow() = 0;
 
     // Shows the window as Show() does, kept above its owner (the window that was active, or
     // null), and handles events until EndModal. The modality is the core's alone: it disables
@@ -90,8 +99,6 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
-    // The executable's file name without its extension.
-    virtual std::string ExecutableName() const = 0;
     // The contents of a built-in file, or nothing when the program has no such file. An icon's
     // are those of its .ico file, however the platform stores it.
     virtual std::optional<std::string> BuiltInFile(const BuiltInKey& key) const = 0;
@@ -110,16 +117,24 @@ public:
     // no colour of its own for it.
     virtual std::optional<zorvik::TColor> SystemColour(std::uint8_t) const { return std::nullopt; }
 
-    // The error box: the text exactly as given, an OK button and the stop icon; returns once
-    // the user has closed it.
-    virtual void ShowError(const std::string& title, const std::string& text) = 0;
+    // The error box: the text exactly as given, an OK button and the stop icon, kept above its
+    // owner (the window that was active, or null); returns once the user has closed it. Which
+    // windows take input meanwhile is the core's to say, as for a modal form.
+    virtual void ShowError(const std::string& title, const std::string& text,
+                           WindowPeer* owner) = 0;
 };
 
 // A built form's window, for a backend's own tests.
 WindowPeer& WindowOf(const TForm& form);
 
-// Opens the window system. Without a display it writes one line to standard error and ends
-// the process with 1.
+// The executable's file name without its extension.
+std::string ExecutableName();
+
+// Opens the window system; throws forms::Error, saying why, where it cannot (no display).
 std::unique_ptr<Platform> CreatePlatform(const Identity& identity);
+
+// The error box of a start-up whose window system could not be opened: the system's own box
+// where it has one without it, else one line on standard error.
+void ShowStartUpError(const std::string& title, const std::string& text);
 
 } // namespace forms

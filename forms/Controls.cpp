@@ -1,6 +1,7 @@
 #include "Controls.h"
 
 #include "Backend.h"
+#include "KeyRouter.h"
 
 namespace forms {
 
@@ -28,9 +29,11 @@ void TLabel::SetFontColour(zorvik::TColor colour) {
     m_peer.SetFontColour(colour);
 }
 
-TButton::TButton(const layout::Control& layout, ButtonPeer& peer)
+TButton::TButton(const layout::Control& layout, ButtonPeer& peer, KeyRouter& keys)
     : TCaptionedControl(layout)
-    , m_peer(peer) {}
+    , m_layout(layout)
+    , m_peer(peer)
+    , m_keys(keys) {}
 
 void TButton::SetCaption(std::string_view text) {
     if (takesCaption(text))
@@ -38,7 +41,13 @@ void TButton::SetCaption(std::string_view text) {
 }
 
 void TButton::SetEnabled(bool enabled) {
+    if (enabled == m_enabled)
+        return;
+    if (!enabled)
+        m_keys.Disabling(*this);
+    m_enabled = enabled;
     m_peer.SetEnabled(enabled);
+    m_keys.EnabledChanged();
 }
 
 } // namespace forms

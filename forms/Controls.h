@@ -13,6 +13,7 @@ namespace forms {
 
 class LabelPeer;
 class ButtonPeer;
+class KeyRouter;
 
 class TControl {
 public:
@@ -59,17 +60,25 @@ private:
     zorvik::TColor m_fontColour;
 };
 
+// A button takes the keyboard's focus, as its window's key router moves it.
 class TButton : public TCaptionedControl {
 public:
     static constexpr layout::ControlClass Kind = layout::ControlClass::Button;
-    TButton(const layout::Control& layout, ButtonPeer& peer);
+    TButton(const layout::Control& layout, ButtonPeer& peer, KeyRouter& keys);
 
     void SetCaption(std::string_view text);
     // A disabled button that had the keyboard focus hands it to its window.
     void SetEnabled(bool enabled);
+    bool Enabled() const { return m_enabled; }
+    const layout::Control& Layout() const { return m_layout; }
 
 private:
-    ButtonPeer& m_peer; // owned by the form's window
+    friend class KeyRouter;
+
+    const layout::Control& m_layout; // the form's
+    ButtonPeer& m_peer;              // owned by the form's window
+    KeyRouter& m_keys;               // the form's
+    bool m_enabled = true;
 };
 
 // A bevelled panel that holds other controls.

@@ -54,9 +54,8 @@ zorvik::TColor ReadableDesktop(zorvik::TColor desktop, zorvik::TColor windowText
 void ResolveDesktopColour(layout::Form& form, const SystemColours& systemColour) {
     const auto desktop = systemColour(DesktopIndex);
     const auto windowText = systemColour(WindowTextIndex);
-    if (!desktop || !windowText)
-        return;
-    const zorvik::TColor shown = ReadableDesktop(*desktop, *windowText);
+    const zorvik::TColor shown =
+        desktop && windowText ? ReadableDesktop(*desktop, *windowText) : ClassicDesktop;
     if (shown == zorvik::clBackground)
         return;
     resolve(form.colour, shown);

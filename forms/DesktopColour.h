@@ -28,8 +28,8 @@ zorvik::TColor ReadableDesktop(zorvik::TColor desktop, zorvik::TColor windowText
 // A system colour as an RGB value, or nothing where the platform has none of its own.
 using SystemColours = std::function<std::optional<zorvik::TColor>(std::uint8_t index)>;
 
-// Puts the readable desktop colour wherever the layout names clBackground. A platform that
-// knows neither colour keeps clBackground, which it draws in a colour of its own choice.
+// Puts the readable desktop colour wherever the layout names clBackground: ClassicDesktop where
+// the platform has no desktop or window text colour of its own.
 void ResolveDesktopColour(layout::Form& form, const SystemColours& systemColour);
 
 } // namespace forms

@@ -13,8 +13,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The text of the error box for a message: a full stop is added when the message ends in a
-// character that sorts after it, so "Файл не найден" gets one and "Нет!" or "Готово." do not.
-std::string errorBoxText(std::string_view message);
+// The text of the error box for a message, by the class library's own rule for its error box: a
+// full stop is added when the message's last character sorts after it, so "Файл не найден" gets
+// one and "Нет!", "(a)" or "Готово." do not.
+std::string ErrorBoxText(std::string_view message);
 
 } // namespace forms

@@ -11,44 +11,6 @@
 
 namespace forms {
 
-// Disables every other form of the application while a modal form is shown, and gives them
-// back, with the one that was active activated again, however the showing ends.
-class TForm::ModalScope {
-public:
-    explicit ModalScope(TForm& modal)
-        : m_application(modal.Owner()) {
-        m_application.m_modals.push_back(&modal);
-        for (TForm* form : m_application.OtherForms(modal)) {
-            WindowPeer& window = *form->m_window;
-            if (window.IsActive())
-                m_active = form;
-            if (window.IsEnabled()) {
-                window.SetEnabled(false);
-                m_disabled.push_back(form);
-            }
-        }
-    }
-    ~ModalScope() {
-        m_application.m_modals.pop_back();
-        // A form released meanwhile is gone; only those still owned are touched.
-        for (TForm* form : m_disabled)
-            if (m_application.Owns(form))
-                form->m_window->SetEnabled(true);
-        if (m_application.Owns(m_active))
-            m_active->m_window->Activate();
-    }
-    ModalScope(const ModalScope&) = delete;
-    ModalScope& operator=(const ModalScope&) = delete;
-
-    // The window the modal one belongs to: the one that was active.
-    WindowPeer* Owner() const { return m_active ? m_active->m_window.get() : nullptr; }
-
-private:
-    TApplication& m_application;
-    TForm* m_active = nullptr;
-    std::vector<TForm*> m_disabled;
-};
-
 namespace {
 
 std::span<const std::uint8_t> bytes(const std::string& data) {
@@ -76,7 +38,12 @@ void TForm::Build() {
         m_layout, [this](std::uint8_t index) { return m_owner.platform().SystemColour(index); });
     const std::string icon = iconFile();
     m_window = m_owner.platform().CreateWindow(m_layout, decodePictures(), bytes(icon), *this);
+    m_keys = std::make_unique<KeyRouter>(*m_window);
     addControls(m_layout.controls);
+    std::vector<TButton*> stops;
+    for (const layout::Control* c : rules::FocusOrder(m_layout))
+        stops.push_back(buttonNamed(c->name));
+    m_keys->SetStops(std::move(stops));
     Binder binder(*this);
     Bind(binder);
     checkHandlers();
@@ -122,7 +89,7 @@ void TForm::addControls(const std::vector<layout::Control>& controls) {
             control = std::make_unique<TLabel>(c, built(m_window->Label(c.name), c));
             break;
         case layout::ControlClass::Button:
-            control = std::make_unique<TButton>(c, built(m_window->Button(c.name), c));
+            control = std::make_unique<TButton>(c, built(m_window->Button(c.name), c), *m_keys);
             break;
         case layout::ControlClass::Panel:
             control = std::make_unique<TPanel>(c);
@@ -165,16 +132,27 @@ const TForm::Handler* TForm::handlerNamed(const std::string& name) const {
     return it == m_handlers.end() ? nullptr : &it->second;
 }
 
+TButton* TForm::buttonNamed(const std::string& name) const {
+    const auto it = m_controls.find(name);
+    return it == m_controls.end() ? nullptr : dynamic_cast<TButton*>(it->second.get());
+}
+
 void TForm::Show() {
     m_closing = false;
+    m_shown = true;
+    m_keys->SetShown(true);
+    m_keys->Activated();
     m_window->Show();
 }
 
 int TForm::ShowModal() {
     m_modalResult = mrNone;
-    const ModalScope scope(*this);
+    const TApplication::ModalScope scope(m_owner, this);
     m_modal = true;
     m_closing = false;
+    m_shown = true;
+    m_keys->SetShown(true);
+    m_keys->Activated();
     m_window->ShowModal(scope.Owner());
     m_modal = false;
     return m_modalResult;
@@ -187,8 +165,13 @@ void TForm::Close() {
     m_window->Close();
 }
 
-// A button runs its handler, then its modal result closes the form.
+// A button runs its handler, then its modal result closes the form. A press that reaches a
+// button no longer taking presses (one queued before it or its window was disabled or hidden)
+// does nothing.
 void TForm::Clicked(const layout::Control& button) {
+    const TButton* pressed = buttonNamed(button.name);
+    if (!pressed || !pressed->Enabled() || !m_shown || !m_window->IsEnabled())
+        return;
     if (button.modalResult != mrNone)
         m_modalResult = button.modalResult;
     if (const Handler* handler = handlerNamed(button.onClick))
@@ -205,14 +188,32 @@ void TForm::MenuChosen(const layout::MenuItem& item) {
 // A window that a modal showing holds disabled hands its activation on to the modal window, as
 // a user clicking it means the window in front of it.
 void TForm::Activated() {
-    if (m_window->IsEnabled())
+    if (m_window->IsEnabled()) {
+        m_keys->Activated();
         return;
+    }
     if (TForm* modal = m_owner.TopModal(); modal && modal != this)
         modal->m_window->Activate();
 }
 
+void TForm::FocusTaken(const layout::Control& button) {
+    if (const TButton* taken = buttonNamed(button.name))
+        m_keys->Took(*taken);
+}
+
+rules::KeyAnswer TForm::AnswerKey(const rules::KeyStroke& key) const {
+    return m_keys->Answer(key);
+}
+
+void TForm::FollowKey(const rules::KeyAnswer& answer) {
+    if (const TButton* pressed = m_keys->Follow(answer))
+        Clicked(pressed->Layout());
+}
+
 void TForm::Closed() {
     m_closing = true;
+    m_shown = false;
+    m_keys->SetShown(false);
     if (m_modal) {
         if (m_modalResult == mrNone)
             m_modalResult = mrCancel;

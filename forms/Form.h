@@ -6,8 +6,9 @@
 
 #include "Controls.h"
 #include "Error.h"
+#include "KeyRouter.h"
 #include "Layout.h"
-#include "PictureFormats.h"
+#include "Pictures.h"
 #include "WindowEvents.h"
 
 #include <functional>
@@ -23,7 +24,6 @@ class TForm;
 class WindowPeer;
 
 inline constexpr int mrNone = 0;
-inline constexpr int mrOk = 1;
 inline constexpr int mrCancel = 2;
 
 // Hands a form its controls and takes its handlers, by the names the layout uses.
@@ -73,7 +73,6 @@ private:
     friend class TApplication;
     friend WindowPeer& WindowOf(const TForm& form);
     using Handler = std::function<void()>;
-    class ModalScope;
 
     // Builds the window from the layout; separate from construction so that whoever keeps a
     // reference to the form has it before building starts. Run once, by the application.
@@ -88,18 +87,25 @@ private:
     void checkHandlers() const;
     const Handler* handlerNamed(const std::string& name) const;
 
+    TButton* buttonNamed(const std::string& name) const;
+
     void Clicked(const layout::Control& button) override;
     void MenuChosen(const layout::MenuItem& item) override;
     void Closed() override;
     void Activated() override;
+    void FocusTaken(const layout::Control& button) override;
+    rules::KeyAnswer AnswerKey(const rules::KeyStroke& key) const override;
+    void FollowKey(const rules::KeyAnswer& answer) override;
 
     TApplication& m_owner;
     std::string m_className;
     layout::Form m_layout;
     std::unique_ptr<WindowPeer> m_window;
+    std::unique_ptr<KeyRouter> m_keys; // of the window, once it is built
     std::map<std::string, std::unique_ptr<TControl>, std::less<>> m_controls;
     std::map<std::string, Handler, std::less<>> m_handlers;
     int m_modalResult = mrNone;
+    bool m_shown = false;   // shown and not closed since
     bool m_modal = false;   // shown by ShowModal and not yet closed
     bool m_closing = false; // closed since it was last shown
 };

@@ -49,11 +49,12 @@ public:
 
     int integer(const char* key) const {
         const Json& v = value(key);
-        const double number = v.is_number() ? v.get<double>() : 0.5;
-        if (number != std::floor(number) || number < std::numeric_limits<int>::min() ||
-            number > std::numeric_limits<int>::max())
+        const bool whole = v.is_number() && v.get<double>() == std::floor(v.get<double>()) &&
+                           v.get<double>() >= std::numeric_limits<int>::min() &&
+                           v.get<double>() <= std::numeric_limits<int>::max();
+        if (!whole)
             fail(std::string(key) + " must be a whole number");
-        return int(number);
+        return int(v.get<double>());
     }
     int integer(const char* key, int fallback) const { return has(key) ? integer(key) : fallback; }
 
@@ -370,17 +371,6 @@ Form ReadLayout(std::string_view className, std::string_view text) {
     f.controls = ControlReader().read(p, f.font, f.colour);
     checkNames(f);
     return f;
-}
-
-std::vector<const Control*> TabOrder(const Form& form) {
-    std::vector<const Control*> order;
-    ForEachControl(form.controls, [&order](const Control& c) {
-        if (!c.tabPath.empty())
-            order.push_back(&c);
-    });
-    std::stable_sort(order.begin(), order.end(),
-                     [](const Control* a, const Control* b) { return a->tabPath < b->tabPath; });
-    return order;
 }
 
 } // namespace forms::layout

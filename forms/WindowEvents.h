@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Layout.h"
+#include "WindowRules.h"
 
 namespace forms {
 
@@ -12,8 +13,23 @@ public:
     virtual void MenuChosen(const layout::MenuItem& item) = 0;
     // The window has closed, by Close() or by its close box.
     virtual void Closed() = 0;
-    // The window has become the active one, by the user's doing or the system's.
+    // The window has become the active one, by the user's doing or the system's; the core then
+    // puts the focus where it belongs.
     virtual void Activated() = 0;
+    // A button took the keyboard focus by the platform's own doing: a click on it.
+    virtual void FocusTaken(const layout::Control& button) = 0;
+
+    // A key as it reaches the window, before its focused control sees it: what the window's
+    // rules make of it, decided without doing anything (for a listener that must say at once
+    // whether the key is spent), and then done.
+    virtual rules::KeyAnswer AnswerKey(const rules::KeyStroke& key) const = 0;
+    virtual void FollowKey(const rules::KeyAnswer& answer) = 0;
+    // Both at once: whether the key is spent, else it goes on as the platform has it.
+    bool Key(const rules::KeyStroke& key) {
+        const rules::KeyAnswer answer = AnswerKey(key);
+        FollowKey(answer);
+        return answer.spent;
+    }
 
 protected:
     ~WindowEvents() = default;

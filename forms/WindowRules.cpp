@@ -48,6 +48,13 @@ std::optional<std::size_t> EnterButton(std::span<const FocusStop> stops,
     return std::size_t(found - stops.begin());
 }
 
+std::optional<std::size_t> FocusOnActivation(std::span<const FocusStop> stops,
+                                             std::optional<std::size_t> held) {
+    if (held && *held < stops.size() && stops[*held].enabled && stops[*held].visible)
+        return held;
+    return NextFocus(stops, std::nullopt, false);
+}
+
 std::optional<std::size_t> NextFocus(std::span<const FocusStop> stops,
                                      std::optional<std::size_t> focused, bool backwards) {
     const std::size_t count = stops.size();
@@ -85,6 +92,15 @@ KeyAnswer AnswerKey(const KeyStroke& key, std::span<const FocusStop> stops,
         break;
     }
     return platforms;
+}
+
+std::string FaceFor(std::string_view face, std::string_view text, const FaceCovers& covers) {
+    if (!face.empty() && covers(face, text))
+        return std::string(face);
+    for (std::string_view standIn : StandInFaces)
+        if (standIn != face && covers(standIn, text))
+            return std::string(standIn);
+    return {};
 }
 
 } // namespace forms::rules

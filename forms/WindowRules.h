@@ -5,9 +5,13 @@
 
 #include "Layout.h"
 
+#include <array>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 namespace forms::rules {
@@ -51,6 +55,11 @@ struct FocusStop {
 // one: the focused one, else the window's default one (the first, should there be more).
 std::optional<std::size_t> EnterButton(std::span<const FocusStop> stops,
                                        std::optional<std::size_t> focused);
+// Where the focus goes as the window is shown or activated again: back to the stop that held it
+// while that is enabled and visible, else to the first stop that is; none, the window itself,
+// where no stop is.
+std::optional<std::size_t> FocusOnActivation(std::span<const FocusStop> stops,
+                                             std::optional<std::size_t> held);
 // The next stop in the tab order after the focused one (before it, backwards) that is enabled and
 // visible, round the end; from the start (the end) where none is focused.
 std::optional<std::size_t> NextFocus(std::span<const FocusStop> stops,
@@ -82,5 +91,18 @@ struct KeyAnswer {
 // platform.
 KeyAnswer AnswerKey(const KeyStroke& key, std::span<const FocusStop> stops,
                     std::optional<std::size_t> focused);
+
+// The faces that stand in for a layout's face where this machine lacks it, or it lacks a glyph of
+// a text, in order of preference: metrically close to the faces the layouts were drawn with, and
+// with Cyrillic letters. After them comes the platform's own face.
+inline constexpr std::array<std::string_view, 4> StandInFaces{"Microsoft Sans Serif",
+                                                              "Liberation Sans", "Arimo", "Arial"};
+
+// Whether this machine has the face with a glyph for every character of the text, as the
+// platform says.
+using FaceCovers = std::function<bool(std::string_view face, std::string_view text)>;
+// The first of the layout's face and the stand-ins that covers the text; empty where none does,
+// for the platform's own face.
+std::string FaceFor(std::string_view face, std::string_view text, const FaceCovers& covers);
 
 } // namespace forms::rules

@@ -1,8 +1,11 @@
 #include "FakePlatform.h"
 
+#include "Error.h"
+
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <utility>
 
 namespace fake {
 
@@ -12,6 +15,16 @@ Platform* current = nullptr;
 
 Platform& platform() {
     return *current;
+}
+
+std::optional<std::string>& failToOpen() {
+    static std::optional<std::string> reason;
+    return reason;
+}
+
+std::vector<Platform::Box>& startUpBoxes() {
+    static std::vector<Platform::Box> boxes;
+    return boxes;
 }
 
 std::vector<std::string>& freed() {
@@ -64,17 +77,12 @@ forms::ButtonPeer* Window::Button(std::string_view name) {
     return named(*this, name, forms::layout::ControlClass::Button);
 }
 
-void Control::SetEnabled(bool value) {
-    enabled = value;
-    if (!enabled && window->focus == name)
-        window->focus.clear();
+void Control::Focus() {
+    window->focus = name;
 }
 
 void Window::Show() {
     shown = true;
-    const auto order = forms::rules::FocusOrder(layout);
-    if (!order.empty())
-        focus = order.front()->name;
 }
 
 void Window::Close() {
@@ -106,31 +114,22 @@ void Window::ShowModal(forms::WindowPeer* by) {
 
 void Window::Press(std::string_view button) {
     forms::layout::ForEachControl(layout.controls, [&](const forms::layout::Control& c) {
-        if (c.name == button && controls.at(c.name).enabled && enabled)
-            events.Clicked(c);
+        if (c.name != button || !controls.at(c.name).enabled || !enabled)
+            return;
+        if (c.kind == forms::layout::ControlClass::Button) {
+            focus = c.name;
+            events.FocusTaken(c);
+        }
+        events.Clicked(c);
     });
 }
 
-// As a backend does: the core's rules say what the key presses and where the focus goes.
+// As a backend does: the core answers the key; Space that it leaves to the platform presses the
+// focused button as it is let go.
 void Window::Key(const forms::rules::KeyStroke& key) {
-    const auto order = forms::rules::FocusOrder(layout);
-    std::vector<forms::rules::FocusStop> stops;
-    std::optional<std::size_t> focused;
-    for (const forms::layout::Control* c : order) {
-        if (c->name == focus)
-            focused = stops.size();
-        stops.push_back({controls.at(c->name).enabled, true, c->isDefault});
-    }
-    const forms::rules::KeyAnswer answer = forms::rules::AnswerKey(key, stops, focused);
-    if (answer.focus)
-        focus = order[*answer.focus]->name;
-    // Space presses as it is let go, which the platform does for the focused button.
-    const std::optional<std::size_t> pressed =
-        answer.press
-            ? answer.press
-            : (key.key == forms::rules::Key::Space && !answer.spent ? focused : std::nullopt);
-    if (pressed)
-        Press(order[*pressed]->name);
+    const std::string focused = focus;
+    if (!events.Key(key) && key.key == forms::rules::Key::Space && !focused.empty())
+        Press(focused);
 }
 
 void Window::Choose(std::string_view item) {
@@ -174,10 +173,15 @@ void Platform::Quit(int code) {
 }
 
 // The box takes the activation, as a real one does, and gives it to no one when it goes.
-void Platform::ShowError(const std::string& title, const std::string& text) {
-    for (Window* w : windows)
+void Platform::ShowError(const std::string& title, const std::string& text,
+                         forms::WindowPeer* owner) {
+    Box box{title, text, owner, {}};
+    for (Window* w : windows) {
         w->active = false;
-    boxes.push_back({title, text});
+        if (w->enabled)
+            box.enabled.push_back(w->layout.className);
+    }
+    boxes.push_back(std::move(box));
 }
 
 std::optional<zorvik::TColor> Platform::SystemColour(std::uint8_t index) const {
@@ -189,8 +193,18 @@ std::optional<zorvik::TColor> Platform::SystemColour(std::uint8_t index) const {
 
 } // namespace fake
 
+std::string forms::ExecutableName() {
+    return "zorvik-test";
+}
+
 std::unique_ptr<forms::Platform> forms::CreatePlatform(const forms::Identity&) {
+    if (const auto reason = std::exchange(fake::failToOpen(), std::nullopt))
+        throw forms::Error(*reason);
     auto platform = std::make_unique<fake::Platform>();
     fake::current = platform.get();
     return platform;
+}
+
+void forms::ShowStartUpError(const std::string& title, const std::string& text) {
+    fake::startUpBoxes().push_back({title, text, nullptr, {}});
 }

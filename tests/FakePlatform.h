@@ -21,7 +21,8 @@ struct Control : forms::LabelPeer, forms::ButtonPeer {
     std::string caption;
     zorvik::TColor fontColour = 0;
     bool enabled = true;
-    int changes = 0; // of caption or colour
+    bool framed = false; // wears the default frame
+    int changes = 0;     // of caption or colour
 
     void SetCaption(std::string_view text) override {
         caption = text;
@@ -31,7 +32,9 @@ struct Control : forms::LabelPeer, forms::ButtonPeer {
         fontColour = colour;
         ++changes;
     }
-    void SetEnabled(bool value) override;
+    void SetEnabled(bool value) override { enabled = value; }
+    void Focus() override;
+    void ShowDefault(bool value) override { framed = value; }
 };
 
 struct Window : forms::WindowPeer {
@@ -46,11 +49,12 @@ struct Window : forms::WindowPeer {
     void SetEnabled(bool value) override { enabled = value; }
     bool IsActive() const override { return active; }
     void Activate() override;
+    void FocusWindow() override { focus.clear(); }
     void ShowModal(forms::WindowPeer* owner) override;
     void EndModal() override { modal = false; }
 
-    // What a user does: presses a button by name, or a key; chooses a menu item, clicks the
-    // close box.
+    // What a user does: clicks a button by name, which takes the focus as it is pressed, or
+    // presses a key; chooses a menu item, clicks the close box.
     void Press(std::string_view button);
     void Key(const forms::rules::KeyStroke& key);
     void Choose(std::string_view item);
@@ -70,7 +74,6 @@ struct Window : forms::WindowPeer {
 };
 
 struct Platform : forms::Platform {
-    std::string ExecutableName() const override { return "zorvik-test"; }
     std::optional<std::string> BuiltInFile(const forms::BuiltInKey& key) const override;
     std::unique_ptr<forms::WindowPeer> CreateWindow(const forms::layout::Form& form,
                                                     const forms::Pictures& pictures,
@@ -78,12 +81,15 @@ struct Platform : forms::Platform {
                                                     forms::WindowEvents& events) override;
     int Run() override;
     void Quit(int code) override;
-    void ShowError(const std::string& title, const std::string& text) override;
+    void ShowError(const std::string& title, const std::string& text,
+                   forms::WindowPeer* owner) override;
     std::optional<zorvik::TColor> SystemColour(std::uint8_t index) const override;
 
     struct Box {
         std::string title;
         std::string text;
+        forms::WindowPeer* owner = nullptr;
+        std::vector<std::string> enabled; // the windows that took input while it showed
     };
     std::vector<Box> boxes;
     std::vector<Window*> windows; // those that exist, oldest first
@@ -96,6 +102,10 @@ struct Platform : forms::Platform {
 
 // The platform the running application was made with.
 Platform& platform();
+// Whether the next platform cannot be made, as without a display, and what it says then.
+std::optional<std::string>& failToOpen();
+// The error boxes of start-ups whose platform could not be made; outlives every application.
+std::vector<Platform::Box>& startUpBoxes();
 // Class names of windows as they were destroyed; outlives every application.
 std::vector<std::string>& freed();
 // The window of the form class, if it exists.

@@ -4,8 +4,8 @@
 // steps run from a timer inside it.
 
 #include "Driver.h"
+#include "QtWidgets.h"
 #include "UiTest.h"
-#include "Widgets.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -48,15 +48,17 @@ public:
         uitest::click(widget(form, control));
     }
     void ClickBackground(std::string_view form, Point at) override {
-        QWidget& client = dynamic_cast<forms::qt::FormWidget&>(window(form)).client();
+        QWidget& client = dynamic_cast<forms::qt::QtWindowWidget&>(window(form)).client();
         const QPoint point(at.x, at.y);
         ASSERT_EQ(client.childAt(point), nullptr); // nothing else lies there
         QTest::mouseClick(client.window()->windowHandle(), Qt::LeftButton, {},
                           client.mapTo(client.window(), point));
     }
     void Press(Key key, Modifiers modifiers) override {
+        // Shift+Tab reaches a Qt window as Backtab, with Shift held.
         const Qt::Key k = key == Key::Enter   ? Qt::Key_Return
                           : key == Key::Space ? Qt::Key_Space
+                          : key == Key::Tab   ? (modifiers.shift ? Qt::Key_Backtab : Qt::Key_Tab)
                                               : Qt::Key_Escape;
         Qt::KeyboardModifiers m;
         m.setFlag(Qt::ShiftModifier, modifiers.shift);
@@ -89,12 +91,13 @@ public:
     }
     void Grow(std::string_view form, int width, int height) override {
         QWidget& w = window(form);
-        QWidget& client = dynamic_cast<forms::qt::FormWidget&>(w).client();
+        QWidget& client = dynamic_cast<forms::qt::QtWindowWidget&>(w).client();
         const QSize want = client.size() + QSize(width, height);
         w.resize(w.size() + QSize(width, height));
         EXPECT_TRUE(QTest::qWaitFor([&] { return client.size() == want; })) << form;
     }
     bool LaysOut() const override { return true; }
+    bool Clicks() const override { return true; }
 
     bool Shows(std::string_view form) override {
         return findWindow(std::string(form).c_str()) != nullptr;
@@ -118,6 +121,12 @@ public:
     Bounds BoundsOf(std::string_view form, std::string_view control) override {
         const QRect r = widget(form, control).geometry();
         return {r.x(), r.y(), r.width(), r.height()};
+    }
+    // Laid out on one line in the widget's font, as the text's glyphs advance.
+    int TextWidth(std::string_view form, std::string_view control) override {
+        const QWidget& w = widget(form, control);
+        return QFontMetrics(w.font()).horizontalAdvance(
+            QString::fromStdString(Text(form, control)));
     }
     std::string Focus(std::string_view form) override {
         QWidget& w = window(form);

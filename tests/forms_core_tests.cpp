@@ -22,6 +22,9 @@ namespace {
 
 using testforms::TTestForm;
 
+// The desktop of the classic Windows look: red 0, green 128, blue 128.
+constexpr zorvik::TColor ClassicTeal = 0x00808000;
+
 class FormsCore : public ::testing::Test {
 protected:
     forms::TApplication app;
@@ -30,7 +33,7 @@ protected:
 
 TEST(ErrorText, AFullStopFollowsAMessageWhoseLastCharacterSortsAfterIt) {
     for (const auto& row : testforms::ErrorTexts)
-        EXPECT_EQ(forms::errorBoxText(row.message), row.shown) << row.message;
+        EXPECT_EQ(forms::ErrorBoxText(row.message), row.shown) << row.message;
 }
 
 TEST(WindowRules, ACentredFrameNeverGoesBeyondTheScreensTopLeft) {
@@ -121,6 +124,114 @@ TEST_F(FormsCore, AnErrorInAHandlerIsShownOnceAndTheProgramGoesOn) {
     EXPECT_EQ(platform.boxes[1].text, "Unknown error.");
     EXPECT_TRUE(window.shown);
     EXPECT_TRUE(window.active); // again, once the box has gone
+}
+
+TEST_F(FormsCore, AnErrorBoxDisablesEveryWindowWhileItShowsAndGivesThemBack) {
+    TTestForm* failing = nullptr;
+    TTestForm* beside = nullptr;
+    app.CreateForm(failing, "TTestGood", [] { throw forms::Error("Линия занята"); });
+    app.CreateForm(beside, "TTestAnchors");
+    failing->Show();
+    beside->Show();
+    fake::Window& window = *fake::window("TTestGood");
+    window.Activate();
+    window.Press("Button1");
+    ASSERT_EQ(platform.boxes.size(), 1u);
+    EXPECT_TRUE(platform.boxes[0].enabled.empty()) << platform.boxes[0].enabled.front();
+    EXPECT_EQ(platform.boxes[0].owner, &window);
+    EXPECT_TRUE(window.enabled);
+    EXPECT_TRUE(fake::window("TTestAnchors")->enabled);
+    EXPECT_TRUE(window.active);
+}
+
+// A form of two buttons, the second the default one, both reachable by the test.
+class TTwoButtons : public forms::TForm {
+public:
+    explicit TTwoButtons(forms::TApplication& owner)
+        : TForm(owner, "TTestTwoButtons") {}
+    forms::TButton* Button1 = nullptr;
+    forms::TButton* Button2 = nullptr;
+
+private:
+    void Bind(forms::Binder& binder) override {
+        binder.Bind("Button1", Button1);
+        binder.Bind("Button2", Button2);
+        binder.Handler("Button1Click", [] {});
+    }
+};
+
+TEST_F(FormsCore, TheFocusAndTheDefaultFrameGoWhereTheWindowsRulesSay) {
+    TTwoButtons* form = nullptr;
+    app.CreateForm(form);
+    TTestForm* other = nullptr;
+    app.CreateForm(other, "TTestGood");
+    other->Show();
+    form->Show();
+    fake::Window& window = *fake::window("TTestTwoButtons");
+    const auto framed = [&window] {
+        std::string names;
+        for (const auto& [name, control] : window.controls)
+            if (control.framed)
+                names += name;
+        return names;
+    };
+    const auto away = [] { fake::window("TTestGood")->Activate(); };
+    const auto back = [&window] { window.Activate(); };
+    const auto tab = [&window] { window.Key({forms::rules::Key::Tab}); };
+    const struct {
+        const char* what;
+        std::function<void()> step;
+        const char* focus;
+        const char* framed;
+    } steps[] = {
+        {"opened", back, "Button1", "Button1"},
+        {"Tab", tab, "Button2", "Button2"},
+        {"away and back",
+         [&] {
+             away();
+             back();
+         },
+         "Button2", "Button2"},
+        {"the focused one disabled", [&] { form->Button2->SetEnabled(false); }, "", "Button2"},
+        {"away and back: the first that can",
+         [&] {
+             away();
+             back();
+         },
+         "Button1", "Button1"},
+        {"enabled again and clicked",
+         [&] {
+             form->Button2->SetEnabled(true);
+             window.Press("Button2");
+         },
+         "Button2", "Button2"},
+        {"the other one disabled", [&] { form->Button1->SetEnabled(false); }, "Button2", "Button2"},
+        {"Tab with no other to go to", tab, "Button2", "Button2"},
+        {"disabled while away",
+         [&] {
+             away();
+             form->Button2->SetEnabled(false);
+             back();
+         },
+         "", "Button2"},
+    };
+    for (const auto& step : steps) {
+        step.step();
+        EXPECT_EQ(window.focus, step.focus) << step.what;
+        EXPECT_EQ(framed(), step.framed) << step.what;
+    }
+}
+
+TEST(StartUp, WithoutADisplayTheRunEndsWithCode1AndSaysWhyOnce) {
+    fake::startUpBoxes().clear();
+    fake::failToOpen() = "no display to show the window on (nothing at :987)";
+    forms::TApplication app;
+    bool startedUp = false;
+    EXPECT_EQ(app.Execute([&startedUp](forms::TApplication&) { startedUp = true; }), 1);
+    EXPECT_FALSE(startedUp);
+    ASSERT_EQ(fake::startUpBoxes().size(), 1u);
+    EXPECT_EQ(fake::startUpBoxes()[0].title, "zorvik-test");
+    EXPECT_EQ(fake::startUpBoxes()[0].text, "no display to show the window on (nothing at :987)");
 }
 
 TEST(Shutdown, TheApplicationFreesItsFormsLastCreatedFirst) {
@@ -248,12 +359,12 @@ TEST_F(Program, TheAboutPanelTakesTheDesktopColourOnlyWhereItsTextsStayReadable)
         zorvik::TColor shown; // on the panel and every label on it
     };
     const Row rows[] = {
-        {"Windows 10 and 11: black on black", 0x000000, 0x000000, forms::ClassicDesktop},
-        {"white: lime is lost", 0xFFFFFF, 0x000000, forms::ClassicDesktop},
+        {"Windows 10 and 11: black on black", 0x000000, 0x000000, ClassicTeal},
+        {"white: lime is lost", 0xFFFFFF, 0x000000, ClassicTeal},
         {"the classic teal", 0x808000, 0x000000, zorvik::clBackground},
         {"Windows 2000's blue", 0xA56E3A, 0x000000, zorvik::clBackground},
         {"black with white window text", 0x000000, 0xFFFFFF, zorvik::clBackground},
-        {"dark grey: black text is lost", 0x404040, 0x000000, forms::ClassicDesktop},
+        {"dark grey: black text is lost", 0x404040, 0x000000, ClassicTeal},
     };
     const std::uint8_t desktop = zorvik::systemIndex(zorvik::clBackground);
     const std::uint8_t windowText = zorvik::systemIndex(zorvik::clWindowText);
@@ -277,8 +388,8 @@ TEST_F(Program, TheAboutPanelTakesTheDesktopColourOnlyWhereItsTextsStayReadable)
     }
 }
 
-// With nothing known of the system's colours, the layout keeps the name for the platform's own.
-TEST_F(Program, WithoutTheSystemsColoursTheAboutPanelKeepsTheDesktopsName) {
+// With nothing known of the system's colours, the About panel is the classic teal.
+TEST_F(Program, WithoutTheSystemsColoursTheAboutPanelIsTheClassicTeal) {
     zorvik::TColor seen = 0;
     platform.meanwhile.push_back([&] {
         fake::Window& box = *fake::window("TAboutBox");
@@ -286,7 +397,7 @@ TEST_F(Program, WithoutTheSystemsColoursTheAboutPanelKeepsTheDesktopsName) {
         box.Press("OKButton");
     });
     main->Choose("About1");
-    EXPECT_EQ(seen, zorvik::clBackground);
+    EXPECT_EQ(seen, ClassicTeal);
 }
 
 } // namespace

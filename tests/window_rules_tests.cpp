@@ -129,12 +129,86 @@ TEST(KeyboardRules, TabMovesToTheNextEnabledVisibleStopRoundTheEnd) {
     expectAnswers(rows);
 }
 
+TEST(KeyboardRules, ActivatedAgainTheFocusGoesBackToTheButtonThatHeldItWhileItCanTakeIt) {
+    using forms::rules::FocusOnActivation;
+    const struct {
+        const char* what;
+        const char* stops;
+        std::optional<std::size_t> held;
+        std::optional<std::size_t> focus;
+    } rows[] = {
+        {"the button that held it", "bbb", 1, 1},
+        {"held by none: the first", "bbb", std::nullopt, 0},
+        {"held by none: the first enabled", "xbb", std::nullopt, 1},
+        {"the holder disabled since", "bxb", 1, 0},
+        {"the holder hidden since", "bhb", 1, 0},
+        {"none can take it: the window", "xh", 0, std::nullopt},
+        {"the main window's finished scan", "x", 0, std::nullopt},
+        {"no stops", "", std::nullopt, std::nullopt},
+        {"a holder not among the stops", "bb", 4, 0},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(FocusOnActivation(stops(row.stops), row.held), row.focus) << row.what;
+}
+
 TEST(KeyboardRules, TheDefaultFrameIsOnTheButtonEnterIsFor) {
     using forms::rules::EnterButton;
     EXPECT_EQ(EnterButton(stops("bd"), 0), 0u);
     EXPECT_EQ(EnterButton(stops("bd"), std::nullopt), 1u);
     EXPECT_EQ(EnterButton(stops("bX"), std::nullopt), 1u); // framed, if not pressed
     EXPECT_EQ(EnterButton(stops("bb"), std::nullopt), std::nullopt);
+}
+
+// A machine with these faces, each with the letters it has.
+struct Face {
+    std::string_view name;
+    std::string_view letters;
+};
+
+TEST(Faces, ALayoutsFaceIsTakenWhereItHasEveryLetterElseTheFirstStandInThatHas) {
+    const struct {
+        const char* what;
+        std::vector<Face> machine;
+        const char* face;
+        const char* text;
+        const char* chosen;
+    } rows[] = {
+        {"the layout's own", {{"MS Sans Serif", "Go"}}, "MS Sans Serif", "Go", "MS Sans Serif"},
+        {"a letter it lacks",
+         {{"MS Sans Serif", "Go"}, {"Liberation Sans", "GoЯ"}},
+         "MS Sans Serif",
+         "GoЯ",
+         "Liberation Sans"},
+        {"the first stand-in that has them all",
+         {{"Arial", "GoЯ"}, {"Microsoft Sans Serif", "GoЯ"}, {"Liberation Sans", "GoЯ"}},
+         "MS Sans Serif",
+         "Я",
+         "Microsoft Sans Serif"},
+        {"a stand-in without the letter passed over",
+         {{"Microsoft Sans Serif", "Go"}, {"Arimo", "GoЯ"}},
+         "Comic Sans MS",
+         "Я",
+         "Arimo"},
+        {"none has them: the platform's own", {{"Arial", "Go"}}, "MS Sans Serif", "Я", ""},
+        {"no face named: the stand-ins", {{"Arial", "Go"}}, "", "Go", "Arial"},
+    };
+    for (const auto& row : rows) {
+        const auto covers = [&row](std::string_view face, std::string_view text) {
+            for (const Face& f : row.machine)
+                if (f.name == face) {
+                    // Whole letters: the Cyrillic one is two bytes.
+                    for (std::size_t at = 0; at < text.size();) {
+                        const std::size_t length = (text[at] & 0x80) ? 2 : 1;
+                        if (f.letters.find(text.substr(at, length)) == std::string_view::npos)
+                            return false;
+                        at += length;
+                    }
+                    return true;
+                }
+            return false;
+        };
+        EXPECT_EQ(forms::rules::FaceFor(row.face, row.text, covers), row.chosen) << row.what;
+    }
 }
 
 } // namespace

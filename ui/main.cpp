@@ -1,6 +1,6 @@
 #include "Application.h"
-#include "Identity.h"
 #include "MainWindow.h"
+#include "ProgramIdentity.h"
 
 int main() {
     forms::TApplication application({zorvik::identity::Version});

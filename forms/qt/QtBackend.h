@@ -1,7 +1,7 @@
 #pragma once
 
 // The Qt 6 Widgets backend of forms, the Linux program's. Private to the backend; with its
-// other files (Widgets.h, Looks.h) the only code of forms that includes Qt.
+// other headers (QtWidgets.h, QtLooks.h, X11Frame.h) the only code of forms that includes Qt.
 //
 // [X] Platform: the executable's name (/proc/self/exe), Qt's event loop and Quit, the error box
 //     (QMessageBox, plain text, OK and the stop icon), built-in files from Qt's resources
@@ -14,21 +14,19 @@
 //     classes and roles screen readers expect.
 // [X] Labels: opaque, in their font colour, no '&' letters, sized to their text (word-wrapped
 //     ones keep their width and fit their height); anchors to the right and bottom edges.
-// [X] Buttons: the default button, the hand cursor, the layout's tab order; the first one
-//     focused when the window opens and kept by clicks beside it, handed to the window when it
-//     is disabled; Enter presses the focused button or else the default one, Space the focused
-//     one, Esc does nothing; a layout's font colour for the enabled states only.
+// [X] Buttons: the hand cursor, the focus and the default frame where the core puts them, the
+//     focus kept by clicks beside them; keys handed to the core's key router before the button
+//     sees them, Space left to the button; a layout's font colour for the enabled states only.
 // [X] Panels: filled with their colour inside their two bevels.
 // [X] Images: the decoded picture, stretched without smoothing or at its own size; the layout's
 //     hint as its accessible name.
-// [X] Fonts and colours: the layout's faces where this machine has them with Cyrillic,
-//     otherwise a metric stand-in; pixel heights; system colours from the style's palette, the
-//     desktop's as the classic teal.
+// [X] Fonts and colours: the face the core chooses among those this machine has with every
+//     glyph of a caption (QRawFont); pixel heights; system colours from the style's palette.
 // [X] Density: Qt's own device-independent pixels (QT_SCALE_FACTOR, the screen's ratio).
 // [ ] Character sets: every text is Unicode; the layout's character set is not needed.
 
 #include "Backend.h"
-#include "Widgets.h"
+#include "QtWidgets.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -41,11 +39,11 @@ namespace forms::qt {
 
 // A form's window: its widget and the controls' widgets, built from the form's layout; the
 // labels and buttons are their own peers.
-class FormWindow : public WindowPeer {
+class QtWindow : public WindowPeer {
 public:
-    FormWindow(const layout::Form& form, const Pictures& pictures, IconFile icon,
-               WindowEvents& events);
-    ~FormWindow() override;
+    QtWindow(const layout::Form& form, const Pictures& pictures, IconFile icon,
+             WindowEvents& events);
+    ~QtWindow() override;
 
     // What the widget does as it is.
     void Close() override { m_window->close(); }
@@ -53,6 +51,7 @@ public:
     void SetEnabled(bool enabled) override { m_window->setEnabled(enabled); }
     bool IsActive() const override { return m_window->isActiveWindow(); }
     void Activate() override { m_window->activateWindow(); }
+    void FocusWindow() override { m_window->setFocus(Qt::OtherFocusReason); }
 
     LabelPeer* Label(std::string_view name) override;
     ButtonPeer* Button(std::string_view name) override;
@@ -62,19 +61,18 @@ public:
 
 private:
     void build(const layout::Form& form, const Pictures& pictures);
-    void show(const FormWidget* owner);
+    void show(const QtWindowWidget* owner);
     void menu(const layout::Form& form);
     void controls(const std::vector<layout::Control>& controls, QWidget& parent,
                   const Pictures& pictures);
     QWidget& widget(const layout::Control& c, QWidget& parent, const Pictures& pictures);
-    void focusOrder(const layout::Form& form);
 
     WindowEvents& m_events;
     bool m_centred = false;
-    std::unique_ptr<FormWidget> m_window;
+    std::unique_ptr<QtWindowWidget> m_window;
     // The widgets' parents own them.
-    std::map<std::string, qt::Label*, std::less<>> m_labels;
-    std::map<std::string, qt::Button*, std::less<>> m_buttons;
+    std::map<std::string, QtLabel*, std::less<>> m_labels;
+    std::map<std::string, QtButton*, std::less<>> m_buttons;
     QPointer<QEventLoop> m_modalLoop;
 };
 
@@ -83,16 +81,14 @@ public:
     explicit QtPlatform(const Identity& identity);
     ~QtPlatform() override;
 
-    std::string ExecutableName() const override { return m_name; }
     std::optional<std::string> BuiltInFile(const BuiltInKey& key) const override;
     std::unique_ptr<WindowPeer> CreateWindow(const layout::Form& form, const Pictures& pictures,
                                              IconFile icon, WindowEvents& events) override;
     int Run() override;
     void Quit(int code) override;
-    void ShowError(const std::string& title, const std::string& text) override;
+    void ShowError(const std::string& title, const std::string& text, WindowPeer*) override;
 
 private:
-    std::string m_name;
     std::unique_ptr<QApplication> m_qt;
 };
 

@@ -1,6 +1,7 @@
-#include "Looks.h"
+#include "Error.h"
 #include "QtBackend.h"
-#include "Widgets.h"
+#include "QtLooks.h"
+#include "QtWidgets.h"
 
 #include <QApplication>
 #include <QDir>
@@ -18,16 +19,14 @@ namespace forms::qt {
 
 namespace {
 
-std::string executableName() {
-    std::error_code error;
-    const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
-    return error ? std::string("application") : path.stem().string();
-}
+const char NoDisplay[] = "no display to show the window on";
 
 // Qt ends the process with a message of its own when it can reach no display. While Qt
-// starts, its messages are held back; a fatal one becomes one clear line and exit code 1.
+// starts, its messages are held back; a fatal one becomes the one clear line and exit code 1
+// that the core gives a start-up that finds no display. It cannot be handed to the core as an
+// error: Qt ends the process once this returns, and its own frames, which an exception must
+// not cross, lie between here and the core.
 struct StartupMessages {
-    static inline std::string program;
     static inline std::vector<std::pair<QtMsgType, QString>> held;
 
     static void handle(QtMsgType type, const QMessageLogContext&, const QString& message) {
@@ -38,8 +37,8 @@ struct StartupMessages {
         const QString reason =
             (held.empty() ? message.section(QLatin1Char('\n'), 0, 0) : held.front().second)
                 .trimmed();
-        std::fprintf(stderr, "%s: no display to show the window on (%s)\n", program.c_str(),
-                     reason.toLocal8Bit().constData());
+        ShowStartUpError(ExecutableName(),
+                         std::string(NoDisplay) + " (" + reason.toLocal8Bit().toStdString() + ")");
         std::_Exit(1);
     }
 
@@ -86,22 +85,16 @@ std::string choosePlatform() {
         return "xcb";
     if (qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
         return {};
-    if (!waylandPluginInstalled()) {
-        std::fprintf(stderr,
-                     "%s: no display to show the window on (Wayland needs Qt's Wayland plugin, "
-                     "in the package qt6-wayland)\n",
-                     StartupMessages::program.c_str());
-        std::exit(1);
-    }
+    if (!waylandPluginInstalled())
+        throw Error(std::string(NoDisplay) +
+                    " (Wayland needs Qt's Wayland plugin, in the package qt6-wayland)");
     return "wayland";
 }
 
 } // namespace
 
-QtPlatform::QtPlatform(const Identity& identity)
-    : m_name(executableName()) {
-    StartupMessages::program = m_name;
-    qtProgramName = m_name;
+QtPlatform::QtPlatform(const Identity& identity) {
+    qtProgramName = ExecutableName();
     qtArgv[0] = qtProgramName.data();
     qtPlatform = choosePlatform();
     if (!qtPlatform.empty()) {
@@ -110,7 +103,7 @@ QtPlatform::QtPlatform(const Identity& identity)
         qtArgc = 3;
     }
     // Named before Qt starts, so that the window class on X11 carries the name too.
-    QApplication::setApplicationName(QString::fromStdString(m_name));
+    QApplication::setApplicationName(QString::fromStdString(qtProgramName));
     QApplication::setApplicationVersion(toQString(identity.version));
     QGuiApplication::setDesktopFileName(QStringLiteral(FORMS_QT_DESKTOP_FILE_NAME));
     qInstallMessageHandler(&StartupMessages::handle);
@@ -133,7 +126,7 @@ std::optional<std::string> QtPlatform::BuiltInFile(const BuiltInKey& key) const 
 std::unique_ptr<WindowPeer> QtPlatform::CreateWindow(const layout::Form& form,
                                                      const Pictures& pictures, IconFile icon,
                                                      WindowEvents& events) {
-    return std::make_unique<FormWindow>(form, pictures, icon, events);
+    return std::make_unique<QtWindow>(form, pictures, icon, events);
 }
 
 int QtPlatform::Run() {
@@ -144,7 +137,8 @@ void QtPlatform::Quit(int code) {
     QApplication::exit(code);
 }
 
-void QtPlatform::ShowError(const std::string& title, const std::string& text) {
+// Application-modal as Qt's boxes are; placed as a box without an owner is.
+void QtPlatform::ShowError(const std::string& title, const std::string& text, WindowPeer*) {
     QMessageBox box(QMessageBox::Critical, QString::fromStdString(title), toQString(text),
                     QMessageBox::Ok);
     box.setObjectName(QStringLiteral("ErrorBox"));
@@ -154,6 +148,17 @@ void QtPlatform::ShowError(const std::string& title, const std::string& text) {
 
 } // namespace forms::qt
 
+std::string forms::ExecutableName() {
+    std::error_code error;
+    const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::string("application") : path.stem().string();
+}
+
 std::unique_ptr<forms::Platform> forms::CreatePlatform(const Identity& identity) {
     return std::make_unique<qt::QtPlatform>(identity);
+}
+
+// Qt's boxes need the display that was not there.
+void forms::ShowStartUpError(const std::string& title, const std::string& text) {
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
 }

@@ -1,5 +1,5 @@
-#include "Looks.h"
 #include "QtBackend.h"
+#include "QtLooks.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -12,15 +12,6 @@
 namespace forms::qt {
 
 namespace {
-
-QFont fontOf(const layout::Font& f) {
-    QFont font = QApplication::font();
-    if (!f.name.empty())
-        font.setFamily(resolveFace(toQString(f.name)));
-    if (f.height > 0)
-        font.setPixelSize(f.height);
-    return font;
-}
 
 // Every image of the .ico file, each of its size and depth.
 QIcon iconOf(IconFile file) {
@@ -45,37 +36,36 @@ QImage toQImage(const Bitmap& bitmap) {
     return image;
 }
 
-Panel::Bevel bevelOf(layout::Bevel bevel) {
+QtPanel::Bevel bevelOf(layout::Bevel bevel) {
     switch (bevel) {
     case layout::Bevel::Raised:
-        return Panel::Bevel::Raised;
+        return QtPanel::Bevel::Raised;
     case layout::Bevel::Lowered:
-        return Panel::Bevel::Lowered;
+        return QtPanel::Bevel::Lowered;
     case layout::Bevel::None:
         break;
     }
-    return Panel::Bevel::None;
+    return QtPanel::Bevel::None;
 }
 
 } // namespace
 
-FormWindow::FormWindow(const layout::Form& form, const Pictures& pictures, IconFile icon,
-                       WindowEvents& events)
+QtWindow::QtWindow(const layout::Form& form, const Pictures& pictures, IconFile icon,
+                   WindowEvents& events)
     : m_events(events)
-    , m_window(std::make_unique<FormWidget>([&events] { events.Closed(); },
-                                            [&events] { events.Activated(); })) {
+    , m_window(std::make_unique<QtWindowWidget>(events)) {
     build(form, pictures);
     if (!icon.empty())
         m_window->setWindowIcon(iconOf(icon));
 }
 
-FormWindow::~FormWindow() {
+QtWindow::~QtWindow() {
     if (m_modalLoop)
         m_modalLoop->quit();
 }
 
-void FormWindow::build(const layout::Form& form, const Pictures& pictures) {
-    FormWidget& window = *m_window;
+void QtWindow::build(const layout::Form& form, const Pictures& pictures) {
+    QtWindowWidget& window = *m_window;
     window.setObjectName(toQString(form.className));
     window.setWindowTitle(toQString(form.caption));
 
@@ -90,7 +80,7 @@ void FormWindow::build(const layout::Form& form, const Pictures& pictures) {
         flags |= Qt::WindowMaximizeButtonHint;
     window.setWindowFlags(flags);
 
-    window.setFont(fontOf(form.font));
+    window.setFont(fontFor(form.font, toQString(form.caption)));
     setBackground(window, form.colour);
 
     if (!form.menus.empty())
@@ -110,10 +100,9 @@ void FormWindow::build(const layout::Form& form, const Pictures& pictures) {
     m_centred = form.position == layout::Position::ScreenCenter;
     if (!m_centred)
         window.move(form.left, form.top);
-    focusOrder(form);
 }
 
-void FormWindow::menu(const layout::Form& form) {
+void QtWindow::menu(const layout::Form& form) {
     auto* bar = new QMenuBar(m_window.get());
     bar->setObjectName(toQString(form.menuBarName));
     // Menus keep the system's font, not the form's.
@@ -131,18 +120,17 @@ void FormWindow::menu(const layout::Form& form) {
     m_window->setMenuBar(bar);
 }
 
-void FormWindow::controls(const std::vector<layout::Control>& controls, QWidget& parent,
-                          const Pictures& pictures) {
+void QtWindow::controls(const std::vector<layout::Control>& controls, QWidget& parent,
+                        const Pictures& pictures) {
     for (const layout::Control& c : controls) {
         QWidget& w = widget(c, parent, pictures);
         w.setObjectName(toQString(c.name));
         w.setGeometry(c.bounds.left, c.bounds.top, c.bounds.width, c.bounds.height);
-        w.setFont(fontOf(c.font));
         setFontColour(w, c.font.colour);
         setBackground(w, c.colour);
         if (c.anchorRight || c.anchorBottom)
-            new Anchor(w, c);
-        if (auto* label = dynamic_cast<qt::Label*>(&w)) {
+            new QtAnchor(w, c);
+        if (auto* label = dynamic_cast<QtLabel*>(&w)) {
             label->setWordWrap(c.wordWrap);
             label->SetCaption(c.caption);
         }
@@ -150,44 +138,36 @@ void FormWindow::controls(const std::vector<layout::Control>& controls, QWidget&
     }
 }
 
-QWidget& FormWindow::widget(const layout::Control& c, QWidget& parent, const Pictures& pictures) {
+QWidget& QtWindow::widget(const layout::Control& c, QWidget& parent, const Pictures& pictures) {
     switch (c.kind) {
     case layout::ControlClass::Label: {
-        auto* label = new qt::Label(parent);
+        auto* label = new QtLabel(parent, c.font);
         m_labels.emplace(c.name, label);
         return *label;
     }
     case layout::ControlClass::Button: {
-        auto* button = new qt::Button(parent);
-        button->setText(toQString(c.caption));
+        auto* button = new QtButton(parent, c.font);
+        button->SetCaption(c.caption);
         if (c.cursor == layout::Cursor::HandPoint)
             button->setCursor(Qt::PointingHandCursor);
-        button->setDefault(c.isDefault);
         QObject::connect(button, &QPushButton::clicked, button,
                          [this, &c] { m_events.Clicked(c); });
+        m_window->watch(*button, c);
         m_buttons.emplace(c.name, button);
         return *button;
     }
     case layout::ControlClass::Panel: {
-        return *new Panel(parent, bevelOf(c.bevelOuter), bevelOf(c.bevelInner));
+        return *new QtPanel(parent, bevelOf(c.bevelOuter), bevelOf(c.bevelInner));
     }
     case layout::ControlClass::Image:
         break;
     }
     const auto picture = pictures.find(c.name);
-    auto* image = new Image(
+    auto* image = new QtImage(
         parent, picture == pictures.end() ? QImage() : toQImage(picture->second), c.stretch);
     // What screen readers call the picture, which has no text of its own.
     image->setAccessibleName(toQString(c.hint));
     return *image;
-}
-
-void FormWindow::focusOrder(const layout::Form& form) {
-    const std::vector<const layout::Control*> order = rules::FocusOrder(form);
-    for (const layout::Control* c : order)
-        m_window->addFocusStop(*m_buttons.at(c->name), c->isDefault);
-    if (!order.empty())
-        m_buttons.at(order.front()->name)->setFocus(Qt::TabFocusReason);
 }
 
 namespace {
@@ -197,21 +177,21 @@ template <class Peer, class Peers> Peer* find(const Peers& peers, std::string_vi
 }
 } // namespace
 
-LabelPeer* FormWindow::Label(std::string_view name) {
+LabelPeer* QtWindow::Label(std::string_view name) {
     return find<LabelPeer>(m_labels, name);
 }
 
-ButtonPeer* FormWindow::Button(std::string_view name) {
+ButtonPeer* QtWindow::Button(std::string_view name) {
     return find<ButtonPeer>(m_buttons, name);
 }
 
-void FormWindow::Show() {
+void QtWindow::Show() {
     show(nullptr);
 }
 
 // A window shown for an owner is framed as the owner is, as far as that is known before its
 // own frame is.
-void FormWindow::show(const FormWidget* owner) {
+void QtWindow::show(const QtWindowWidget* owner) {
     if (m_centred)
         m_window->centreOnScreen(owner);
     m_window->show();
@@ -219,11 +199,11 @@ void FormWindow::show(const FormWidget* owner) {
     m_window->activateWindow();
 }
 
-void FormWindow::ShowModal(WindowPeer* owner) {
+void QtWindow::ShowModal(WindowPeer* owner) {
     QEventLoop loop;
     m_modalLoop = &loop;
-    const FormWidget* ownerWindow =
-        owner ? dynamic_cast<FormWindow&>(*owner).m_window.get() : nullptr;
+    const QtWindowWidget* ownerWindow =
+        owner ? dynamic_cast<QtWindow&>(*owner).m_window.get() : nullptr;
     // Transient for its owner, which the window manager then keeps it above; made native for
     // that. Which windows take input meanwhile is the core's to say.
     m_window->winId();
@@ -233,7 +213,7 @@ void FormWindow::ShowModal(WindowPeer* owner) {
     loop.exec(QEventLoop::DialogExec);
 }
 
-void FormWindow::EndModal() {
+void QtWindow::EndModal() {
     if (m_modalLoop)
         m_modalLoop->quit();
 }

@@ -19,7 +19,7 @@
 namespace suite {
 
 enum class Input { Mouse, Enter, Space };
-enum class Key { Enter, Space, Escape };
+enum class Key { Enter, Space, Escape, Tab };
 
 struct Modifiers {
     bool shift = false;
@@ -68,6 +68,9 @@ public:
 
     // Whether the backend places and sizes controls itself, or only records their layout.
     virtual bool LaysOut() const = 0;
+    // Whether a click lands where a user's would, beside a control too, or only presses the
+    // button it names.
+    virtual bool Clicks() const = 0;
 
     // Whether a window of the form class shows; whether it takes input.
     virtual bool Shows(std::string_view form) = 0;
@@ -77,6 +80,9 @@ public:
     virtual zorvik::TColor TextColour(std::string_view form, std::string_view control) = 0;
     virtual bool IsEnabled(std::string_view form, std::string_view control) = 0;
     virtual Bounds BoundsOf(std::string_view form, std::string_view control) = 0;
+    // How wide the control's text is as it is drawn in the control's font, in layout pixels:
+    // measured by the driver, apart from the control's own size, where the backend lays out.
+    virtual int TextWidth(std::string_view form, std::string_view control) = 0;
     // The name of the control that has the keyboard focus, or "" while the window itself has
     // it.
     virtual std::string Focus(std::string_view form) = 0;

@@ -24,15 +24,18 @@ public:
         ASSERT_TRUE(w.shown) << form;
         w.Activate();
     }
-    // A click presses a button and leaves the focus alone; beside one it does nothing.
+    // A click presses the button; beside one there is nothing to click.
     void Click(std::string_view form, std::string_view control) override {
         window(form).Press(control);
     }
-    void ClickBackground(std::string_view form, Point) override { window(form); }
+    void ClickBackground(std::string_view, Point) override {
+        throw std::logic_error("the recording backend has nothing beside its controls to click");
+    }
     void Press(Key key, Modifiers modifiers) override {
         using forms::rules::Key;
         active().Key({key == suite::Key::Enter   ? Key::Enter
                       : key == suite::Key::Space ? Key::Space
+                      : key == suite::Key::Tab   ? Key::Tab
                                                  : Key::Other,
                       modifiers.shift, modifiers.control, modifiers.alt});
     }
@@ -42,6 +45,7 @@ public:
     }
     void Grow(std::string_view, int, int) override {}
     bool LaysOut() const override { return false; }
+    bool Clicks() const override { return false; }
 
     bool Shows(std::string_view form) override {
         const fake::Window* w = fake::window(form);
@@ -60,6 +64,9 @@ public:
     }
     Bounds BoundsOf(std::string_view, std::string_view) override {
         throw std::logic_error("the recording backend lays nothing out");
+    }
+    int TextWidth(std::string_view, std::string_view) override {
+        throw std::logic_error("the recording backend draws no text");
     }
     std::string Focus(std::string_view form) override { return window(form).focus; }
     int WindowCount() override { return int(fake::platform().windows.size()); }

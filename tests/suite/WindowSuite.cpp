@@ -82,6 +82,11 @@ protected:
             EXPECT_EQ(d().Text("TMainW", setLabel(set)), sets[std::size_t(set)].text);
             EXPECT_EQ(d().TextColour("TMainW", setLabel(set)),
                       drawn(sets[std::size_t(set)].colour));
+            // The label has grown with its new text: none of it is cut off.
+            if (d().LaysOut()) {
+                EXPECT_LE(d().TextWidth("TMainW", setLabel(set)),
+                          d().BoundsOf("TMainW", setLabel(set)).width);
+            }
         }
     }
 
@@ -173,6 +178,8 @@ INSTANTIATE_TEST_SUITE_P(ByEveryInput, Scan,
                          [](const auto& info) { return nameOf(info.param); });
 
 TEST_F(MainWindow, AClickBesideTheButtonLeavesItTheFocus) {
+    if (!d().Clicks())
+        GTEST_SKIP() << "the backend's clicks only press buttons";
     d().AsUser([] {
         d().InFront("TMainW");
         const char* const places[] = {"the background", "Label2", "KomSt3"};
@@ -201,6 +208,18 @@ TEST_F(MainWindow, EnterWithAModifierAndEscPressNothing) {
         d().Press(Key::Escape);
         EXPECT_EQ(d().Text("TMainW", "ComNum"), "   ");
         EXPECT_EQ(d().Focus("TMainW"), "NextButton");
+    });
+}
+
+TEST_F(MainWindow, TabAndShiftTabKeepTheFocusOnItsOneButton) {
+    d().AsUser([] {
+        d().InFront("TMainW");
+        d().Press(Key::Tab);
+        EXPECT_EQ(d().Focus("TMainW"), "NextButton");
+        d().Press(Key::Tab, {.shift = true});
+        EXPECT_EQ(d().Focus("TMainW"), "NextButton");
+        d().Press(Key::Enter);
+        EXPECT_EQ(d().Text("TMainW", "ComNum"), "0");
     });
 }
 
@@ -391,6 +410,32 @@ TEST(ErrorBox, ADialogWhosePictureCannotBeReadIsFreedAndTheProgramGoesOn) {
         }
     });
     EXPECT_EQ(d().App().FormCount(), forms);
+}
+
+TEST(TabOrder, TabAndShiftTabMoveTheFocusFromButtonToButtonRoundTheEnds) {
+    int clicks = 0;
+    const TestForm form("TTestTwoButtons", [&clicks] { ++clicks; });
+    d().AsUser([&clicks] {
+        d().InFront("TTestTwoButtons");
+        EXPECT_EQ(d().Focus("TTestTwoButtons"), "Button1");
+        const struct {
+            Key key;
+            suite::Modifiers modifiers;
+            const char* focus;
+        } steps[] = {
+            {Key::Tab, {}, "Button2"},
+            {Key::Tab, {}, "Button1"},
+            {Key::Tab, {.shift = true}, "Button2"},
+            {Key::Tab, {.shift = true}, "Button1"},
+        };
+        for (const auto& step : steps) {
+            d().Press(step.key, step.modifiers);
+            EXPECT_EQ(d().Focus("TTestTwoButtons"), step.focus);
+        }
+        // Enter presses the focused button, not the default one beside it.
+        d().Press(Key::Enter);
+        EXPECT_EQ(clicks, 1);
+    });
 }
 
 TEST(Layout, ALabelAnchoredRightFollowsItsParentAndRewraps) {

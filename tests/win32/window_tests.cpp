@@ -7,7 +7,7 @@
 #include "EightPresses.h"
 #include "Error.h"
 #include "MainWindow.h"
-#include "PictureFormats.h"
+#include "Pictures.h"
 #include "TestForm.h"
 #include "User.h"
 

@@ -6,13 +6,13 @@
 #include "Layout.h"
 #include "WindowRules.h"
 
+#include <QFont>
 #include <QImage>
 #include <QLabel>
 #include <QMargins>
 #include <QPushButton>
 #include <QWidget>
-#include <functional>
-#include <vector>
+#include <map>
 
 class QMenuBar;
 class QVBoxLayout;
@@ -20,19 +20,18 @@ class QVBoxLayout;
 namespace forms::qt {
 
 // A form's top-level window: an optional menu bar above a client area in which the controls
-// sit at their designed pixel positions.
-class FormWidget : public QWidget {
+// sit at their designed pixel positions. It hands its closing, activation, keys and the focus
+// its buttons take to the form's events.
+class QtWindowWidget : public QWidget {
 public:
-    // onClose runs when the window has closed, by close() or by its close box; onActivated when
-    // it has become the active window.
-    FormWidget(std::function<void()> onClose, std::function<void()> onActivated);
+    explicit QtWindowWidget(WindowEvents& events);
 
     QWidget& client() const { return *m_client; }
     QMenuBar* menuBar() const { return m_menuBar; }
     void setMenuBar(QMenuBar* menuBar);
-    // The next of the buttons that take the focus, in the tab order; the keys that the window's
-    // rules answer reach the window before the button.
-    void addFocusStop(QPushButton& button, bool isDefault);
+    // A button of the layout's: its keys reach the window's rules before it, and its taking the
+    // focus is reported.
+    void watch(QPushButton& button, const layout::Control& layout);
     // Centres the window, frame included, on the primary screen, never beyond its top left
     // corner. The window manager frames a window only once it is shown: until then its frame
     // is the one the manager promises where it says, else taken to be like that of `like`, if
@@ -48,52 +47,58 @@ protected:
     void moveEvent(QMoveEvent* event) override;
 
 private:
-    struct FocusStop {
-        QPushButton* button;
-        bool isDefault;
-    };
-
-    std::function<void()> m_onClose;
-    std::function<void()> m_onActivated;
+    WindowEvents& m_events;
     QVBoxLayout* m_layout;
     QWidget* m_client;
     QMenuBar* m_menuBar = nullptr;
-    std::vector<FocusStop> m_stops;
+    std::map<const QObject*, const layout::Control*> m_buttons;
     QMargins m_frameGuess;
     bool m_awaitingFrame = false;
 
     void centre(const QMargins& frame);
-    // Does what the window's rules answer to a key; false where the key goes on as Qt has it.
-    bool answer(const QKeyEvent& event);
 };
 
 // Lets screen readers tell a form's window for a window or a dialog, not a plain pane, and a
 // picture for an image.
 void installAccessibleForms();
 
+// A label's or a button's text in the layout's face, or the stand-in that has every character
+// of the caption it shows.
+class QtText {
+protected:
+    explicit QtText(const layout::Font& font)
+        : m_font(font) {}
+    void takeFace(QWidget& widget, const QString& caption);
+
+private:
+    const layout::Font& m_font;
+    QString m_face;
+};
+
 // An opaque label that sizes itself to its text, keeping its left and top edges; a label
 // that wraps its words keeps its width, unless a word is wider, and fits its height.
-class Label : public QLabel, public LabelPeer {
+class QtLabel : public QLabel, public LabelPeer, private QtText {
 public:
-    explicit Label(QWidget& parent);
+    QtLabel(QWidget& parent, const layout::Font& font);
     void SetCaption(std::string_view text) override;
     void SetFontColour(zorvik::TColor colour) override;
     void fitToText();
 };
 
-// A push button whose default frame stays where the layout puts it.
-class Button : public QPushButton, public ButtonPeer {
+class QtButton : public QPushButton, public ButtonPeer, private QtText {
 public:
-    explicit Button(QWidget& parent);
+    QtButton(QWidget& parent, const layout::Font& font);
     void SetCaption(std::string_view text) override;
-    void SetEnabled(bool enabled) override;
+    void SetEnabled(bool enabled) override { setEnabled(enabled); }
+    void Focus() override { setFocus(Qt::TabFocusReason); }
+    void ShowDefault(bool framed) override { setDefault(framed); }
 };
 
 // A panel filled with its colour inside two one-pixel bevels.
-class Panel : public QWidget {
+class QtPanel : public QWidget {
 public:
     enum class Bevel { None, Raised, Lowered };
-    Panel(QWidget& parent, Bevel outer, Bevel inner);
+    QtPanel(QWidget& parent, Bevel outer, Bevel inner);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -103,9 +108,9 @@ private:
 };
 
 // Draws a picture at its own size or stretched to the bounds, without smoothing.
-class Image : public QWidget {
+class QtImage : public QWidget {
 public:
-    Image(QWidget& parent, QImage picture, bool stretch);
+    QtImage(QWidget& parent, QImage picture, bool stretch);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -117,9 +122,9 @@ private:
 
 // Keeps a control's right or bottom edge at its distance from its parent's when the parent
 // is resized; left and top stay as they are anyway.
-class Anchor : public QObject {
+class QtAnchor : public QObject {
 public:
-    Anchor(QWidget& control, const layout::Control& layout);
+    QtAnchor(QWidget& control, const layout::Control& layout);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

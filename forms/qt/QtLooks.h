@@ -4,8 +4,10 @@
 // backend.
 
 #include "Colour.h"
+#include "Layout.h"
 
 #include <QColor>
+#include <QFont>
 #include <QString>
 #include <string_view>
 
@@ -21,10 +23,10 @@ inline QString toQString(std::string_view utf8) {
 // from the running style's palette.
 QColor toQColor(zorvik::TColor colour);
 
-// The face when this machine has it with Cyrillic letters; otherwise a stand-in that has them
-// and keeps the designed texts within their designed widths. Every text of the program is
-// Russian, so Cyrillic is needed whatever character set a layout names.
-QString resolveFace(const QString& face);
+// The layout's font at its pixel height, in the face the window rules choose for the text from
+// those this machine has with a glyph for each of its characters; where it has none of them,
+// fontconfig's choice for the layout's face.
+QFont fontFor(const layout::Font& font, const QString& text);
 
 void setFontColour(QWidget& widget, zorvik::TColor colour);
 void setBackground(QWidget& widget, zorvik::TColor colour);

@@ -1,11 +1,13 @@
-#include "Looks.h"
+#include "QtLooks.h"
 
 #include "Error.h"
+#include "WindowRules.h"
 
 #include <QApplication>
 #include <QFontDatabase>
 #include <QHash>
 #include <QPalette>
+#include <QRawFont>
 #include <QWidget>
 #include <string>
 
@@ -13,14 +15,9 @@ namespace forms::qt {
 
 namespace {
 
-// The desktop has no counterpart in a Qt palette; this is the long-standing classic one.
-const QColor ClassicDesktop(0x00, 0x80, 0x80);
-
 QColor systemColour(std::uint8_t index) {
     const QPalette palette = QApplication::palette();
     switch (index) {
-    case 1: // desktop
-        return ClassicDesktop;
     case 8: // window text
         return palette.color(QPalette::WindowText);
     case 13: // selection highlight
@@ -33,30 +30,38 @@ QColor systemColour(std::uint8_t index) {
     throw Error("Unknown system colour " + std::to_string(index));
 }
 
-// Metrically close to the faces the layouts were drawn with, and with Cyrillic letters.
-const char* const StandIns[] = {"Liberation Sans", "Arimo"};
+// The face as this machine has it, looked up once: layouts name the same few faces over and
+// over. Not valid where it has no such face.
+const QRawFont& installed(const QString& face) {
+    static QHash<QString, QRawFont> known;
+    if (const auto found = known.constFind(face); found != known.cend())
+        return *found;
+    QRawFont raw;
+    if (QFontDatabase::families().contains(face, Qt::CaseInsensitive))
+        raw = QRawFont::fromFont(QFont(face));
+    return *known.insert(face, raw);
+}
 
-bool hasCyrillic(const QString& family) {
-    return QFontDatabase::writingSystems(family).contains(QFontDatabase::Cyrillic);
+bool covers(std::string_view face, std::string_view text) {
+    const QRawFont& raw = installed(toQString(face));
+    if (!raw.isValid())
+        return false;
+    const QList<uint> characters = toQString(text).toUcs4();
+    return std::all_of(characters.cbegin(), characters.cend(),
+                       [&raw](uint c) { return raw.supportsCharacter(c); });
 }
 
 } // namespace
 
-// Resolved once for each face: layouts name the same few faces over and over.
-QString resolveFace(const QString& face) {
-    static QHash<QString, QString> resolved;
-    if (const auto known = resolved.constFind(face); known != resolved.cend())
-        return *known;
-    QString result = face; // when nothing fits, fontconfig picks a fallback
-    if (!hasCyrillic(face)) {
-        for (const char* standIn : StandIns)
-            if (hasCyrillic(QString::fromLatin1(standIn))) {
-                result = QString::fromLatin1(standIn);
-                break;
-            }
+QFont fontFor(const layout::Font& f, const QString& text) {
+    QFont font = QApplication::font();
+    if (!f.name.empty()) {
+        const std::string face = rules::FaceFor(f.name, text.toStdString(), &covers);
+        font.setFamily(toQString(face.empty() ? f.name : face));
     }
-    resolved.insert(face, result);
-    return result;
+    if (f.height > 0)
+        font.setPixelSize(f.height);
+    return font;
 }
 
 QColor toQColor(zorvik::TColor colour) {

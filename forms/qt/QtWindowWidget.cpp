@@ -1,0 +1,132 @@
+#include "QtWidgets.h"
+#include "WindowRules.h"
+#include "X11Frame.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace forms::qt {
+
+namespace {
+
+rules::KeyStroke strokeOf(const QKeyEvent& event) {
+    rules::Key key = rules::Key::Other;
+    switch (event.key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        key = rules::Key::Enter;
+        break;
+    case Qt::Key_Space:
+        key = rules::Key::Space;
+        break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: // Shift+Tab, with Shift among the modifiers
+        key = rules::Key::Tab;
+        break;
+    default:
+        break;
+    }
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    return {key, modifiers.testFlag(Qt::ShiftModifier), modifiers.testFlag(Qt::ControlModifier),
+            modifiers.testFlag(Qt::AltModifier), modifiers.testFlag(Qt::MetaModifier)};
+}
+
+// The frame the window manager has put around a window; none until it has.
+QMargins frameOf(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    const QRect client = window.geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(),
+            frame.right() - client.right(), frame.bottom() - client.bottom()};
+}
+
+} // namespace
+
+QtWindowWidget::QtWindowWidget(WindowEvents& events)
+    : m_events(events)
+    , m_layout(new QVBoxLayout(this))
+    , m_client(new QWidget(this)) {
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+    m_layout->addWidget(m_client, 1);
+    // A click beside a control must leave the focus where it is. The window still takes the
+    // focus when given it, once no control can hold it.
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void QtWindowWidget::setMenuBar(QMenuBar* menuBar) {
+    m_menuBar = menuBar;
+    m_layout->setMenuBar(menuBar);
+}
+
+void QtWindowWidget::watch(QPushButton& button, const layout::Control& layout) {
+    m_buttons.emplace(&button, &layout);
+    button.installEventFilter(this);
+}
+
+// Keys come to the window when the focus is on no button, or when the button lets them go on.
+bool QtWindowWidget::event(QEvent* event) {
+    if (event->type() == QEvent::KeyPress &&
+        m_events.Key(strokeOf(*static_cast<QKeyEvent*>(event))))
+        return true;
+    return QWidget::event(event);
+}
+
+bool QtWindowWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (const auto button = m_buttons.find(watched); button != m_buttons.end()) {
+        if (event->type() == QEvent::KeyPress)
+            return m_events.Key(strokeOf(*static_cast<QKeyEvent*>(event)));
+        if (event->type() == QEvent::FocusIn)
+            m_events.FocusTaken(*button->second);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void QtWindowWidget::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        m_events.Activated();
+}
+
+void QtWindowWidget::closeEvent(QCloseEvent* event) {
+    event->accept();
+    m_awaitingFrame = false;
+    m_events.Closed();
+}
+
+void QtWindowWidget::centreOnScreen(const QWidget* like) {
+    if (const auto promised = promisedFrame(*this))
+        m_frameGuess = *promised;
+    else
+        m_frameGuess = like && like->isVisible() ? frameOf(*like) : QMargins();
+    m_awaitingFrame = true;
+    centre(m_frameGuess);
+}
+
+void QtWindowWidget::centre(const QMargins& frame) {
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const QSize size = this->size().grownBy(frame);
+    const layout::Rect placed = rules::CentredFrame(
+        {screen.x(), screen.y(), screen.width(), screen.height()}, size.width(), size.height());
+    // Places the client area inside the frame that is expected: Qt would take a move of a
+    // window it has created but not shown for the client area's, of one it has not created
+    // for the frame's.
+    setGeometry(QRect(QPoint(placed.left + frame.left(), placed.top + frame.top()), this->size()));
+}
+
+void QtWindowWidget::moveEvent(QMoveEvent* event) {
+    QWidget::moveEvent(event);
+    if (!m_awaitingFrame)
+        return;
+    const QMargins frame = frameOf(*this);
+    if (frame.isNull())
+        return; // not framed yet
+    m_awaitingFrame = false;
+    if (frame != m_frameGuess)
+        centre(frame);
+}
+
+} // namespace forms::qt
