@@ -75,6 +75,7 @@ TApplication& Application() {
 
 void TApplication::adopt(std::unique_ptr<TForm> form) {
     TForm& adopted = *form;
+    adopted.m_serial = ++m_serials;
     m_forms.push_back(std::move(form));
     if (!m_mainForm)
         m_mainForm = &adopted;
@@ -136,6 +137,18 @@ void TApplication::Terminate() {
 void TApplication::FormClosed(TForm& form) {
     if (&form == m_mainForm)
         Terminate();
+}
+
+// By the form's serial number, so that a form freed meanwhile, and another made where it was,
+// are left alone.
+void TApplication::ReleaseLater(TForm& form) {
+    platform().Post([this, serial = form.m_serial] {
+        const auto found =
+            std::find_if(m_forms.begin(), m_forms.end(),
+                         [serial](const auto& owned) { return owned->m_serial == serial; });
+        if (found != m_forms.end())
+            Release(**found);
+    });
 }
 
 void TApplication::Invoke(const std::function<void()>& handler) {

@@ -8,6 +8,7 @@
 #include "Identity.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -90,8 +91,10 @@ private:
     // A built-in file's contents, or nothing when there is no such file.
     std::optional<std::string> BuiltInFile(BuiltInKind kind, std::string_view name) const;
     bool Owns(const TForm* form) const;
-    // A form's window has closed; the main form's closing ends the run.
+    // The main form's window has closed: the run ends.
     void FormClosed(TForm& form);
+    // Frees the form once the event being handled is done.
+    void ReleaseLater(TForm& form);
     // The form shown modally last that is still showing, or null.
     TForm* TopModal() const { return m_modals.empty() ? nullptr : m_modals.back(); }
     void Terminate();
@@ -107,6 +110,7 @@ private:
     std::vector<std::unique_ptr<TForm>> m_forms;
     TForm* m_mainForm = nullptr;
     std::vector<TForm*> m_modals; // the modal showings, the innermost last
+    std::uint64_t m_serials = 0;  // the last form's serial number
 };
 
 // A form created for one showing and released when the handle goes, also on an error.

@@ -19,6 +19,7 @@
 #include "WindowEvents.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -62,6 +63,16 @@ protected:
     ~ButtonPeer() = default;
 };
 
+// A panel whose hint names it for screen readers: it is read as one line, its hint, in place of
+// what it holds.
+class PanelPeer {
+public:
+    virtual void SetHint(std::string_view hint) = 0;
+
+protected:
+    ~PanelPeer() = default;
+};
+
 // A form's top-level window, built with all its controls from the form's layout.
 class WindowPeer {
 public:
@@ -70,9 +81,10 @@ public:
     // The peer of the layout's label or button of that name; null where the layout has none.
     virtual LabelPeer* Label(std::string_view name) = 0;
     virtual ButtonPeer* Button(std::string_view name) = 0;
+    virtual PanelPeer* Panel(std::string_view name) = 0;
 
-    // Shows the window where its layout places it (centred: with its frame, on the primary
-    // screen) and activates it.
+    // Shows the window and activates it: at the layout's designed place, or, for any other
+    // position, where the form's Placement puts its frame on the primary screen.
     virtual void Show() = 0;
     // Hides the window; Closed follows.
     virtual void Close() = 0;
@@ -83,6 +95,9 @@ public:
     virtual void Activate() = 0;
     // The window itself takes the keyboard focus, as when none of its controls can hold it.
     virtual void FocusWindow() = 0;
+    // The window's frame on the screen, in layout pixels: the platform's own scaled back to 96
+    // dots per inch.
+    virtual layout::Rect Frame() const = 0;
 
     // Shows the window as Show() does, kept above its owner (the window that was active, or
     // null), and handles events until EndModal. The modality is the core's alone: it disables
@@ -112,6 +127,9 @@ public:
     // Handles events, waiting while there are none, until Quit; returns Quit's code.
     virtual int Run() = 0;
     virtual void Quit(int code) = 0;
+    // Runs the task from the event loop, or the modal loop running then, once the event being
+    // handled is done; a task still waiting when the platform ends is dropped.
+    virtual void Post(std::function<void()> task) = 0;
 
     // A system colour's red, green and blue as a colour value; nothing where the platform has
     // no colour of its own for it.

@@ -31,7 +31,6 @@ void TLabel::SetFontColour(zorvik::TColor colour) {
 
 TButton::TButton(const layout::Control& layout, ButtonPeer& peer, KeyRouter& keys)
     : TCaptionedControl(layout)
-    , m_layout(layout)
     , m_peer(peer)
     , m_keys(keys) {}
 
@@ -48,6 +47,18 @@ void TButton::SetEnabled(bool enabled) {
     m_enabled = enabled;
     m_peer.SetEnabled(enabled);
     m_keys.EnabledChanged();
+}
+
+TPanel::TPanel(const layout::Control& layout, PanelPeer& peer)
+    : TControl(layout)
+    , m_peer(peer)
+    , m_hint(layout.hint) {}
+
+void TPanel::SetHint(std::string_view hint) {
+    if (hint == m_hint)
+        return;
+    m_hint = hint;
+    m_peer.SetHint(hint);
 }
 
 } // namespace forms

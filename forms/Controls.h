@@ -13,6 +13,7 @@ namespace forms {
 
 class LabelPeer;
 class ButtonPeer;
+class PanelPeer;
 class KeyRouter;
 
 class TControl {
@@ -21,14 +22,15 @@ public:
     TControl(const TControl&) = delete;
     TControl& operator=(const TControl&) = delete;
 
-    const std::string& Name() const { return m_name; }
+    // The control as its layout has it, before anything changed at run time.
+    const layout::Control& Layout() const { return m_layout; }
 
 protected:
     explicit TControl(const layout::Control& layout)
-        : m_name(layout.name) {}
+        : m_layout(layout) {}
 
 private:
-    std::string m_name;
+    const layout::Control& m_layout; // the form's
 };
 
 // A control that shows a caption. The window hears of a new caption only when it differs: the
@@ -70,23 +72,27 @@ public:
     // A disabled button that had the keyboard focus hands it to its window.
     void SetEnabled(bool enabled);
     bool Enabled() const { return m_enabled; }
-    const layout::Control& Layout() const { return m_layout; }
 
 private:
     friend class KeyRouter;
 
-    const layout::Control& m_layout; // the form's
-    ButtonPeer& m_peer;              // owned by the form's window
-    KeyRouter& m_keys;               // the form's
+    ButtonPeer& m_peer; // owned by the form's window
+    KeyRouter& m_keys;  // the form's
     bool m_enabled = true;
 };
 
-// A bevelled panel that holds other controls.
+// A bevelled panel that holds other controls. With a hint, screen readers read the hint in
+// place of what it holds.
 class TPanel : public TControl {
 public:
     static constexpr layout::ControlClass Kind = layout::ControlClass::Panel;
-    explicit TPanel(const layout::Control& layout)
-        : TControl(layout) {}
+    TPanel(const layout::Control& layout, PanelPeer& peer);
+
+    void SetHint(std::string_view hint);
+
+private:
+    PanelPeer& m_peer; // owned by the form's window
+    std::string m_hint;
 };
 
 // A built-in picture, drawn at its size or stretched to the control's bounds.

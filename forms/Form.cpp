@@ -92,7 +92,7 @@ void TForm::addControls(const std::vector<layout::Control>& controls) {
             control = std::make_unique<TButton>(c, built(m_window->Button(c.name), c), *m_keys);
             break;
         case layout::ControlClass::Panel:
-            control = std::make_unique<TPanel>(c);
+            control = std::make_unique<TPanel>(c, built(m_window->Panel(c.name), c));
             break;
         case layout::ControlClass::Image:
             control = std::make_unique<TImage>(c);
@@ -158,6 +158,11 @@ int TForm::ShowModal() {
     return m_modalResult;
 }
 
+void TForm::BringToFront() {
+    if (m_shown)
+        m_window->Activate();
+}
+
 void TForm::Close() {
     if (m_closing)
         return;
@@ -219,9 +224,25 @@ void TForm::Closed() {
             m_modalResult = mrCancel;
         m_modal = false;
         m_window->EndModal();
-    } else {
+    } else if (this == m_owner.m_mainForm) {
         m_owner.FormClosed(*this);
+    } else if (FormClose() == CloseAction::Free) {
+        m_owner.ReleaseLater(*this);
     }
+}
+
+layout::Rect TForm::Placement(rules::Size frame, const layout::Rect& screen) const {
+    switch (m_layout.position) {
+    case layout::Position::Designed:
+        break;
+    case layout::Position::ScreenCenter:
+        return rules::CentredFrame(screen, frame.width, frame.height);
+    case layout::Position::BesideMainForm:
+        if (const TForm* main = m_owner.m_mainForm; main && main != this && main->m_shown)
+            return rules::BesideFrame(screen, main->m_window->Frame(), frame.width, frame.height);
+        return rules::CentredFrame(screen, frame.width, frame.height);
+    }
+    return {m_layout.left, m_layout.top, frame.width, frame.height};
 }
 
 TControl& Binder::find(std::string_view name) const {

@@ -11,6 +11,7 @@
 #include "Pictures.h"
 #include "WindowEvents.h"
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -59,6 +60,8 @@ public:
     // Shows the form and returns when it closes, with its modal result; every other form of
     // the application is disabled meanwhile.
     int ShowModal();
+    // A form that shows comes to the front and is activated, where it is.
+    void BringToFront();
     // Closing a form that is already closing does nothing.
     void Close();
 
@@ -67,6 +70,11 @@ protected:
 
     // Called once while the form is built, after its controls exist.
     virtual void Bind(Binder& binder) = 0;
+
+    // What closing a form that is neither the main one nor shown modally does with it: hides
+    // it, or frees it once the event that closed it is done.
+    enum class CloseAction { Hide, Free };
+    virtual CloseAction FormClose() { return CloseAction::Hide; }
 
 private:
     friend class Binder;
@@ -94,6 +102,7 @@ private:
     void Closed() override;
     void Activated() override;
     void FocusTaken(const layout::Control& button) override;
+    layout::Rect Placement(rules::Size frame, const layout::Rect& screen) const override;
     rules::KeyAnswer AnswerKey(const rules::KeyStroke& key) const override;
     void FollowKey(const rules::KeyAnswer& answer) override;
 
@@ -105,9 +114,10 @@ private:
     std::map<std::string, std::unique_ptr<TControl>, std::less<>> m_controls;
     std::map<std::string, Handler, std::less<>> m_handlers;
     int m_modalResult = mrNone;
-    bool m_shown = false;   // shown and not closed since
-    bool m_modal = false;   // shown by ShowModal and not yet closed
-    bool m_closing = false; // closed since it was last shown
+    bool m_shown = false;       // shown and not closed since
+    bool m_modal = false;       // shown by ShowModal and not yet closed
+    bool m_closing = false;     // closed since it was last shown
+    std::uint64_t m_serial = 0; // the application's number for it
 };
 
 } // namespace forms

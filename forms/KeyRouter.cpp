@@ -22,7 +22,8 @@ std::vector<rules::FocusStop> KeyRouter::stops() const {
     std::vector<rules::FocusStop> stops;
     stops.reserve(m_stops.size());
     for (const TButton* stop : m_stops)
-        stops.push_back({stop->Enabled(), m_shown, stop->Layout().isDefault});
+        stops.push_back(
+            {stop->Enabled(), m_shown, stop->Layout().isDefault, stop->Layout().isCancel});
     return stops;
 }
 

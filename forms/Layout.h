@@ -72,15 +72,18 @@ struct Control {
     bool wordWrap = false;           // labels
     Cursor cursor = Cursor::Default; // buttons
     bool isDefault = false;          // buttons: Enter presses it
+    bool isCancel = false;           // buttons: Esc presses it
     int modalResult = 0;             // buttons: closes a modal form with it
     std::string onClick;             // buttons: the handler's name, or empty
     Bevel bevelOuter = Bevel::None;  // panels
     Bevel bevelInner = Bevel::None;  // panels
     std::string picture;             // images: the built-in picture's file name
     bool stretch = false;            // images
-    std::string hint;                // images: what screen readers name the picture
-    std::vector<int> tabPath;        // buttons and panels: place in the tab order
-    std::vector<Control> controls;   // panels: what they hold
+    // Images and panels: what screen readers name the picture, or read of the panel in place
+    // of what it holds.
+    std::string hint;
+    std::vector<int> tabPath;      // buttons and panels: place in the tab order
+    std::vector<Control> controls; // panels: what they hold
 };
 
 struct MenuItem {
@@ -97,7 +100,7 @@ struct Menu {
 };
 
 enum class BorderStyle { Sizeable, Dialog };
-enum class Position { Designed, ScreenCenter };
+enum class Position { Designed, ScreenCenter, BesideMainForm };
 
 struct Form {
     std::string className;

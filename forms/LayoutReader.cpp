@@ -204,9 +204,11 @@ void readFrame(const Props& p, Form& f) {
     readStyle(p, f.font, f.colour);
     f.clientWidth = p.integer("ClientWidth");
     f.clientHeight = p.integer("ClientHeight");
-    f.position = p.choice(
-        "Position", {{"Designed", Position::Designed}, {"ScreenCenter", Position::ScreenCenter}},
-        Position::Designed);
+    f.position = p.choice("Position",
+                          {{"Designed", Position::Designed},
+                           {"ScreenCenter", Position::ScreenCenter},
+                           {"BesideMainForm", Position::BesideMainForm}},
+                          Position::Designed);
     if (f.position == Position::Designed) {
         f.left = p.integer("Left");
         f.top = p.integer("Top");
@@ -277,13 +279,15 @@ private:
     void button(const Json& object, Control& c) {
         const Props p(object, c.where,
                       {"class", "name", "Left", "Top", "Width", "Height", "Anchors", "Caption",
-                       "Font", "Cursor", "Default", "ModalResult", "TabOrder", "OnClick"});
+                       "Font", "Cursor", "Default", "Cancel", "ModalResult", "TabOrder",
+                       "OnClick"});
         place(p, c);
         c.caption = p.text("Caption", "");
         c.cursor =
             p.choice("Cursor", {{"Default", Cursor::Default}, {"HandPoint", Cursor::HandPoint}},
                      Cursor::Default);
         c.isDefault = p.flag("Default");
+        c.isCancel = p.flag("Cancel");
         c.modalResult = p.integer("ModalResult", 0);
         inTabOrder(p, c);
         c.onClick = p.text("OnClick", "");
@@ -292,8 +296,9 @@ private:
     void panel(const Json& object, Control& c) {
         const Props p(object, c.where,
                       {"class", "name", "Left", "Top", "Width", "Height", "Anchors", "Font",
-                       "Color", "BevelOuter", "BevelInner", "TabOrder", "Controls"});
+                       "Color", "BevelOuter", "BevelInner", "TabOrder", "Hint", "Controls"});
         place(p, c);
+        c.hint = p.text("Hint", "");
         c.bevelOuter = bevel(p, "BevelOuter");
         c.bevelInner = bevel(p, "BevelInner");
         inTabOrder(p, c);

@@ -18,6 +18,9 @@ public:
     virtual void Activated() = 0;
     // A button took the keyboard focus by the platform's own doing: a click on it.
     virtual void FocusTaken(const layout::Control& button) = 0;
+    // Where the window's frame goes as it is shown, by its layout's position: the frame's size
+    // and the screen's area, all in layout pixels.
+    virtual layout::Rect Placement(rules::Size frame, const layout::Rect& screen) const = 0;
 
     // A key as it reaches the window, before its focused control sees it: what the window's
     // rules make of it, decided without doing anything (for a listener that must say at once

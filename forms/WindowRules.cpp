@@ -9,6 +9,19 @@ layout::Rect CentredFrame(const layout::Rect& screen, int width, int height) {
             screen.top + std::max(0, (screen.height - height) / 2), width, height};
 }
 
+layout::Rect BesideFrame(const layout::Rect& screen, const layout::Rect& main, int width,
+                         int height, int gap) {
+    const int top = std::max(screen.top, main.top);
+    const auto lies = [&](int left) {
+        return left >= screen.left && left + width <= screen.left + screen.width &&
+               top + height <= screen.top + screen.height;
+    };
+    for (const int left : {main.left + main.width + gap, main.left - gap - width})
+        if (lies(left))
+            return {left, top, width, height};
+    return CentredFrame(screen, width, height);
+}
+
 Size FittedLabel(bool wordWrap, int width, Size text) {
     return wordWrap ? Size{std::max(width, text.width), text.height} : text;
 }
@@ -81,6 +94,15 @@ KeyAnswer AnswerKey(const KeyStroke& key, std::span<const FocusStop> stops,
         if (button && stops[*button].enabled)
             return {button, std::nullopt};
         return {};
+    }
+    case Key::Escape: {
+        if (key.shift || key.control || key.alt || key.meta)
+            return platforms;
+        const auto cancel =
+            std::find_if(stops.begin(), stops.end(), [](const FocusStop& s) { return s.isCancel; });
+        if (cancel == stops.end() || !cancel->enabled)
+            return platforms;
+        return {std::size_t(cancel - stops.begin()), std::nullopt};
     }
     case Key::Space:
         return focused ? platforms : KeyAnswer{};

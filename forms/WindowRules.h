@@ -19,6 +19,11 @@ namespace forms::rules {
 // A frame of the given size centred on the screen, never beyond the screen's top left corner:
 // one larger than the screen hangs off its right and bottom edges.
 layout::Rect CentredFrame(const layout::Rect& screen, int width, int height);
+// A frame of the given size beside the main window's: to the right of it, tops level and `gap`
+// apart, where it lies on the screen there; else to its left; else centred on the screen. Never
+// beyond the screen's top left corner.
+layout::Rect BesideFrame(const layout::Rect& screen, const layout::Rect& main, int width,
+                         int height, int gap = 8);
 
 // A label's size once fitted to its text as measured: on one line, or broken within the label's
 // width where it wraps its words. A wrapping label keeps its width unless a word is wider.
@@ -49,6 +54,7 @@ struct FocusStop {
     bool enabled = true;
     bool visible = true;
     bool isDefault = false; // the layout's default button
+    bool isCancel = false;  // the layout's cancel button
 };
 
 // The button that plain Enter is for, and that wears the default frame where the platform draws
@@ -66,7 +72,7 @@ std::optional<std::size_t> NextFocus(std::span<const FocusStop> stops,
                                      std::optional<std::size_t> focused, bool backwards);
 
 // A key as it reaches a window, before its focused control sees it.
-enum class Key { Enter, Space, Tab, Other };
+enum class Key { Enter, Space, Tab, Escape, Other };
 struct KeyStroke {
     Key key = Key::Other;
     bool shift = false;
@@ -86,9 +92,10 @@ struct KeyAnswer {
     bool operator==(const KeyAnswer&) const = default;
 };
 // Plain Enter presses the button it is for where that is enabled; Enter with a modifier presses
-// nothing. Space is the focused button's alone, and does nothing where no button has the focus.
-// Tab and Shift+Tab move the focus, leaving Tab with Ctrl or Alt, and every other key, to the
-// platform.
+// nothing. Plain Esc presses the window's cancel button (the first, should there be more) where
+// it is enabled, and is the platform's elsewhere. Space is the focused button's alone, and does
+// nothing where no button has the focus. Tab and Shift+Tab move the focus, leaving Tab with Ctrl
+// or Alt, and every other key, to the platform.
 KeyAnswer AnswerKey(const KeyStroke& key, std::span<const FocusStop> stops,
                     std::optional<std::size_t> focused);
 

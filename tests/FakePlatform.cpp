@@ -77,12 +77,29 @@ forms::ButtonPeer* Window::Button(std::string_view name) {
     return named(*this, name, forms::layout::ControlClass::Button);
 }
 
+forms::PanelPeer* Window::Panel(std::string_view name) {
+    return named(*this, name, forms::layout::ControlClass::Panel);
+}
+
 void Control::Focus() {
     window->focus = name;
 }
 
 void Window::Show() {
+    const forms::rules::Size size{layout.clientWidth + 2 * Border,
+                                  layout.clientHeight + Caption + Border};
+    frame = events.Placement(size, current->screen);
     shown = true;
+}
+
+void Window::MoveTo(int left, int top) {
+    frame.left = left;
+    frame.top = top;
+}
+
+void Window::CloseBox() {
+    Close();
+    current->RunPosted();
 }
 
 void Window::Close() {
@@ -122,6 +139,7 @@ void Window::Press(std::string_view button) {
         }
         events.Clicked(c);
     });
+    current->RunPosted();
 }
 
 // As a backend does: the core answers the key; Space that it leaves to the platform presses the
@@ -130,6 +148,8 @@ void Window::Key(const forms::rules::KeyStroke& key) {
     const std::string focused = focus;
     if (!events.Key(key) && key.key == forms::rules::Key::Space && !focused.empty())
         Press(focused);
+    else
+        current->RunPosted();
 }
 
 void Window::Choose(std::string_view item) {
@@ -137,6 +157,7 @@ void Window::Choose(std::string_view item) {
         for (const auto& entry : menu.items)
             if (entry.name == item && enabled)
                 events.MenuChosen(entry);
+    current->RunPosted();
 }
 
 // The tests' own files first, then the program's.
@@ -170,6 +191,14 @@ int Platform::Run() {
 
 void Platform::Quit(int code) {
     quitCode = code;
+}
+
+void Platform::RunPosted() {
+    while (!posted.empty()) {
+        auto task = std::move(posted.front());
+        posted.erase(posted.begin());
+        task();
+    }
 }
 
 // The box takes the activation, as a real one does, and gives it to no one when it goes.

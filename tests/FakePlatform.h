@@ -15,10 +15,11 @@ namespace fake {
 
 struct Window;
 
-struct Control : forms::LabelPeer, forms::ButtonPeer {
+struct Control : forms::LabelPeer, forms::ButtonPeer, forms::PanelPeer {
     Window* window = nullptr;
     std::string name;
     std::string caption;
+    std::string hint; // a panel's, what screen readers read of it
     zorvik::TColor fontColour = 0;
     bool enabled = true;
     bool framed = false; // wears the default frame
@@ -35,6 +36,7 @@ struct Control : forms::LabelPeer, forms::ButtonPeer {
     void SetEnabled(bool value) override { enabled = value; }
     void Focus() override;
     void ShowDefault(bool value) override { framed = value; }
+    void SetHint(std::string_view text) override { hint = text; }
 };
 
 struct Window : forms::WindowPeer {
@@ -43,6 +45,7 @@ struct Window : forms::WindowPeer {
 
     forms::LabelPeer* Label(std::string_view name) override;
     forms::ButtonPeer* Button(std::string_view name) override;
+    forms::PanelPeer* Panel(std::string_view name) override;
     void Show() override;
     void Close() override;
     bool IsEnabled() const override { return enabled; }
@@ -50,15 +53,18 @@ struct Window : forms::WindowPeer {
     bool IsActive() const override { return active; }
     void Activate() override;
     void FocusWindow() override { focus.clear(); }
+    forms::layout::Rect Frame() const override { return frame; }
     void ShowModal(forms::WindowPeer* owner) override;
     void EndModal() override { modal = false; }
 
     // What a user does: clicks a button by name, which takes the focus as it is pressed, or
-    // presses a key; chooses a menu item, clicks the close box.
+    // presses a key; chooses a menu item, clicks the close box, moves the window. Each runs the
+    // tasks it posted once it is done, as an event loop would; the window may be gone then.
     void Press(std::string_view button);
     void Key(const forms::rules::KeyStroke& key);
     void Choose(std::string_view item);
-    void CloseBox() { Close(); }
+    void CloseBox();
+    void MoveTo(int left, int top);
 
     const forms::layout::Form& layout;
     forms::WindowEvents& events;
@@ -71,6 +77,10 @@ struct Window : forms::WindowPeer {
     forms::WindowPeer* owner = nullptr; // of the last modal showing
     int closes = 0;
     std::string focus; // the focused control's name, or "" for the window itself
+    // Where its frame is on the screen: the client area with a frame of these widths around it.
+    static constexpr int Border = 4;
+    static constexpr int Caption = 26;
+    forms::layout::Rect frame;
 };
 
 struct Platform : forms::Platform {
@@ -81,6 +91,9 @@ struct Platform : forms::Platform {
                                                     forms::WindowEvents& events) override;
     int Run() override;
     void Quit(int code) override;
+    void Post(std::function<void()> task) override { posted.push_back(std::move(task)); }
+    // Runs the tasks posted so far, and those they post.
+    void RunPosted();
     void ShowError(const std::string& title, const std::string& text,
                    forms::WindowPeer* owner) override;
     std::optional<zorvik::TColor> SystemColour(std::uint8_t index) const override;
@@ -98,6 +111,8 @@ struct Platform : forms::Platform {
     std::optional<int> quitCode;
     // The system's colours by index, as RGB values; none unless a test sets them.
     std::map<std::uint8_t, zorvik::TColor> systemColours;
+    std::vector<std::function<void()>> posted;
+    forms::layout::Rect screen{0, 0, 1024, 768};
 };
 
 // The platform the running application was made with.

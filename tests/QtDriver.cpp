@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -44,6 +45,10 @@ public:
         QWidget& w = window(form);
         ASSERT_TRUE(QTest::qWaitForWindowActive(&w)) << form;
     }
+    void Activate(std::string_view form) override {
+        window(form).activateWindow();
+        InFront(form);
+    }
     void Click(std::string_view form, std::string_view control) override {
         uitest::click(widget(form, control));
     }
@@ -71,7 +76,11 @@ public:
         QTest::keyClick(QGuiApplication::focusWindow(), k, m);
         QCoreApplication::processEvents();
     }
-    void CloseBox(std::string_view form) override { window(form).windowHandle()->close(); }
+    // Then whatever the closing set going is done.
+    void CloseBox(std::string_view form) override {
+        window(form).windowHandle()->close();
+        QCoreApplication::processEvents();
+    }
     // Alt with the menu's letter opens it; the item's letter takes the item.
     void Choose(std::string_view form, std::string_view item) override {
         InFront(form);
@@ -88,6 +97,30 @@ public:
                     return;
                 }
         FAIL() << "no menu item " << item;
+    }
+    void ChooseWithMouse(std::string_view form, std::string_view item) override {
+        InFront(form);
+        QWidget& w = window(form);
+        QMenuBar& bar = *w.findChild<QMenuBar*>();
+        for (QMenu* menu : w.findChildren<QMenu*>())
+            for (QAction* action : menu->actions())
+                if (action->objectName() == qs(item)) {
+                    QTest::mouseClick(&bar, Qt::LeftButton, {},
+                                      bar.actionGeometry(menu->menuAction()).center());
+                    ASSERT_TRUE(QTest::qWaitFor([menu] { return menu->isVisible(); }));
+                    QTest::mouseClick(menu, Qt::LeftButton, {},
+                                      menu->actionGeometry(action).center());
+                    return;
+                }
+        FAIL() << "no menu item " << item;
+    }
+    void MoveTo(std::string_view form, Point at) override {
+        QWidget& w = window(form);
+        w.move(at.x, at.y);
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return w.frameGeometry().topLeft() == QPoint(at.x, at.y);
+        })) << form
+            << " stays at " << w.frameGeometry().x() << ", " << w.frameGeometry().y();
     }
     void Grow(std::string_view form, int width, int height) override {
         QWidget& w = window(form);
@@ -138,6 +171,14 @@ public:
         return "(the focus is in no control of " + std::string(form) + ")";
     }
     int WindowCount() override { return int(QApplication::topLevelWidgets().size()); }
+    Bounds FrameOf(std::string_view form) override {
+        const QRect r = window(form).frameGeometry();
+        return {r.x(), r.y(), r.width(), r.height()};
+    }
+    Bounds ScreenArea() override {
+        const QRect r = QGuiApplication::primaryScreen()->geometry();
+        return {r.x(), r.y(), r.width(), r.height()};
+    }
 
     void WithDialog(std::string_view form, std::string_view item, std::string_view dialog,
                     const std::function<void()>& inside) override {

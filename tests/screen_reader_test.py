@@ -35,6 +35,19 @@ PRESSES = [
     ("7", FINISHED, {}),
 ]
 
+# The breakdown of group 1 as it is heard: its group line, the head row, and each byte's row as
+# one line: its caption, the bits from set 7 to set 0, and the byte's code.
+BREAKDOWN_OF_GROUP_1 = [
+    "Группа 1", "Комплект", "7", "6", "5", "4", "3", "2", "1", "0", "Код",
+    "Исправность: 1 1 1 1 1 0 1 1, FB",
+    "Текущий скан: 0 0 1 0 1 0 1 0, 2A",
+    "Предыдущий скан: 1 0 1 0 1 0 1 0, AA",
+    "Изменения: текущий XOR предыдущий: 1 0 0 0 0 0 0 0, 80",
+    "Учтённые: изменения AND исправность: 1 0 0 0 0 0 0 0, 80",
+    "Вызовы: учтённые AND текущий: 0 0 0 0 0 0 0 0, 00",
+    "Отбои: учтённые XOR вызовы: 1 0 0 0 0 0 0 0, 80",
+]
+
 failures = []
 
 
@@ -136,14 +149,26 @@ def main(path, name, version_label):
         frame = wait_for(lambda: window(app, pyatspi.ROLE_FRAME, "Зорвик"), "the main window")
         main_window = MainWindow(frame)
         check("menu items", main_window.menu_items,
-              ["Файл", "Выход", "Помощь", "О программе..."])
+              ["Файл", "Выход", "Помощь", "Разбор группы", "О программе..."])
         check("button", main_window.button.name, "Начать сканирование")
         check("button enabled", enabled(main_window.button), True)
         check("group number", main_window.group_number().strip(), "")
 
+        # Not modal: the item's press returns at once, and the breakdown follows the scan.
+        press(main_window.items["Разбор группы"])
+        breakdown = wait_for(lambda: window(app, pyatspi.ROLE_FRAME, "Разбор группы")
+                             or window(app, pyatspi.ROLE_DIALOG, "Разбор группы"),
+                             "the breakdown")
+
+        def heard_breakdown():
+            return [n.name for n in descendants(breakdown) if n.getRole() == pyatspi.ROLE_LABEL]
+
         for number, (group, caption, marks) in enumerate(PRESSES, start=1):
             press(main_window.button)
             wait_for(lambda: main_window.group_number() == group, f"group {group}")
+            if group == "1":
+                wait_for(lambda: heard_breakdown() == BREAKDOWN_OF_GROUP_1,
+                         f"the breakdown of group 1 (heard {heard_breakdown()!r})")
             for s in range(8):
                 check(f"press {number}, set {s}", main_window.state(s), marks.get(s, NO_CHANGE))
             check(f"press {number}, button", main_window.button.name, caption)

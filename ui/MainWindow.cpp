@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "About.h"
+#include "Breakdown.h"
 
 #include <string>
 
@@ -16,15 +17,23 @@ void TMainW::Bind(forms::Binder& binder) {
     binder.Bind("NextButton", NextButton);
     binder.Handler("NextButtonClick", [this] { NextButtonClick(); });
     binder.Handler("Exit1Click", [this] { Exit1Click(); });
+    binder.Handler("Breakdown1Click", [this] { Breakdown1Click(); });
     binder.Handler("About1Click", [this] { About1Click(); });
 }
 
+// The breakdown, where it is open, follows the scan in the same step.
 void TMainW::NextButtonClick() {
     m_scan.Step();
+    if (BreakdownW)
+        BreakdownW->ShowGroup(m_scan.GroupNumber());
 }
 
 void TMainW::Exit1Click() {
     Close();
+}
+
+void TMainW::Breakdown1Click() {
+    ShowBreakdown(m_scan.GroupNumber());
 }
 
 void TMainW::About1Click() {

@@ -20,6 +20,7 @@ private:
 
     void NextButtonClick();
     void Exit1Click();
+    void Breakdown1Click();
     void About1Click();
 
     void ShowGroupNumber(std::string_view text) override;

@@ -52,9 +52,11 @@ public:
     bool IsActive() const override { return m_window->isActiveWindow(); }
     void Activate() override { m_window->activateWindow(); }
     void FocusWindow() override { m_window->setFocus(Qt::OtherFocusReason); }
+    layout::Rect Frame() const override;
 
     LabelPeer* Label(std::string_view name) override;
     ButtonPeer* Button(std::string_view name) override;
+    PanelPeer* Panel(std::string_view name) override;
     void Show() override;
     void ShowModal(WindowPeer* owner) override;
     void EndModal() override;
@@ -68,11 +70,12 @@ private:
     QWidget& widget(const layout::Control& c, QWidget& parent, const Pictures& pictures);
 
     WindowEvents& m_events;
-    bool m_centred = false;
+    bool m_placed = false; // by the form's placement, not at its designed place
     std::unique_ptr<QtWindowWidget> m_window;
     // The widgets' parents own them.
     std::map<std::string, QtLabel*, std::less<>> m_labels;
     std::map<std::string, QtButton*, std::less<>> m_buttons;
+    std::map<std::string, QtPanel*, std::less<>> m_panels;
     QPointer<QEventLoop> m_modalLoop;
 };
 
@@ -86,6 +89,7 @@ public:
                                              IconFile icon, WindowEvents& events) override;
     int Run() override;
     void Quit(int code) override;
+    void Post(std::function<void()> task) override;
     void ShowError(const std::string& title, const std::string& text, WindowPeer*) override;
 
 private:

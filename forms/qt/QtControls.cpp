@@ -7,11 +7,27 @@
 
 namespace forms::qt {
 
+namespace {
+
+// One line of text to screen readers, the widget's accessible name, and nothing inside it.
+class OneLine : public QAccessibleWidget {
+public:
+    explicit OneLine(QWidget* widget)
+        : QAccessibleWidget(widget, QAccessible::StaticText) {}
+    int childCount() const override { return 0; }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+};
+
+} // namespace
+
 void installAccessibleForms() {
     QAccessible::installFactory([](const QString&, QObject* object) -> QAccessibleInterface* {
         // A picture is an image to screen readers, not the filler that a plain widget is.
         if (auto* picture = dynamic_cast<QtImage*>(object))
             return new QAccessibleWidget(picture, QAccessible::Graphic);
+        if (auto* panel = dynamic_cast<QtPanel*>(object); panel && panel->readsAsOneLine())
+            return new OneLine(panel);
         auto* window = dynamic_cast<QtWindowWidget*>(object);
         if (!window)
             return nullptr;
@@ -71,11 +87,17 @@ void QtButton::SetCaption(std::string_view text) {
     takeFace(*this, this->text());
 }
 
-QtPanel::QtPanel(QWidget& parent, Bevel outer, Bevel inner)
+QtPanel::QtPanel(QWidget& parent, Bevel outer, Bevel inner, const std::string& hint)
     : QWidget(&parent)
     , m_outer(outer)
-    , m_inner(inner) {
+    , m_inner(inner)
+    , m_readsAsOneLine(!hint.empty()) {
     setAutoFillBackground(true);
+    setAccessibleName(toQString(hint));
+}
+
+void QtPanel::SetHint(std::string_view hint) {
+    setAccessibleName(toQString(hint));
 }
 
 void QtPanel::paintEvent(QPaintEvent*) {

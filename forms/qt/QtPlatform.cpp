@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -135,6 +136,10 @@ int QtPlatform::Run() {
 
 void QtPlatform::Quit(int code) {
     QApplication::exit(code);
+}
+
+void QtPlatform::Post(std::function<void()> task) {
+    QTimer::singleShot(0, m_qt.get(), std::move(task));
 }
 
 // Application-modal as Qt's boxes are; placed as a box without an owner is.

@@ -32,12 +32,12 @@ public:
     // A button of the layout's: its keys reach the window's rules before it, and its taking the
     // focus is reported.
     void watch(QPushButton& button, const layout::Control& layout);
-    // Centres the window, frame included, on the primary screen, never beyond its top left
-    // corner. The window manager frames a window only once it is shown: until then its frame
+    // Places the window, frame included, where the form's placement puts it on the primary
+    // screen. The window manager frames a window only once it is shown: until then its frame
     // is the one the manager promises where it says, else taken to be like that of `like`, if
     // shown; either is corrected once the real one is known. A frame like another window's can
     // be wrong: a window that can be resized may have a grip along its bottom edge.
-    void centreOnScreen(const QWidget* like);
+    void placeOnScreen(const QWidget* like);
 
 protected:
     bool event(QEvent* event) override;
@@ -55,7 +55,7 @@ private:
     QMargins m_frameGuess;
     bool m_awaitingFrame = false;
 
-    void centre(const QMargins& frame);
+    void place(const QMargins& frame);
 };
 
 // Lets screen readers tell a form's window for a window or a dialog, not a plain pane, and a
@@ -94,17 +94,21 @@ public:
     void ShowDefault(bool framed) override { setDefault(framed); }
 };
 
-// A panel filled with its colour inside two one-pixel bevels.
-class QtPanel : public QWidget {
+// A panel filled with its colour inside two one-pixel bevels; with a hint, one line to screen
+// readers: the hint, in place of what it holds.
+class QtPanel : public QWidget, public PanelPeer {
 public:
     enum class Bevel { None, Raised, Lowered };
-    QtPanel(QWidget& parent, Bevel outer, Bevel inner);
+    QtPanel(QWidget& parent, Bevel outer, Bevel inner, const std::string& hint);
+    void SetHint(std::string_view hint) override;
+    bool readsAsOneLine() const { return m_readsAsOneLine; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     Bevel m_outer, m_inner;
+    bool m_readsAsOneLine;
 };
 
 // Draws a picture at its own size or stretched to the bounds, without smoothing.

@@ -97,8 +97,8 @@ void QtWindow::build(const layout::Form& form, const Pictures& pictures) {
     else
         window.resize(size);
 
-    m_centred = form.position == layout::Position::ScreenCenter;
-    if (!m_centred)
+    m_placed = form.position != layout::Position::Designed;
+    if (!m_placed)
         window.move(form.left, form.top);
 }
 
@@ -157,7 +157,9 @@ QWidget& QtWindow::widget(const layout::Control& c, QWidget& parent, const Pictu
         return *button;
     }
     case layout::ControlClass::Panel: {
-        return *new QtPanel(parent, bevelOf(c.bevelOuter), bevelOf(c.bevelInner));
+        auto* panel = new QtPanel(parent, bevelOf(c.bevelOuter), bevelOf(c.bevelInner), c.hint);
+        m_panels.emplace(c.name, panel);
+        return *panel;
     }
     case layout::ControlClass::Image:
         break;
@@ -185,6 +187,15 @@ ButtonPeer* QtWindow::Button(std::string_view name) {
     return find<ButtonPeer>(m_buttons, name);
 }
 
+PanelPeer* QtWindow::Panel(std::string_view name) {
+    return find<PanelPeer>(m_panels, name);
+}
+
+layout::Rect QtWindow::Frame() const {
+    const QRect frame = m_window->frameGeometry();
+    return {frame.x(), frame.y(), frame.width(), frame.height()};
+}
+
 void QtWindow::Show() {
     show(nullptr);
 }
@@ -192,8 +203,8 @@ void QtWindow::Show() {
 // A window shown for an owner is framed as the owner is, as far as that is known before its
 // own frame is.
 void QtWindow::show(const QtWindowWidget* owner) {
-    if (m_centred)
-        m_window->centreOnScreen(owner);
+    if (m_placed)
+        m_window->placeOnScreen(owner);
     m_window->show();
     m_window->raise();
     m_window->activateWindow();

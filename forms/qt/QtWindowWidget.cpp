@@ -27,6 +27,9 @@ rules::KeyStroke strokeOf(const QKeyEvent& event) {
     case Qt::Key_Backtab: // Shift+Tab, with Shift among the modifiers
         key = rules::Key::Tab;
         break;
+    case Qt::Key_Escape:
+        key = rules::Key::Escape;
+        break;
     default:
         break;
     }
@@ -97,20 +100,20 @@ void QtWindowWidget::closeEvent(QCloseEvent* event) {
     m_events.Closed();
 }
 
-void QtWindowWidget::centreOnScreen(const QWidget* like) {
+void QtWindowWidget::placeOnScreen(const QWidget* like) {
     if (const auto promised = promisedFrame(*this))
         m_frameGuess = *promised;
     else
         m_frameGuess = like && like->isVisible() ? frameOf(*like) : QMargins();
     m_awaitingFrame = true;
-    centre(m_frameGuess);
+    place(m_frameGuess);
 }
 
-void QtWindowWidget::centre(const QMargins& frame) {
+void QtWindowWidget::place(const QMargins& frame) {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const QSize size = this->size().grownBy(frame);
-    const layout::Rect placed = rules::CentredFrame(
-        {screen.x(), screen.y(), screen.width(), screen.height()}, size.width(), size.height());
+    const layout::Rect placed = m_events.Placement(
+        {size.width(), size.height()}, {screen.x(), screen.y(), screen.width(), screen.height()});
     // Places the client area inside the frame that is expected: Qt would take a move of a
     // window it has created but not shown for the client area's, of one it has not created
     // for the frame's.
@@ -126,7 +129,7 @@ void QtWindowWidget::moveEvent(QMoveEvent* event) {
         return; // not framed yet
     m_awaitingFrame = false;
     if (frame != m_frameGuess)
-        centre(frame);
+        place(frame);
 }
 
 } // namespace forms::qt

@@ -53,6 +53,9 @@ public:
 
     // Waits until the form's window is in front and its keys reach it.
     virtual void InFront(std::string_view form) = 0;
+    // The user brings the form's window to the front, as a click on its caption does, and
+    // waits until its keys reach it.
+    virtual void Activate(std::string_view form) = 0;
     // A click on the control's middle, or on the window's own background at a point of its
     // client area.
     virtual void Click(std::string_view form, std::string_view control) = 0;
@@ -63,8 +66,12 @@ public:
     virtual void CloseBox(std::string_view form) = 0;
     // A menu item of the window's menu bar, chosen from the keyboard by its letters.
     virtual void Choose(std::string_view form, std::string_view item) = 0;
+    // The same item chosen with the mouse: a click on its menu's title, then on the item.
+    virtual void ChooseWithMouse(std::string_view form, std::string_view item) = 0;
     // The window made wider and taller by so many layout pixels.
     virtual void Grow(std::string_view form, int width, int height) = 0;
+    // The window's frame moved so that its top left corner is there on the screen.
+    virtual void MoveTo(std::string_view form, Point at) = 0;
 
     // Whether the backend places and sizes controls itself, or only records their layout.
     virtual bool LaysOut() const = 0;
@@ -88,6 +95,9 @@ public:
     virtual std::string Focus(std::string_view form) = 0;
     // The process's top-level windows, shown or not.
     virtual int WindowCount() = 0;
+    // Where the window's frame is on the screen, and the primary screen's area, in layout pixels.
+    virtual Bounds FrameOf(std::string_view form) = 0;
+    virtual Bounds ScreenArea() = 0;
 
     // Chooses the menu item that opens a modal dialog, runs `inside` once the dialog is in
     // front, and returns when it has closed and its window is gone; `inside` closes it.

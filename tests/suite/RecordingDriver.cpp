@@ -24,6 +24,7 @@ public:
         ASSERT_TRUE(w.shown) << form;
         w.Activate();
     }
+    void Activate(std::string_view form) override { InFront(form); }
     // A click presses the button; beside one there is nothing to click.
     void Click(std::string_view form, std::string_view control) override {
         window(form).Press(control);
@@ -36,14 +37,18 @@ public:
         active().Key({key == suite::Key::Enter   ? Key::Enter
                       : key == suite::Key::Space ? Key::Space
                       : key == suite::Key::Tab   ? Key::Tab
-                                                 : Key::Other,
+                                                 : Key::Escape,
                       modifiers.shift, modifiers.control, modifiers.alt});
     }
     void CloseBox(std::string_view form) override { window(form).CloseBox(); }
     void Choose(std::string_view form, std::string_view item) override {
         window(form).Choose(item);
     }
+    void ChooseWithMouse(std::string_view form, std::string_view item) override {
+        window(form).Choose(item);
+    }
     void Grow(std::string_view, int, int) override {}
+    void MoveTo(std::string_view form, Point at) override { window(form).MoveTo(at.x, at.y); }
     bool LaysOut() const override { return false; }
     bool Clicks() const override { return false; }
 
@@ -70,6 +75,8 @@ public:
     }
     std::string Focus(std::string_view form) override { return window(form).focus; }
     int WindowCount() override { return int(fake::platform().windows.size()); }
+    Bounds FrameOf(std::string_view form) override { return window(form).frame; }
+    Bounds ScreenArea() override { return fake::platform().screen; }
 
     void WithDialog(std::string_view form, std::string_view item, std::string_view dialog,
                     const std::function<void()>& inside) override {
