@@ -49,12 +49,13 @@ TEST(KeyboardRules, TheButtonsTakeTheFocusInTabOrderAPanelsWithinItsPlace) {
 }
 
 // A window's stops in tab order, one letter each: b an enabled button, d the enabled default
-// one, x a disabled button, X the disabled default one, h a hidden button.
+// one, x a disabled button, X the disabled default one, h a hidden button, c the enabled cancel
+// one, C the disabled cancel one.
 std::vector<FocusStop> stops(std::string_view letters) {
     std::vector<FocusStop> result;
     for (const char letter : letters)
-        result.push_back(
-            {letter != 'x' && letter != 'X', letter != 'h', letter == 'd' || letter == 'X'});
+        result.push_back({letter != 'x' && letter != 'X' && letter != 'C', letter != 'h',
+                          letter == 'd' || letter == 'X', letter == 'c' || letter == 'C'});
     return result;
 }
 
@@ -89,7 +90,7 @@ KeyStroke shift(Key key) {
     return {key, true};
 }
 
-TEST(KeyboardRules, EnterPressesTheFocusedButtonElseTheDefaultOneAndOnlyWhenEnabled) {
+TEST(KeyboardRules, EnterAndEscPressTheirButtonsOnlyWhenEnabledAndSpaceTheFocusedOne) {
     const Row rows[] = {
         {"the focused button", plain(Key::Enter), "bd", 0, press(0)},
         {"the focused default button", plain(Key::Enter), "bd", 1, press(1)},
@@ -104,6 +105,11 @@ TEST(KeyboardRules, EnterPressesTheFocusedButtonElseTheDefaultOneAndOnlyWhenEnab
         {"Alt", {Key::Enter, false, false, true}, "bd", std::nullopt, {}},
         {"Meta", {Key::Enter, false, false, false, true}, "bd", 0, {}},
         {"Space on the focused button is its own", plain(Key::Space), "bd", 0, platforms},
+        {"Esc: the cancel button", plain(Key::Escape), "bc", 0, press(1)},
+        {"Esc: the first cancel button", plain(Key::Escape), "cc", std::nullopt, press(0)},
+        {"Esc: the cancel button disabled", plain(Key::Escape), "bC", 0, platforms},
+        {"Esc with no cancel button", plain(Key::Escape), "bd", 0, platforms},
+        {"Shift+Esc", shift(Key::Escape), "bc", 0, platforms},
         {"Space with no focus presses no default", plain(Key::Space), "bd", std::nullopt, {}},
         {"another key", plain(Key::Other), "bd", 0, platforms},
     };
