@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """Runs the program under a real window manager, openbox, which this script starts and stops
 on the X server of $DISPLAY, and checks from outside the process what the window manager and
-a user see: where the windows and their frames are, what each window asks of the window
-manager, that clicks beside the button leave it the keyboard focus, and how the finished
-button is drawn.
+a user see: where the windows and their frames are (the breakdown beside the main window where
+the screen has room, else centred), what each window asks of the window manager, that clicks
+beside the button leave it the keyboard focus, and how the finished button is drawn.
 
     window_manager_test.py PROGRAM [SCALE]
 
@@ -21,6 +21,9 @@ from Xlib.error import XError
 
 MAIN_TITLE = "Зорвик"
 ABOUT_TITLE = "О программе..."
+BREAKDOWN_TITLE = "Разбор группы"
+# Between the main window's frame and the breakdown's, in designed pixels.
+BREAKDOWN_GAP = 8
 # The layouts' client areas, in designed pixels, below the menu bar.
 MAIN_CLIENT = (393, 227)
 ABOUT_CLIENT = (298, 213)
@@ -129,7 +132,8 @@ def add_russian_letters(screen):
     """Gives the letters that open the menus keys of their own. xdotool would map them for
     each call and take them away again, maybe before the program has read the key."""
     XK.load_keysym_group("cyrillic")
-    letters = [XK.string_to_keysym(name) for name in ["Cyrillic_pe", "Cyrillic_o"]]
+    letters = [XK.string_to_keysym(name) for name in ["Cyrillic_pe", "Cyrillic_o",
+                                                         "Cyrillic_er"]]
     first = screen.d.display.info.min_keycode
     count = screen.d.display.info.max_keycode - first + 1
     mapping = screen.d.get_keyboard_mapping(first, count)
@@ -211,6 +215,60 @@ def check_main_window(screen, main, scale):
     allowed = allowed_actions(screen, main)
     check("the window manager lets the user resize the main window",
           "_NET_WM_ACTION_RESIZE" in allowed, f"allowed {sorted(allowed)}")
+
+
+def check_fixed_with_a_close_box(screen, client, size, what):
+    """Fixed in size at the client size given, and asking for a close box alone."""
+    hints = client.get_wm_normal_hints()
+    check(f"{what} fixed in size",
+          (hints.flags & 0x30) == 0x30 and (hints.min_width, hints.min_height) == size
+          and (hints.max_width, hints.max_height) == size, f"size hints {hints}")
+    flags, functions, decorations = motif(screen, client)[:3]
+    check(f"{what} states its functions", flags & MWM_HINTS_FUNCTIONS
+          and not functions & MWM_FUNC_ALL, f"Motif hints {motif(screen, client)}")
+    check(f"{what} can close", functions & MWM_FUNC_CLOSE, f"functions {functions:#x}")
+    for bit, name in [(MWM_FUNC_MINIMIZE, "minimise"), (MWM_FUNC_MAXIMIZE, "maximise")]:
+        check(f"{what} cannot {name}", not functions & bit, f"functions {functions:#x}")
+    check(f"{what} asks for decorations", flags & MWM_HINTS_DECORATIONS
+          and not decorations & MWM_DECOR_ALL, f"Motif hints {motif(screen, client)}")
+    for bit, name in [(MWM_DECOR_MINIMIZE, "minimise"), (MWM_DECOR_MAXIMIZE, "maximise")]:
+        check(f"{what} asks for no {name} box", not decorations & bit,
+              f"decorations {decorations:#x}")
+    allowed = allowed_actions(screen, client)
+    check(f"the window manager lets nobody resize the {what}",
+          "_NET_WM_ACTION_RESIZE" not in allowed, f"allowed {sorted(allowed)}")
+
+
+def check_breakdown(screen, main_client, scale):
+    """Opens the breakdown from the Help menu by its letters; its frame beside the main
+    window's, tops level, where the screen has room on the right, else on the left, else
+    centred; then closes it with Esc."""
+    key("alt+Cyrillic_pe")
+    key("Cyrillic_er")
+    breakdown = must(wait_for(lambda: (lambda c: c if c and screen.framed(c)
+                                        and screen.active() == c.id else None)(
+        screen.client(BREAKDOWN_TITLE))), "the breakdown active")
+    _, _, width, height = screen.rect(breakdown)
+    check_fixed_with_a_close_box(screen, breakdown, (width, height), "breakdown")
+    main = screen.rect(screen.frame(main_client))
+    gap = BREAKDOWN_GAP * scale
+
+    def place():
+        return screen.rect(screen.frame(breakdown))
+    x, y, w, h = place()
+    right, left = main[0] + main[2] + gap, main[0] - gap - w
+    if right + w <= screen.size[0] and main[1] + h <= screen.size[1]:
+        settled = wait_for(lambda: place()[:2] == (right, main[1]), 5)
+        check("breakdown beside the main window, on its right", settled,
+              f"frame at {place()[:2]}, the main window's {main}")
+    elif left >= 0 and main[1] + h <= screen.size[1]:
+        settled = wait_for(lambda: place()[:2] == (left, main[1]), 5)
+        check("breakdown beside the main window, on its left", settled,
+              f"frame at {place()[:2]}, the main window's {main}")
+    else:
+        check_centred(screen, place(), "breakdown")
+    key("Escape")
+    must(wait_for(lambda: screen.client(BREAKDOWN_TITLE) is None), "the breakdown closing")
 
 
 def check_about_box(screen, about, scale):
@@ -349,6 +407,8 @@ def main(program, scale):
         small = any(room < size * scale for room, size in zip(screen.size, ABOUT_CLIENT))
         if not small:
             check_main_window(screen, main_client, scale)
+            check_breakdown(screen, main_client, scale)
+            must(wait_for(lambda: screen.active() == main_client.id), "the main window active")
         about, places = open_about(screen)
         must(about, "the About dialog active")
         # Placed once, not moved into place after the window manager has shown it.
