@@ -39,8 +39,8 @@ std::string write(int set, std::string_view text, TColor colour) {
 // it came.
 class RecordingDisplay : public LineDisplay {
 public:
-    std::string groupNumber = "   ";
-    std::string caption = "Начать сканирование";
+    std::string groupNumber;
+    std::string caption;
     bool enabled = true;
     std::array<SetState, 8> sets{};
     std::vector<std::string> writes;
