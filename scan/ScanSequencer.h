@@ -18,7 +18,6 @@ inline constexpr std::string_view SetFaulty = "Комплект неисправ
 inline constexpr std::string_view CallRegistered = "Зафиксирован вызов";
 inline constexpr std::string_view HangUpRegistered = "Зафиксирован отбой";
 
-inline constexpr std::string_view StartScan = "Начать сканирование";
 inline constexpr std::string_view NextGroup = "Состояние следующей группы комплектов";
 inline constexpr std::string_view ScanFinished = "Сканирование завершено";
 } // namespace messages

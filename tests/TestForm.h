@@ -46,17 +46,20 @@ inline constexpr ErrorText ErrorTexts[] = {
     {"<b>Линия</b> занята &amp; <br>", "<b>Линия</b> занята &amp; <br>."}, // not markup
 };
 
-// The tests' faulty layouts, and what the error box says of each.
+// The tests' faulty layouts, and what the error box says of each. Most faults are found by the
+// core as it reads the layout; a few are met in the backend's own code, the built-in files it
+// looks up or a window it has built and must free again.
 struct FaultyLayout {
     const char* className;
     const char* says;
+    bool reachesBackend = false;
 };
 
 inline constexpr FaultyLayout FaultyLayouts[] = {
     {"TTestUnknownClass", "control \"Edit1\": unknown control class \"TEdit\""},
     {"TTestUnknownProperty", "control \"Button1\": unknown property \"Colour\""},
     {"TTestUnknownHandler", "TTestUnknownHandler has no handler \"Button1Klick\""},
-    {"TTestMissingControl", "no control is named \"Button1\""},
+    {"TTestMissingControl", "no control is named \"Button1\"", true}, // its window is built
     {"TTestWrongClass", "Layout of TTestWrongClass: control \"Button1\" is not a TButton."},
     {"TTestUnusedHandler", "nothing is bound to the handler \"Button1Click\""},
     {"TTestBadColour", "unknown colour \"clPurple\""},
@@ -67,8 +70,8 @@ inline constexpr FaultyLayout FaultyLayouts[] = {
     {"TTestBadJson", "Layout of TTestBadJson: not valid JSON"},
     {"TTestNoSuchLayout", "No layout is built in for the form class TTestNoSuchLayout"},
     {"../layouts/TTestGood", "No layout is built in for the form class ../layouts/TTestGood"},
-    {"TTestBadPicture", "control \"Image1\": The JPEG picture cannot be read"},
-    {"TTestMissingIcon", "Layout of TTestMissingIcon: no icon \"NOSUCHICON\" is built in"},
+    {"TTestBadPicture", "control \"Image1\": The JPEG picture cannot be read", true},
+    {"TTestMissingIcon", "Layout of TTestMissingIcon: no icon \"NOSUCHICON\" is built in", true},
 };
 
 } // namespace testforms

@@ -5,7 +5,6 @@
 #include "About.h"
 #include "Application.h"
 #include "DesktopColour.h"
-#include "EightPresses.h"
 #include "FakePlatform.h"
 #include "MainWindow.h"
 #include "TestForm.h"
@@ -24,6 +23,8 @@ using testforms::TTestForm;
 
 // The desktop of the classic Windows look: red 0, green 128, blue 128.
 constexpr zorvik::TColor ClassicTeal = 0x00808000;
+// The system's desktop colour, by its index 1, as a layout names it.
+constexpr zorvik::TColor SystemDesktop = 0x80000001;
 
 class FormsCore : public ::testing::Test {
 protected:
@@ -300,7 +301,7 @@ TEST_F(Program, AWindowIsBuiltWithItsIconsFile) {
 }
 
 TEST_F(Program, AWindowHearsOnlyOfCaptionsAndColoursThatChange) {
-    const std::string unchanged(zorvik::messages::NoChange);
+    const std::string unchanged = "Изменений не происходило";
     for (int press = 0; press < 8; ++press) {
         SCOPED_TRACE("press " + std::to_string(press + 1));
         std::map<std::string, std::pair<std::string, int>> before;
@@ -309,7 +310,7 @@ TEST_F(Program, AWindowHearsOnlyOfCaptionsAndColoursThatChange) {
         main->Press("NextButton");
         // The scan resets every set and writes the changed ones again: a set that shows no
         // change before and after the press has not been touched.
-        for (int set = 0; set < zorvik::SetsPerGroup; ++set) {
+        for (int set = 0; set < 8; ++set) {
             const std::string name = "KomSt" + std::to_string(set);
             if (before[name].first == unchanged && control(name).caption == unchanged) {
                 EXPECT_EQ(control(name).changes, before[name].second) << name;
@@ -387,13 +388,13 @@ TEST_F(Program, TheAboutPanelTakesTheDesktopColourOnlyWhereItsTextsStayReadable)
     const Row rows[] = {
         {"Windows 10 and 11: black on black", 0x000000, 0x000000, ClassicTeal},
         {"white: lime is lost", 0xFFFFFF, 0x000000, ClassicTeal},
-        {"the classic teal", 0x808000, 0x000000, zorvik::clBackground},
-        {"Windows 2000's blue", 0xA56E3A, 0x000000, zorvik::clBackground},
-        {"black with white window text", 0x000000, 0xFFFFFF, zorvik::clBackground},
+        {"the classic teal", 0x808000, 0x000000, SystemDesktop},
+        {"Windows 2000's blue", 0xA56E3A, 0x000000, SystemDesktop},
+        {"black with white window text", 0x000000, 0xFFFFFF, SystemDesktop},
         {"dark grey: black text is lost", 0x404040, 0x000000, ClassicTeal},
     };
-    const std::uint8_t desktop = zorvik::systemIndex(zorvik::clBackground);
-    const std::uint8_t windowText = zorvik::systemIndex(zorvik::clWindowText);
+    const std::uint8_t desktop = 1;
+    const std::uint8_t windowText = 8;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.system);
         EXPECT_EQ(forms::ReadableDesktop(row.desktop, row.windowText), row.shown);

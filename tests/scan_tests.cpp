@@ -3,6 +3,7 @@
 #include "ScanTables.h"
 
 #include <array>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -13,17 +14,35 @@ using expected::SetState;
 
 namespace {
 
+// The built-in tables and what evaluating each group gives, group by group, as the program's
+// documentation tables them.
+struct Group {
+    GroupByte service, current, previous;
+    GroupByte changes, counted, calls, hangUps;
+};
+
+constexpr Group Groups[8] = {
+    {0xFF, 0x57, 0x55, 0x02, 0x02, 0x02, 0x00}, {0xFB, 0x2A, 0xAA, 0x80, 0x80, 0x00, 0x80},
+    {0xFF, 0x55, 0x55, 0x00, 0x00, 0x00, 0x00}, {0xCF, 0xAA, 0xAA, 0x00, 0x00, 0x00, 0x00},
+    {0xFF, 0x55, 0x55, 0x00, 0x00, 0x00, 0x00}, {0xEF, 0xBA, 0xAA, 0x10, 0x00, 0x00, 0x00},
+    {0xFF, 0x54, 0x55, 0x01, 0x01, 0x00, 0x01}, {0xFF, 0xAA, 0xAA, 0x00, 0x00, 0x00, 0x00},
+};
+
+// One write to the display, its colour as the value handed over.
 std::string write(int set, std::string_view text, TColor colour) {
-    return "set " + std::to_string(set) + " " + std::string(text) + " " + std::to_string(colour);
+    char value[9];
+    std::snprintf(value, sizeof value, "%08X", unsigned(colour));
+    return "set " + std::to_string(set) + " " + std::string(text) + " " + value;
 }
 
-// Remembers what the scan showed, and every write in the order it came.
+// Remembers what the scan showed, the colours as they are drawn, and every write in the order
+// it came.
 class RecordingDisplay : public LineDisplay {
 public:
-    std::string groupNumber = "   ";
-    std::string caption{messages::StartScan};
+    std::string groupNumber;
+    std::string caption;
     bool enabled = true;
-    std::array<SetState, SetsPerGroup> sets{};
+    std::array<SetState, 8> sets{};
     std::vector<std::string> writes;
 
     void ShowGroupNumber(std::string_view text) override {
@@ -40,8 +59,10 @@ public:
     }
 
 protected:
+    // A value below 80000000 holds red, green and blue in its three low bytes; text drawing
+    // ignores the byte above them.
     void showSetState(int set, TColor colour, std::string_view text) override {
-        sets[set] = {std::string(text), colour};
+        sets[std::size_t(set)] = {std::string(text), colour & 0x00FFFFFF};
         writes.push_back(write(set, text, colour));
     }
 };
@@ -49,40 +70,35 @@ protected:
 } // namespace
 
 TEST(Evaluation, BuiltInTablesGiveTheDocumentedResults) {
-    struct Row {
-        GroupByte change, valid, call, hangUp;
-    };
-    const std::array<Row, GroupCount> rows{{{0x02, 0x02, 0x02, 0x00},
-                                            {0x80, 0x80, 0x00, 0x80},
-                                            {0x00, 0x00, 0x00, 0x00},
-                                            {0x00, 0x00, 0x00, 0x00},
-                                            {0x00, 0x00, 0x00, 0x00},
-                                            {0x10, 0x00, 0x00, 0x00},
-                                            {0x01, 0x01, 0x00, 0x01},
-                                            {0x00, 0x00, 0x00, 0x00}}};
-    for (int g = 0; g < GroupCount; ++g) {
+    for (int g = 0; g < 8; ++g) {
         SCOPED_TRACE("group " + std::to_string(g));
-        const auto e = evaluate(ServiceMask[g], CurrentScan[g], PreviousScan[g]);
-        EXPECT_EQ(e.ChangeBits, rows[g].change);
-        EXPECT_EQ(e.ValidChangeBits, rows[g].valid);
-        EXPECT_EQ(e.CallBits, rows[g].call);
-        EXPECT_EQ(e.HangUpBits, rows[g].hangUp);
-        EXPECT_EQ(e.FaultBits, ServiceMask[g]);
+        const Group& want = Groups[g];
+        EXPECT_EQ(ServiceMask[g], want.service);
+        EXPECT_EQ(CurrentScan[g], want.current);
+        EXPECT_EQ(PreviousScan[g], want.previous);
+        const auto e = evaluate(want.service, want.current, want.previous);
+        EXPECT_EQ(e.ChangeBits, want.changes);
+        EXPECT_EQ(e.ValidChangeBits, want.counted);
+        EXPECT_EQ(e.CallBits, want.calls);
+        EXPECT_EQ(e.HangUpBits, want.hangUps);
+        EXPECT_EQ(e.FaultBits, want.service);
     }
 }
 
-// Every set is judged on its own three bits; check each against the rule in words.
+// The rules of the evaluation in words, each written out here, for every input.
 TEST(Evaluation, FollowsTheRulesForEveryInput) {
     int failures = 0;
     for (unsigned s = 0; s < 256 && failures < 10; ++s)
         for (unsigned n = 0; n < 256; ++n)
             for (unsigned p = 0; p < 256; ++p) {
-                const auto e = evaluate(s, n, p);
-                const bool ok = (e.CallBits & e.HangUpBits) == 0           // never both
-                                && ((e.CallBits | e.HangUpBits) & ~s) == 0 // faulty: neither
-                                && (e.CallBits | e.HangUpBits) == ((n ^ p) & s) && // counted
-                                (e.CallBits & ~n) == 0 && (e.HangUpBits & n) == 0 &&
-                                e.FaultBits == s;
+                const GroupByte changes = GroupByte(n ^ p);        // the line state differs
+                const GroupByte counted = GroupByte(changes & s);  // on a set in service
+                const GroupByte calls = GroupByte(counted & n);    // now off-hook
+                const GroupByte hangUps = GroupByte(counted & ~n); // now on-hook
+                const auto e = evaluate(GroupByte(s), GroupByte(n), GroupByte(p));
+                const bool ok = e.ChangeBits == changes && e.ValidChangeBits == counted &&
+                                e.CallBits == calls && e.HangUpBits == hangUps &&
+                                e.HangUpBits == GroupByte(counted ^ calls) && e.FaultBits == s;
                 if (!ok && ++failures <= 10)
                     ADD_FAILURE() << "service " << s << " current " << n << " previous " << p;
             }
@@ -101,7 +117,7 @@ TEST(Evaluation, PerSetTruthTable) {
         {false, true, true, false, false},  {false, false, false, false, false},
     };
     for (const auto& r : rows)
-        for (int set = 0; set < SetsPerGroup; ++set) {
+        for (int set = 0; set < 8; ++set) {
             const GroupByte bit = GroupByte(1u << set);
             const auto e = evaluate(r.service ? bit : 0, r.now ? bit : 0, r.before ? bit : 0);
             EXPECT_EQ(e.CallBits, r.call ? bit : 0) << "set " << set;
@@ -116,15 +132,14 @@ TEST(Evaluation, EvaluateGroupSetsOnlyThatGroupAndRepeatsItself) {
     dirty.CallBits.fill(0x5A);
     dirty.HangUpBits.fill(0xA5);
     dirty.FaultBits.fill(0x3C);
-    for (int g = 0; g < GroupCount; ++g) {
+    for (int g = 0; g < 8; ++g) {
         SCOPED_TRACE("group " + std::to_string(g));
         GroupResults results = dirty;
         EvaluateGroup(g, results);
-        const auto e = evaluate(ServiceMask[g], CurrentScan[g], PreviousScan[g]);
         GroupResults want = dirty;
-        want.CallBits[g] = e.CallBits;
-        want.HangUpBits[g] = e.HangUpBits;
-        want.FaultBits[g] = e.FaultBits;
+        want.CallBits[g] = Groups[g].calls;
+        want.HangUpBits[g] = Groups[g].hangUps;
+        want.FaultBits[g] = Groups[g].service;
         for (int time = 1; time <= 2; ++time) {
             SCOPED_TRACE("evaluated " + std::to_string(time) + " times");
             EXPECT_EQ(results.CallBits, want.CallBits);
@@ -170,9 +185,9 @@ TEST(Sequencer, EightPressesShowTheEightGroups) {
         // service byte, since its faults are never reported.
         EXPECT_EQ(scan.Results().CallBits[press], 0);
         EXPECT_EQ(scan.Results().HangUpBits[press], 0);
-        EXPECT_EQ(scan.Results().FaultBits[press], ServiceMask[press] == 0xFF ? 0xFF : 0);
+        EXPECT_EQ(scan.Results().FaultBits[press], Groups[press].service == 0xFF ? 0xFF : 0);
     }
-    EXPECT_EQ(scan.StateText(), messages::HangUpRegistered); // group 6 marked last
+    EXPECT_EQ(scan.StateText(), "Зафиксирован отбой"); // group 6 marked last
 }
 
 TEST(Sequencer, WritesOfOnePressComeInTheirFixedOrder) {
@@ -181,54 +196,88 @@ TEST(Sequencer, WritesOfOnePressComeInTheirFixedOrder) {
     scan.Step();
     display.writes.clear();
     scan.Step();
-    std::vector<std::string> want = {"group 1", "caption " + std::string(messages::NextGroup)};
-    for (int set = 0; set < SetsPerGroup; ++set)
-        want.push_back(write(set, messages::NoChange, clDefault));
-    want.push_back(write(2, messages::SetFaulty, clRed));
-    want.push_back(write(7, messages::HangUpRegistered, clGreen));
+    const std::vector<std::string> want = {
+        "group 1",
+        "caption Состояние следующей группы комплектов",
+        "set 0 Изменений не происходило 20000000",
+        "set 1 Изменений не происходило 20000000",
+        "set 2 Изменений не происходило 20000000",
+        "set 3 Изменений не происходило 20000000",
+        "set 4 Изменений не происходило 20000000",
+        "set 5 Изменений не происходило 20000000",
+        "set 6 Изменений не происходило 20000000",
+        "set 7 Изменений не происходило 20000000",
+        "set 2 Комплект неисправен 000000FF",
+        "set 7 Зафиксирован отбой 00008000",
+    };
     EXPECT_EQ(display.writes, want);
-    EXPECT_EQ(scan.StateText(), messages::HangUpRegistered);
+    EXPECT_EQ(scan.StateText(), "Зафиксирован отбой");
 }
 
 TEST(Sequencer, AStepPastTheLastGroupOnlyRepeatsTheEnd) {
     RecordingDisplay display;
     ScanSequencer scan(display);
-    for (int i = 0; i < GroupCount; ++i)
+    for (int i = 0; i < 8; ++i)
         scan.Step();
     const auto setsOfGroup7 = display.sets;
     display.writes.clear();
     scan.Step();
     EXPECT_EQ(scan.GroupNumber(), 8);
     EXPECT_EQ(display.writes,
-              (std::vector<std::string>{"group 8", "caption " + std::string(messages::ScanFinished),
-                                        "disable"}));
+              (std::vector<std::string>{"group 8", "caption Сканирование завершено", "disable"}));
     EXPECT_EQ(display.sets, setsOfGroup7);
 }
 
 TEST(LineDisplay, SetKomStIgnoresIndicesOutsideTheGroup) {
     RecordingDisplay display;
     for (int set : {-1, -100, 8, 1000})
-        display.SetKomSt(set, clRed, "x");
+        display.SetKomSt(set, 0x000000FF, "x");
     EXPECT_TRUE(display.writes.empty());
-    display.SetKomSt(0, clRed, "x");
-    display.SetKomSt(7, clBlue, "y");
-    EXPECT_EQ(display.sets[0], (SetState{"x", clRed}));
-    EXPECT_EQ(display.sets[7], (SetState{"y", clBlue}));
+    display.SetKomSt(0, 0x000000FF, "x");
+    display.SetKomSt(7, 0x00FF0000, "y");
+    EXPECT_EQ(display.writes, (std::vector<std::string>{"set 0 x 000000FF", "set 7 y 00FF0000"}));
 }
 
-TEST(Colour, ValuesDecodeAsDocumented) {
-    EXPECT_EQ(redOf(clRed), 255);
-    EXPECT_EQ(blueOf(clBlue), 255);
-    EXPECT_EQ(greenOf(clGreen), 128);
-    EXPECT_EQ(greenOf(clLime), 255);
-    EXPECT_FALSE(isSystemColour(clDefault));
-    EXPECT_EQ(redOf(clDefault) | greenOf(clDefault) | blueOf(clDefault), 0); // black
-    EXPECT_TRUE(isSystemColour(clBtnFace));
-    EXPECT_EQ(systemIndex(clBtnFace), 15);
-    EXPECT_EQ(systemIndex(clBtnText), 18);
-    EXPECT_EQ(systemIndex(clHighlight), 13);
-    EXPECT_EQ(systemIndex(clBackground), 1);
-    EXPECT_EQ(systemIndex(clWindowText), 8);
-    EXPECT_EQ(colourNamed("clLime"), clLime);
+// The colours the layouts and the scan name, with their values as the platform has them.
+TEST(Colour, EachNameHoldsItsValue) {
+    const struct {
+        const char* name;
+        TColor value;
+    } rows[] = {
+        {"clRed", 0x000000FF},        {"clBlue", 0x00FF0000},       {"clGreen", 0x00008000},
+        {"clLime", 0x0000FF00},       {"clGray", 0x00808080},       {"clDefault", 0x20000000},
+        {"clBtnFace", 0x8000000F},    {"clBtnText", 0x80000012},    {"clHighlight", 0x8000000D},
+        {"clBackground", 0x80000001}, {"clWindowText", 0x80000008},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(colourNamed(row.name), row.value) << row.name;
     EXPECT_EQ(colourNamed("clPurple"), std::nullopt);
+}
+
+TEST(Colour, AValueHoldsRedGreenAndBlueOrWithTheTopBitASystemIndex) {
+    const struct {
+        TColor value;
+        int red, green, blue;
+    } rgb[] = {
+        {0x000000FF, 255, 0, 0},
+        {0x00008000, 0, 128, 0},
+        {0x00A56E3A, 0x3A, 0x6E, 0xA5},
+        {0x20000000, 0, 0, 0}, // no system index: black
+    };
+    for (const auto& row : rgb) {
+        SCOPED_TRACE(row.value);
+        EXPECT_FALSE(isSystemColour(row.value));
+        EXPECT_EQ(redOf(row.value), row.red);
+        EXPECT_EQ(greenOf(row.value), row.green);
+        EXPECT_EQ(blueOf(row.value), row.blue);
+    }
+    const struct {
+        TColor value;
+        int index;
+    } system[] = {{0x8000000F, 15}, {0x80000012, 18}, {0x80000001, 1}, {0x80000008, 8}};
+    for (const auto& row : system) {
+        SCOPED_TRACE(row.value);
+        EXPECT_TRUE(isSystemColour(row.value));
+        EXPECT_EQ(systemIndex(row.value), row.index);
+    }
 }

@@ -12,10 +12,11 @@ import shutil
 import statistics
 import sys
 import tempfile
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'tests', 'web'))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'tests'))
 import browser as web  # noqa: E402
+from pytools import wait_for  # noqa: E402
 
 
 # Put into every page before its own scripts: when the page's window, shown from its markup
@@ -30,20 +31,11 @@ new MutationObserver(function (changes, observer) {
 """
 
 
-def wait_for(browser, script, address):
-    end = time.monotonic() + 30
-    while time.monotonic() < end:
-        value = browser.execute_script(script)
-        if value is not None:
-            return value
-        time.sleep(0.01)
-    raise RuntimeError('nothing came at ' + address)
-
-
 def first_paint(browser, address):
     browser.get(address)
-    return wait_for(browser, 'var p = performance.getEntriesByName("first-contentful-paint")[0];'
-                    'return p ? p.startTime : null;', address)
+    return wait_for(lambda: browser.execute_script(
+        'var p = performance.getEntriesByName("first-contentful-paint")[0];'
+        'return p ? p.startTime : null;'), 'the first paint at ' + address, 30, 0.01)
 
 
 def main():
@@ -71,7 +63,9 @@ def main():
                 for runs, page in (order if pair % 2 == 0 else order[::-1]):
                     runs.append(first_paint(browser, address + page))
                     if page == 'index.html':
-                        live.append(wait_for(browser, 'return window.zorvikLive || null;', page))
+                        live.append(wait_for(
+                            lambda: browser.execute_script('return window.zorvikLive || null;'),
+                            "the program's own window in " + page, 30, 0.01))
     finally:
         shutil.rmtree(folder)
     p, b = statistics.median(program), statistics.median(baseline)

@@ -10,6 +10,7 @@
 #include "MainWindow.h"
 #include "TestForm.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -18,16 +19,11 @@ namespace {
 using suite::Input;
 using suite::Key;
 using testforms::TTestForm;
+using zorvik::expected::drawn;
 using zorvik::expected::EightPresses;
 
 suite::Driver& d() {
     return suite::driver();
-}
-
-// A colour as it is drawn: red, green and blue; the default font colour is black.
-zorvik::TColor drawn(zorvik::TColor colour) {
-    return zorvik::TColor(zorvik::redOf(colour) | zorvik::greenOf(colour) << 8 |
-                          zorvik::blueOf(colour) << 16);
 }
 
 std::string setLabel(int set) {
@@ -77,11 +73,10 @@ protected:
         EXPECT_EQ(d().Text("TMainW", "NextButton"), want.caption);
         EXPECT_EQ(d().IsEnabled("TMainW", "NextButton"), want.enabled);
         const auto sets = zorvik::expected::setsAfter(want);
-        for (int set = 0; set < zorvik::SetsPerGroup; ++set) {
+        for (int set = 0; set < 8; ++set) {
             SCOPED_TRACE("set " + std::to_string(set));
             EXPECT_EQ(d().Text("TMainW", setLabel(set)), sets[std::size_t(set)].text);
-            EXPECT_EQ(d().TextColour("TMainW", setLabel(set)),
-                      drawn(sets[std::size_t(set)].colour));
+            EXPECT_EQ(d().TextColour("TMainW", setLabel(set)), sets[std::size_t(set)].colour);
             // The label has grown with its new text: none of it is cut off.
             if (d().LaysOut()) {
                 EXPECT_LE(d().TextWidth("TMainW", setLabel(set)),
@@ -130,7 +125,7 @@ TEST_F(MainWindow, OpensWithItsTextsInTheirPlacesAndTheButtonFocused) {
             EXPECT_EQ(bounds.top, row.place.y);
             EXPECT_LE(bounds.width, row.room);
         }
-        for (int set = 0; set < zorvik::SetsPerGroup; ++set) {
+        for (int set = 0; set < 8; ++set) {
             SCOPED_TRACE("set " + std::to_string(set));
             EXPECT_EQ(d().Text("TMainW", setLabel(set)), blank);
             if (d().LaysOut()) {
@@ -139,7 +134,7 @@ TEST_F(MainWindow, OpensWithItsTextsInTheirPlacesAndTheButtonFocused) {
                 EXPECT_EQ(bounds.top, 56 + 16 * set);
             }
         }
-        EXPECT_EQ(d().TextColour("TMainW", "Label2"), drawn(zorvik::clDefault));
+        EXPECT_EQ(d().TextColour("TMainW", "Label2"), drawn(0, 0, 0));
         if (d().LaysOut()) {
             // Label1 never runs into the group number beside it.
             const suite::Bounds label1 = d().BoundsOf("TMainW", "Label1");
@@ -177,26 +172,35 @@ INSTANTIATE_TEST_SUITE_P(ByEveryInput, Scan,
                          ::testing::Values(Input::Mouse, Input::Enter, Input::Space),
                          [](const auto& info) { return nameOf(info.param); });
 
+// A click on the window's background or on a label takes nothing from the button: Enter and
+// Space still press it.
 TEST_F(MainWindow, AClickBesideTheButtonLeavesItTheFocus) {
     if (!d().Clicks())
-        GTEST_SKIP() << "the backend's clicks only press buttons";
+        GTEST_SKIP() << "this backend's clicks press the button they name and land nowhere else";
     d().AsUser([] {
         d().InFront("TMainW");
-        const char* const places[] = {"the background", "Label2", "KomSt3"};
-        std::size_t group = 0;
-        for (const char* where : places) {
-            SCOPED_TRACE(where);
+        const struct {
+            const char* where;
+            std::function<void()> click;
+        } places[] = {
+            {"the background",
+             [] {
+                 d().ClickBackground("TMainW", {20, 150});
+             }},
+            {"a set's caption", [] { d().Click("TMainW", "Label2"); }},
+            {"a set's state", [] { d().Click("TMainW", "KomSt3"); }},
+        };
+        std::size_t presses = 0;
+        for (const auto& place : places) {
+            SCOPED_TRACE(place.where);
             for (Key key : {Key::Enter, Key::Space}) {
-                if (where == places[0])
-                    d().ClickBackground("TMainW", {20, 150});
-                else
-                    d().Click("TMainW", where);
+                place.click();
                 EXPECT_EQ(d().Focus("TMainW"), "NextButton");
                 d().Press(key);
-                EXPECT_EQ(d().Text("TMainW", "ComNum"), EightPresses[group++].groupNumber);
+                EXPECT_EQ(d().Text("TMainW", "ComNum"), EightPresses[presses++].groupNumber);
             }
         }
-        expectShows(EightPresses[group - 1]);
+        expectShows(EightPresses[presses - 1]);
     });
 }
 
@@ -244,7 +248,7 @@ TEST_F(AboutBox, ShowsTheProgramOverADisabledMainWindow) {
             const Row rows[] = {
                 {"ProductName", "Product Name:"},
                 {"Label1", "Зорвик"},
-                {"Version", "Version: alpha version " ZORVIK_VERSION_LABEL},
+                {"Version", "Version: alpha version 00051"},
                 {"Comments", "Comments:"},
                 {"Label2", "Данная программа призвана сэмулировать процесс работы  абонентского "
                            "модуля ЭАТС Nokia DX-200"},
@@ -253,7 +257,7 @@ TEST_F(AboutBox, ShowsTheProgramOverADisabledMainWindow) {
                 EXPECT_EQ(d().Text("TAboutBox", row.name), row.text) << row.name;
             EXPECT_NE(d().Text("TAboutBox", "Author"), "");
             for (const char* lime : {"Label1", "Label2"})
-                EXPECT_EQ(d().TextColour("TAboutBox", lime), zorvik::clLime) << lime;
+                EXPECT_EQ(d().TextColour("TAboutBox", lime), drawn(0, 255, 0)) << lime;
             if (d().LaysOut()) {
                 const suite::Bounds ok = d().BoundsOf("TAboutBox", "OKButton");
                 EXPECT_EQ(ok.left, 111);
@@ -458,8 +462,12 @@ TEST(Layout, ALabelAnchoredRightFollowsItsParentAndRewraps) {
     });
 }
 
+// Every row on the recording backend. A backend that lays its windows out is a real one, where
+// each run takes its time: there only the rows whose fault meets the backend's own code.
 TEST(StartUp, AFaultyLayoutEndsTheRunWithCode1AndTheBoxSaysWhatIsWrong) {
     for (const auto& row : testforms::FaultyLayouts) {
+        if (d().LaysOut() && !row.reachesBackend)
+            continue;
         SCOPED_TRACE(row.className);
         const std::size_t forms = d().App().FormCount();
         const int windows = d().WindowCount();

@@ -29,7 +29,7 @@ TEST_F(MainWindowTest, IsBuiltAsLaidOut) {
     std::vector<std::pair<std::string, int>> rows = {{"Label1", 19}, {"ComNum", 19}};
     for (int row = 2; row <= 9; ++row)
         rows.push_back({"Label" + std::to_string(row), 11});
-    for (int set = 0; set < zorvik::SetsPerGroup; ++set)
+    for (int set = 0; set < 8; ++set)
         rows.push_back({"KomSt" + std::to_string(set), 11});
     for (const auto& [name, pixelHeight] : rows) {
         SCOPED_TRACE(name);
@@ -78,7 +78,7 @@ TEST_F(MainWindowTest, TheFinishedButtonIsDrawnDisabled) {
     for (int i = 0; i < 7; ++i)
         click(button());
     const QColor caption = button().palette().color(QPalette::Active, QPalette::ButtonText);
-    EXPECT_EQ(caption, rgb(zorvik::clDefault));
+    EXPECT_EQ(caption, QColor(0, 0, 0));         // black, as the window font is
     EXPECT_GT(pixelsNear(button(), caption), 0); // the enabled caption, in its colour
     click(button());
     ASSERT_FALSE(button().isEnabled());

@@ -28,7 +28,7 @@ QWidget* findWindow(const char* className) {
 }
 
 QColor rgb(zorvik::TColor colour) {
-    return QColor(zorvik::redOf(colour), zorvik::greenOf(colour), zorvik::blueOf(colour));
+    return QColor(int(colour & 0xFF), int(colour >> 8 & 0xFF), int(colour >> 16 & 0xFF));
 }
 
 namespace {

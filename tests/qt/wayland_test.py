@@ -18,10 +18,12 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
 from Xlib import X, display
 from Xlib.error import ConnectionClosedError, DisplayError, XError
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from pytools import first_within  # noqa: E402
 
 MAIN_TITLE = "Зорвик"
 SKIPPED = 77
@@ -33,15 +35,6 @@ def check(what, ok, detail=""):
     if not ok:
         failures.append(f"{what}{': ' + detail if detail else ''}")
     return ok
-
-
-def wait_for(condition, seconds=20):
-    end = time.monotonic() + seconds
-    while True:
-        found = condition()
-        if found or time.monotonic() > end:
-            return found
-        time.sleep(0.05)
 
 
 def read(path):
@@ -80,7 +73,7 @@ class Weston:
         self.process = subprocess.Popen(command, env=env, stdout=subprocess.DEVNULL,
                                         stderr=subprocess.DEVNULL)
         self.display = None
-        ready = wait_for(lambda: self.process.poll() is not None or (
+        ready = first_within(lambda: self.process.poll() is not None or (
             os.path.exists(os.path.join(self.runtime, self.socket))
             and (not xwayland or self.x_display())))
         if not ready or self.process.poll() is not None:
@@ -150,8 +143,8 @@ def with_xwayland(program):
         env = weston.environment(DISPLAY=weston.display, XDG_SESSION_TYPE="wayland",
                                  WAYLAND_DEBUG="client")
         run = Program([program], env)
-        shown = wait_for(lambda: run.process.poll() is not None
-                         or x_window_titled(weston.display, MAIN_TITLE))
+        shown = first_within(lambda: run.process.poll() is not None
+                             or x_window_titled(weston.display, MAIN_TITLE))
         check("with XWayland, the main window on the X server",
               shown and run.process.poll() is None, run.said()[-600:])
         check("with XWayland, no Wayland spoken", "wl_display" not in run.said(),
@@ -181,7 +174,7 @@ def wayland_alone(program, plugins):
     try:
         run = Program([program], weston.environment(WAYLAND_DEBUG="client"))
         # Qt names the window to the compositor once it has made it.
-        asked = wait_for(lambda: run.process.poll() is not None or re.search(
+        asked = first_within(lambda: run.process.poll() is not None or re.search(
             r"xdg_toplevel@\d+\.set_title\(\"" + MAIN_TITLE + r"\"\)", run.said()))
         check("with Wayland alone, the main window asked of the compositor",
               asked and run.process.poll() is None, run.said()[-600:])

@@ -33,12 +33,11 @@ wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 QT_QPA_PLATFORM=xcb "$root/usr/bin/$exec_name" 2>/dev/null &
 program=$!
 window=
-for _ in $(seq 100); do
-    window=$(xwininfo -root -tree | awk '/"Зорвик"/ { print $1; exit }')
-    [ -n "$window" ] && break
+deadline=$((SECONDS + 20))
+until window=$(xwininfo -root -tree | awk '/"Зорвик"/ { print $1; exit }') && [ -n "$window" ]; do
+    [ $SECONDS -lt $deadline ] || fail "the installed program opened no window within 20 s"
     sleep 0.1
 done
-[ -n "$window" ] || fail "the installed program opened no window"
 class=$(xprop -id "$window" WM_CLASS)
 [ "$class" = "WM_CLASS(STRING) = \"$wm_class\", \"$wm_class\"" ] ||
     fail "window class $class, the entry says $wm_class"

@@ -35,6 +35,7 @@ template <class Widget> Widget& child(const QWidget& parent, const char* name) {
     return *widget;
 }
 
+// A colour as it is drawn, red in its lowest byte, then green, then blue.
 QColor rgb(zorvik::TColor colour);
 
 // Mouse clicks on a widget, delivered to its window as the system delivers them.

@@ -22,18 +22,19 @@ protected:
         lastGroup = group;
 
         const QString blank(41, QLatin1Char(' '));
-        const std::pair<std::string_view, zorvik::TColor> states[] = {
-            {zorvik::messages::NoChange, zorvik::NoChangeColour},
-            {zorvik::messages::SetFaulty, zorvik::SetFaultyColour},
-            {zorvik::messages::CallRegistered, zorvik::CallColour},
-            {zorvik::messages::HangUpRegistered, zorvik::HangUpColour},
+        const std::pair<const char*, QColor> states[] = {
+            {"Изменений не происходило", QColor(0, 0, 0)},
+            {"Комплект неисправен", QColor(255, 0, 0)},
+            {"Зафиксирован вызов", QColor(0, 0, 255)},
+            {"Зафиксирован отбой", QColor(0, 128, 0)},
         };
-        for (int set = 0; set < zorvik::SetsPerGroup; ++set) {
+        for (int set = 0; set < 8; ++set) {
             const QLabel& line = state(set);
             const bool known =
                 (group == -1 && line.text() == blank) ||
                 std::any_of(std::begin(states), std::end(states), [&](const auto& s) {
-                    return line.text() == qs(s.first) && textColour(line) == rgb(s.second);
+                    return line.text() == QString::fromUtf8(s.first) &&
+                           textColour(line) == s.second;
                 });
             ASSERT_TRUE(known) << "set " << set << " shows " << line.text().toStdString();
         }
@@ -41,11 +42,11 @@ protected:
         const QPushButton& b = button();
         if (group < 7) {
             ASSERT_TRUE(b.isEnabled());
-            ASSERT_EQ(b.text(),
-                      qs(group == -1 ? zorvik::messages::StartScan : zorvik::messages::NextGroup));
+            ASSERT_EQ(b.text(), group == -1 ? "Начать сканирование"
+                                            : "Состояние следующей группы комплектов");
         } else {
             ASSERT_FALSE(b.isEnabled());
-            ASSERT_EQ(b.text(), qs(zorvik::messages::ScanFinished));
+            ASSERT_EQ(b.text(), "Сканирование завершено");
         }
         ASSERT_EQ(findWindow("TAboutBox"), nullptr);
         ASSERT_TRUE(window->isVisible()); // still running

@@ -14,10 +14,12 @@ dialog only the dialog's placement is checked."""
 import os
 import subprocess
 import sys
-import time
 
 from Xlib import XK, X, display
 from Xlib.error import XError
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from pytools import TimedOut, first_within, wait_for  # noqa: E402
 
 MAIN_TITLE = "Зорвик"
 ABOUT_TITLE = "О программе..."
@@ -41,16 +43,6 @@ failures = []
 def check(what, ok, detail=""):
     if not ok:
         failures.append(f"{what}{': ' + detail if detail else ''}")
-
-
-def wait_for(condition, seconds=20):
-    """The first true value of condition() within the time, or None."""
-    end = time.monotonic() + seconds
-    while True:
-        found = condition()
-        if found or time.monotonic() > end:
-            return found
-        time.sleep(0.02)
 
 
 def must(found, what):
@@ -160,8 +152,8 @@ def start_window_manager(screen):
     manager = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
                                stderr=subprocess.DEVNULL)
     # Openbox lists the windows it manages once it has set itself up.
-    must(wait_for(lambda: screen.prop(screen.root, "_NET_CLIENT_LIST") is not None
-                  or manager.poll() is not None) and manager.poll() is None,
+    must(first_within(lambda: screen.prop(screen.root, "_NET_CLIENT_LIST") is not None
+                      or manager.poll() is not None) and manager.poll() is None,
          "openbox did not start")
     return manager
 
@@ -245,9 +237,10 @@ def check_breakdown(screen, main_client, scale):
     centred; then closes it with Esc."""
     key("alt+Cyrillic_pe")
     key("Cyrillic_er")
-    breakdown = must(wait_for(lambda: (lambda c: c if c and screen.framed(c)
-                                        and screen.active() == c.id else None)(
-        screen.client(BREAKDOWN_TITLE))), "the breakdown active")
+    def active_breakdown():
+        client = screen.client(BREAKDOWN_TITLE)
+        return client if client and screen.framed(client) and screen.active() == client.id else None
+    breakdown = wait_for(active_breakdown, "the breakdown active")
     _, _, width, height = screen.rect(breakdown)
     check_fixed_with_a_close_box(screen, breakdown, (width, height), "breakdown")
     main = screen.rect(screen.frame(main_client))
@@ -258,17 +251,17 @@ def check_breakdown(screen, main_client, scale):
     x, y, w, h = place()
     right, left = main[0] + main[2] + gap, main[0] - gap - w
     if right + w <= screen.size[0] and main[1] + h <= screen.size[1]:
-        settled = wait_for(lambda: place()[:2] == (right, main[1]), 5)
+        settled = first_within(lambda: place()[:2] == (right, main[1]), 5)
         check("breakdown beside the main window, on its right", settled,
               f"frame at {place()[:2]}, the main window's {main}")
     elif left >= 0 and main[1] + h <= screen.size[1]:
-        settled = wait_for(lambda: place()[:2] == (left, main[1]), 5)
+        settled = first_within(lambda: place()[:2] == (left, main[1]), 5)
         check("breakdown beside the main window, on its left", settled,
               f"frame at {place()[:2]}, the main window's {main}")
     else:
         check_centred(screen, place(), "breakdown")
     key("Escape")
-    must(wait_for(lambda: screen.client(BREAKDOWN_TITLE) is None), "the breakdown closing")
+    wait_for(lambda: screen.client(BREAKDOWN_TITLE) is None, "the breakdown closing")
 
 
 def check_about_box(screen, about, scale):
@@ -322,7 +315,7 @@ class MainWindow:
         """Presses the button; whether the group number then changed."""
         before = self.group_number()
         how()
-        return wait_for(lambda: self.group_number() != before, 10)
+        return first_within(lambda: self.group_number() != before, 10)
 
 
 def near(rows, colour, tolerance=48):
@@ -351,7 +344,7 @@ def check_focus_and_drawing(screen, main_client):
     check("the enabled caption is drawn in its colour", near(window.button(), black) > 0)
     enabled = window.button()
     key("Return")
-    must(wait_for(lambda: window.button() != enabled, 10), "the eighth press")
+    wait_for(lambda: window.button() != enabled, "the eighth press", 10)
     check("the disabled caption is not drawn in the enabled caption's colour",
           near(window.button(), black) == 0, f"{near(window.button(), black)} pixels")
 
@@ -374,7 +367,7 @@ def open_about(screen):
         if not places or places[-1] != place:
             places.append(place)
         return about if screen.active() == about.id else None
-    return wait_for(active_about), places
+    return wait_for(active_about, "the About dialog active"), places
 
 
 def check_about_panel_click(screen, about):
@@ -382,11 +375,11 @@ def check_about_panel_click(screen, about):
     # On the panel, right of its labels and inside its bevels.
     click_at(x + 8 + 275, y + 8 + 40)
     key("space")  # presses the button that has the focus
-    closed = wait_for(lambda: screen.client(ABOUT_TITLE) is None, 10)
+    closed = first_within(lambda: screen.client(ABOUT_TITLE) is None, 10)
     check("after a click on the About panel, OK keeps the focus", closed)
     if not closed:
         key("Return")  # the default button
-        must(wait_for(lambda: screen.client(ABOUT_TITLE) is None, 10), "the About dialog closing")
+        wait_for(lambda: screen.client(ABOUT_TITLE) is None, "the About dialog closing", 10)
 
 
 def report():
@@ -401,16 +394,15 @@ def main(program, scale):
     env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_SCALE_FACTOR=str(scale))
     process = subprocess.Popen([program], env=env)
     try:
-        main_client = must(wait_for(lambda: screen.client(MAIN_TITLE)), "the main window")
-        must(wait_for(lambda: screen.framed(main_client)
-                      and screen.active() == main_client.id), "the main window framed and active")
+        main_client = wait_for(lambda: screen.client(MAIN_TITLE), "the main window")
+        wait_for(lambda: screen.framed(main_client) and screen.active() == main_client.id,
+                 "the main window framed and active")
         small = any(room < size * scale for room, size in zip(screen.size, ABOUT_CLIENT))
         if not small:
             check_main_window(screen, main_client, scale)
             check_breakdown(screen, main_client, scale)
-            must(wait_for(lambda: screen.active() == main_client.id), "the main window active")
+            wait_for(lambda: screen.active() == main_client.id, "the main window active")
         about, places = open_about(screen)
-        must(about, "the About dialog active")
         # Placed once, not moved into place after the window manager has shown it.
         for place in places:
             check_centred(screen, place, "About dialog")
@@ -418,11 +410,13 @@ def main(program, scale):
             check_about_box(screen, about, scale)
         if scale == 1 and not small:
             check_about_panel_click(screen, about)
-            must(wait_for(lambda: screen.active() == main_client.id), "the main window active")
+            wait_for(lambda: screen.active() == main_client.id, "the main window active")
             check_focus_and_drawing(screen, main_client)
         else:
             key("Return")
-            must(wait_for(lambda: screen.client(ABOUT_TITLE) is None), "the About dialog closing")
+            wait_for(lambda: screen.client(ABOUT_TITLE) is None, "the About dialog closing")
+    except TimedOut as timed_out:
+        failures.append(str(timed_out))
     finally:
         process.terminate()
         process.wait(timeout=20)

@@ -69,7 +69,7 @@ TEST(NoDisplay, TheProgramSaysSoInOneLineAndExitsWith1) {
         EXPECT_EQ(process.exitCode(), 1);
         const QString error = QString::fromLocal8Bit(process.readAllStandardError());
         EXPECT_EQ(error.count(QLatin1Char('\n')), 1) << error.toStdString();
-        EXPECT_TRUE(error.startsWith(ZORVIK_EXECUTABLE_NAME ": no display")) << error.toStdString();
+        EXPECT_TRUE(error.startsWith("zorvik: no display")) << error.toStdString();
     }
 }
 
@@ -125,7 +125,7 @@ TEST(NoDisplay, UnderWaylandTheProgramTakesX11WhereItCan) {
         EXPECT_EQ(process.exitCode(), 1);
         const QString error = QString::fromLocal8Bit(process.readAllStandardError());
         EXPECT_EQ(error.count(QLatin1Char('\n')), 1) << error.toStdString();
-        EXPECT_TRUE(error.startsWith(ZORVIK_EXECUTABLE_NAME ": no display")) << error.toStdString();
+        EXPECT_TRUE(error.startsWith("zorvik: no display")) << error.toStdString();
         EXPECT_TRUE(error.contains(QString::fromUtf8(row.says))) << error.toStdString();
         EXPECT_FALSE(error.contains(QString::fromUtf8(row.never), Qt::CaseInsensitive))
             << error.toStdString();
@@ -162,8 +162,8 @@ TEST(BuiltIn, TheProgramCarriesItsVersionBlock) {
     const QJsonObject v =
         QJsonDocument::fromJson(QByteArray::fromStdString(block), &error).object();
     ASSERT_EQ(error.error, QJsonParseError::NoError) << block;
-    EXPECT_EQ(v["FileVersion"], ZORVIK_VERSION);
-    EXPECT_EQ(v["ProductVersion"], ZORVIK_VERSION);
+    EXPECT_EQ(v["FileVersion"], "0.0.5.1");
+    EXPECT_EQ(v["ProductVersion"], "0.0.5.1");
     EXPECT_EQ(v["FileFlags"], QJsonArray({"DEBUG", "PRERELEASE", "PRIVATEBUILD"}));
     EXPECT_EQ(v["FileOS"], "WIN32");
     EXPECT_EQ(v["FileType"], "APP");
@@ -171,8 +171,8 @@ TEST(BuiltIn, TheProgramCarriesItsVersionBlock) {
     EXPECT_EQ(table["Language"], "0419");
     EXPECT_EQ(table["CodePage"], 1251);
     const QJsonObject strings = table["Strings"].toObject();
-    EXPECT_EQ(strings["FileVersion"], ZORVIK_VERSION);
-    EXPECT_EQ(strings["ProductVersion"], ZORVIK_VERSION_LABEL);
+    EXPECT_EQ(strings["FileVersion"], "0.0.5.1");
+    EXPECT_EQ(strings["ProductVersion"], "00051");
     EXPECT_FALSE(strings["CompanyName"].toString().isEmpty());
     for (const QString& key : strings.keys()) {
         const bool filled = key == "FileVersion" || key == "ProductVersion" || key == "CompanyName";

@@ -2,17 +2,18 @@
 """Runs the program and uses it as a screen reader does, from outside the process, through
 AT-SPI: reads the windows, the menu and the controls, presses the button eight times and
 hears what each set's state line says after each press.
-    screen_reader_test.py PROGRAM NAME VERSION-LABEL
-NAME is the application's name as the desktop sees it, VERSION-LABEL the version the About
-dialog shows; the build passes both."""
+    screen_reader_test.py PROGRAM NAME
+NAME is the application's name as the desktop sees it, which the build passes."""
 
 import os
 import subprocess
 import sys
-import time
 
 import pyatspi
 from gi.repository import GLib
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from pytools import TimedOut, wait_for  # noqa: E402
 
 NO_CHANGE = "Изменений не происходило"
 FAULTY = "Комплект неисправен"
@@ -54,16 +55,6 @@ failures = []
 def check(what, got, want):
     if got != want:
         failures.append(f"{what}: heard {got!r}, expected {want!r}")
-
-
-def wait_for(condition, what, seconds=20):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        found = condition()
-        if found:
-            return found
-        time.sleep(0.05)
-    sys.exit(f"FAILED: {what} never appeared")
 
 
 def descendants(node):
@@ -141,7 +132,7 @@ class MainWindow:
         return self.label_right_of(f"Состояние комплекта № {s} : ").name
 
 
-def main(path, name, version_label):
+def main(path, name):
     env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_QPA_PLATFORM="xcb")
     program = subprocess.Popen([path], env=env)
     try:
@@ -179,7 +170,7 @@ def main(path, name, version_label):
         about = wait_for(lambda: window(app, pyatspi.ROLE_DIALOG, "О программе..."),
                          "the About dialog")
         heard = [n.name for n in descendants(about) if n.getRole() == pyatspi.ROLE_LABEL]
-        for line in ["Product Name:", "Зорвик", f"Version: alpha version {version_label}",
+        for line in ["Product Name:", "Зорвик", "Version: alpha version 00051",
                      "Comments:"]:
             if line not in heard:
                 failures.append(f"About dialog: {line!r} not heard among {heard!r}")
@@ -195,6 +186,8 @@ def main(path, name, version_label):
         press(main_window.items["Выход"])
         code = program.wait(timeout=20)
         check("exit code", code, 0)
+    except TimedOut as timed_out:
+        failures.append(str(timed_out))
     finally:
         if program.poll() is None:
             program.kill()
@@ -210,4 +203,4 @@ if __name__ == "__main__":
     if sys.argv[1] == "--press-menu-item":
         press_menu_item(sys.argv[2], sys.argv[3])
     else:
-        sys.exit(main(*sys.argv[1:4]))
+        sys.exit(main(*sys.argv[1:3]))

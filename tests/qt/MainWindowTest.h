@@ -50,7 +50,7 @@ protected:
         EXPECT_EQ(button().text(), qs(want.caption));
         EXPECT_EQ(button().isEnabled(), want.enabled);
         const auto sets = zorvik::expected::setsAfter(want);
-        for (int set = 0; set < zorvik::SetsPerGroup; ++set) {
+        for (int set = 0; set < 8; ++set) {
             SCOPED_TRACE("set " + std::to_string(set));
             EXPECT_EQ(state(set).text(), qs(sets[set].text));
             EXPECT_EQ(textColour(state(set)), rgb(sets[set].colour));

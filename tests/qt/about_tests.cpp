@@ -47,7 +47,7 @@ TEST_F(AboutBoxTest, IsBuiltAsLaidOut) {
         EXPECT_FALSE(box.windowFlags() & Qt::WindowMinimizeButtonHint);
         EXPECT_FALSE(box.windowFlags() & Qt::WindowMaximizeButtonHint);
         EXPECT_TRUE(box.windowFlags() & Qt::WindowCloseButtonHint);
-        EXPECT_EQ(box.palette().color(QPalette::Window), rgb(zorvik::clGray));
+        EXPECT_EQ(box.palette().color(QPalette::Window), QColor(128, 128, 128)); // grey
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         // The frame's middle, in halves of a pixel, within one pixel of the screen's.
         const QRect frame = box.frameGeometry();
