@@ -6,8 +6,9 @@ namespace forms::web {
 
 namespace {
 
-int rounded(double pixels) {
-    return int(std::lround(pixels));
+// The whole pixels a text needs: none of it is cut off.
+int roundedUp(double pixels) {
+    return int(std::ceil(pixels));
 }
 
 } // namespace
@@ -41,10 +42,10 @@ rules::Size WebLabel::Fitted() const {
     if (m_wordWrap) {
         // A word wider than the label runs past it, which the scroll width shows.
         text = {m_element["scrollWidth"].as<int>(),
-                rounded(m_element.call<val>("getBoundingClientRect")["height"].as<double>())};
+                roundedUp(m_element.call<val>("getBoundingClientRect")["height"].as<double>())};
     } else {
         const val box = m_element.call<val>("getBoundingClientRect");
-        text = {rounded(box["width"].as<double>()), rounded(box["height"].as<double>())};
+        text = {roundedUp(box["width"].as<double>()), roundedUp(box["height"].as<double>())};
     }
     return rules::FittedLabel(m_wordWrap, m_width, text);
 }
@@ -62,18 +63,25 @@ void WebLabel::release() {
     style.set("height", val("auto"));
 }
 
-WebButton::WebButton(val element, val window)
+WebButton::WebButton(val element, const layout::Control& layout, WebWindow& window)
     : m_element(std::move(element))
-    , m_window(std::move(window)) {}
+    , m_layout(layout)
+    , m_window(window) {}
 
 void WebButton::SetCaption(std::string_view text) {
     m_element.set("textContent", val(std::string(text)));
 }
 
 void WebButton::SetEnabled(bool enabled) {
-    if (!enabled && m_element.equals(val::global("document")["activeElement"]))
-        m_window.call<void>("focus");
     m_element.set("disabled", val(!enabled));
+}
+
+void WebButton::Focus() {
+    m_window.PutFocus(m_element);
+}
+
+void WebButton::ShowDefault(bool framed) {
+    m_element["classList"].call<void>("toggle", val("zv-default"), val(framed));
 }
 
 } // namespace forms::web

@@ -8,6 +8,7 @@
 #include "Driver.h"
 #include "WebBackend.h"
 
+#include <cmath>
 #include <cstdio>
 #include <emscripten/emscripten.h>
 #include <emscripten/val.h>
@@ -148,7 +149,10 @@ public:
     void Press(Key key, Modifiers modifiers) override {
         val request = val::object();
         request.set("kind", val("key"));
-        request.set("key", val(key == Key::Enter ? "Enter" : key == Key::Space ? " " : "Escape"));
+        request.set("key", val(key == Key::Enter   ? "Enter"
+                               : key == Key::Space ? " "
+                               : key == Key::Tab   ? "Tab"
+                                                   : "Escape"));
         request.set("shift", val(modifiers.shift));
         request.set("control", val(modifiers.control));
         request.set("alt", val(modifiers.alt));
@@ -187,6 +191,7 @@ public:
         })) << form;
     }
     bool LaysOut() const override { return true; }
+    bool Clicks() const override { return true; }
 
     bool Shows(std::string_view form) override {
         const val w =
@@ -214,6 +219,13 @@ public:
         const val c = controlOf(form, control);
         return {c["offsetLeft"].as<int>(), c["offsetTop"].as<int>(), c["offsetWidth"].as<int>(),
                 c["offsetHeight"].as<int>()};
+    }
+    // The text as the page lays it out, measured over its text rather than its element, in whole
+    // CSS pixels: those it touches.
+    int TextWidth(std::string_view form, std::string_view control) override {
+        const val range = document().call<val>("createRange");
+        range.call<void>("selectNodeContents", controlOf(form, control));
+        return int(std::ceil(range.call<val>("getBoundingClientRect")["width"].as<double>()));
     }
     std::string Focus(std::string_view form) override {
         const val w = windowOf(form);
