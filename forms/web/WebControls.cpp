@@ -6,9 +6,8 @@ namespace forms::web {
 
 namespace {
 
-// The whole pixels a text needs: none of it is cut off.
-int roundedUp(double pixels) {
-    return int(std::ceil(pixels));
+int rounded(double pixels) {
+    return int(std::lround(pixels));
 }
 
 } // namespace
@@ -42,10 +41,10 @@ rules::Size WebLabel::Fitted() const {
     if (m_wordWrap) {
         // A word wider than the label runs past it, which the scroll width shows.
         text = {m_element["scrollWidth"].as<int>(),
-                roundedUp(m_element.call<val>("getBoundingClientRect")["height"].as<double>())};
+                rounded(m_element.call<val>("getBoundingClientRect")["height"].as<double>())};
     } else {
         const val box = m_element.call<val>("getBoundingClientRect");
-        text = {roundedUp(box["width"].as<double>()), roundedUp(box["height"].as<double>())};
+        text = {rounded(box["width"].as<double>()), rounded(box["height"].as<double>())};
     }
     return rules::FittedLabel(m_wordWrap, m_width, text);
 }

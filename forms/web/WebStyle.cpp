@@ -48,7 +48,9 @@ stroke='black' stroke-width='1.6'/%3E%3C/svg%3E") center no-repeat; }
   outline: 1px dotted #000;
   outline-offset: -4px; }
 .zv-client button:disabled { color: #808080; text-shadow: 1px 1px #fff; }
-.zv-default { box-shadow: inset -1px -1px #808080, 0 0 0 1px #000; }
+.zv-client button.zv-default { box-shadow: inset -1px -1px #808080, 0 0 0 1px #000; }
+.zv-client button.zv-default:active:not(:disabled) { box-shadow: inset 1px 1px #808080,
+  0 0 0 1px #000; }
 .zv-client canvas { image-rendering: pixelated; }
 .zv-box-text { margin: 0; padding: 12px 16px 8px 60px; min-height: 32px; white-space: pre-wrap;
   font: 12px var(--zv-faces); min-width: 120px; max-width: 420px; }

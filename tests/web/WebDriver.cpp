@@ -220,12 +220,12 @@ public:
         return {c["offsetLeft"].as<int>(), c["offsetTop"].as<int>(), c["offsetWidth"].as<int>(),
                 c["offsetHeight"].as<int>()};
     }
-    // The text as the page lays it out, measured over its text rather than its element, in whole
-    // CSS pixels: those it touches.
+    // The text as the page lays it out, measured over its text rather than its element, to the
+    // nearest whole CSS pixel as the page rounds an element's size.
     int TextWidth(std::string_view form, std::string_view control) override {
         const val range = document().call<val>("createRange");
         range.call<void>("selectNodeContents", controlOf(form, control));
-        return int(std::ceil(range.call<val>("getBoundingClientRect")["width"].as<double>()));
+        return int(std::lround(range.call<val>("getBoundingClientRect")["width"].as<double>()));
     }
     std::string Focus(std::string_view form) override {
         const val w = windowOf(form);
