@@ -243,6 +243,8 @@ private:
                   const Pictures& pictures);
     // The element of the control, menu bar or menu the layout names so.
     val named(const std::string& name) const;
+    // The button of that data-button, or null.
+    const WebButton* buttonAt(int button) const;
     void resized();
     void menuKey(const std::string& key);
     void openMenu(std::size_t menu, bool focusFirstItem);

@@ -262,16 +262,21 @@ int WebWindow::AnswerKey(const rules::KeyStroke& key) const {
 }
 
 void WebWindow::FocusTaken(int button) {
-    if (button >= 0 && std::size_t(button) < m_buttons.size())
-        m_events.FocusTaken(m_buttons[std::size_t(button)]->Layout());
+    if (const WebButton* taken = buttonAt(button))
+        m_events.FocusTaken(taken->Layout());
+}
+
+const WebButton* WebWindow::buttonAt(int button) const {
+    return button >= 0 && std::size_t(button) < m_buttons.size()
+               ? m_buttons[std::size_t(button)].get()
+               : nullptr;
 }
 
 void WebWindow::Handle(const val& event) {
     const std::string kind = event["kind"].as<std::string>();
     if (kind == page::Click) {
-        if (const int button = event["button"].as<int>();
-            button >= 0 && std::size_t(button) < m_buttons.size())
-            m_events.Clicked(m_buttons[std::size_t(button)]->Layout());
+        if (const WebButton* clicked = buttonAt(event["button"].as<int>()))
+            m_events.Clicked(clicked->Layout());
     } else if (kind == page::Key) {
         m_events.FollowKey(unpacked(event["answer"].as<int>()));
     } else if (kind == page::Close) {
