@@ -50,13 +50,13 @@
 //     zorvik_answer_key(window, key, shift, control, alt, meta) -> key answer
 //         key: 0 Enter, 1 Space, 2 Tab, 3 any other (PageKeys)
 //     zorvik_focus_taken(window, button)  a button took the focus by the page's doing
-//   The key answer, an int (WebWindow.cpp): bit 0 the key is spent, which the listener alone
-//   reads (it prevents the key's default); bits 1 to 15 the stop pressed, bits 16 on the stop
-//   focused, each plus one, 0 for none.
-//   The markup's attributes the listeners read: data-id (a window's number), data-button (a
-//   button's place among its window's buttons, set as its peer is made), data-item,
-//   data-letter (a menu's marked letter as its key gives it), data-close, and the roles
-//   menubar and menuitem.
+//   The key answer, an int (WebWindow.cpp): bit 0 the key is spent, the one bit the listener
+//   reads (it then prevents the key's default); bits 1 to 15 the stop pressed, bits 16 on the
+//   stop focused, each plus one, 0 for none, which the program reads back from the "key" event.
+//   The markup's attributes the listeners read (WebMarkup.cpp): data-id (a window's number),
+//   data-item, data-letter (a menu's marked letter as its key gives it), data-close, the roles
+//   menubar and menuitem; and data-button (a button's place among its window's buttons), set
+//   as its peer is made (WebWindow.cpp).
 //   Module.zorvik, what the program calls of the listeners: take(), wait(ms),
 //   window(element, client), box(ok), focus(element).
 
