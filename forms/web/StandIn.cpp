@@ -7,6 +7,7 @@
 // <!--looks--> where the style sheet goes and <!--stand-in--> where the window goes; ICON the
 // address of the window's icon in the site.
 
+#include "DesktopColour.h"
 #include "Error.h"
 #include "LayoutReader.h"
 #include "WebMarkup.h"
@@ -43,11 +44,14 @@ int main(int argc, char** argv) {
     }
     try {
         const std::filesystem::path layout = argv[1];
-        const forms::layout::Form form =
+        forms::layout::Form form =
             forms::layout::ReadLayout(layout.stem().string(), fileText(layout));
+        // As the program's core resolves it on a page, which has no system colours.
+        forms::ResolveDesktopColour(
+            form, [](std::uint8_t) -> std::optional<zorvik::TColor> { return std::nullopt; });
         std::string page = fileText(argv[2]);
         putInto(page, "<!--looks-->",
-                std::string("<style id=\"zv-style\">") + forms::web::StyleSheet + "</style>");
+                "<style id=\"zv-style\">" + forms::web::StyleSheet() + "</style>");
         // The first window the program makes, as it will have it.
         putInto(page, "<!--stand-in-->",
                 "<div class=\"zv-desktop zv-stand-in\" inert aria-hidden=\"true\">" +

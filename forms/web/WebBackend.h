@@ -9,42 +9,91 @@
 //     (EmbeddedFiles.h), an event loop over the page's events and modal loops nested in it
 //     (Asyncify: listeners queue events, the loops take them on the program's one stack), Quit;
 //     the error box (a modal dialog, plain text, OK and the stop icon); the main window the
-//     site's page shows until the program runs (StandIn.cpp), taken away as it first waits.
+//     site's page shows until the program runs (StandIn.cpp), taken away as it first waits; a
+//     start-up error as one line on the console.
 // [X] Windows: a frame in the page with the icon, the caption and a close box; at the designed
 //     place, or centred in the page; the layout's client size in CSS pixels below the menu bar;
 //     the background colour; a menu bar (menubar, menuitem, the '&' letters underlined) opened
-//     by the mouse, F10 and Alt with a letter; modal showing with the other windows inert; a
-//     region or, for dialogs, a dialog with aria-modal while modal; a sizeable window's client
-//     can be resized by its corner.
+//     by the mouse, F10 and Alt with a letter; inert while disabled; a region or, for dialogs,
+//     a dialog with aria-modal while modal; a sizeable window's client can be resized by its
+//     corner; activated by a click in it, which the core hears of.
 // [ ] Minimise and maximise boxes: a page has nowhere to minimise a window to.
 // [X] Labels: opaque, in their font colour, no '&' letters, sized to their text (word-wrapped
 //     ones keep their width and fit their height); anchors to the right and bottom edges.
-// [X] Buttons: <button>s, the hand cursor, the layout's tab order; the focus when the window
-//     opens, Enter, Space and Tab as the core's rules say; kept by clicks beside them, handed
-//     to the window when disabled; Esc does nothing.
+// [X] Buttons: <button>s, the hand cursor; the focus and the default frame where the core puts
+//     them, the focus kept by clicks beside them and a click's focus told to the core; keys
+//     answered by the core's key router as the page's listener must answer them, at once, and
+//     followed from the queue; Space left to the button.
 // [X] Panels: filled with their colour inside their two bevels.
 // [X] Images: the decoded picture on a canvas, stretched without smoothing or at its own size,
 //     named for screen readers.
-// [X] Fonts and colours: the layout's face, then stand-ins with Cyrillic; pixel heights; the
-//     system colours as the classic desktop's, the desktop's as the classic teal.
+// [X] Fonts and colours: the layout's face, then the core's stand-ins, each glyph from the
+//     first the browser has it in; pixel heights; the system colours as the classic desktop's.
 // [X] Density: CSS pixels, canvases pixelated at any devicePixelRatio.
 // [ ] Character sets: every text is Unicode; the layout's character set is not needed.
+//
+// The page's protocol: all that events.js and the program say to each other, and where each
+// half is. events.js names this table for each string and number it shares with the program.
+//
+//   Events the listeners queue, {window: data-id, kind, ...}, taken by WebPlatform::dispatch
+//   and WebWindow::Handle:
+//     "click"      button: data-button   a click on a button, by the mouse or Space let go
+//     "key"        answer: key answer    a key zorvik_answer_key has answered, to be followed
+//     "close"                            a click on the close box (data-close)
+//     "menu"       item: data-item       a click on a menu's title ("1") or item ("1.0")
+//     "menukey"    key: the key's name   a key for the menu bar, letters small
+//     "mousedown"  inMenu: bool          the mouse pressed anywhere in the window
+//     "resize"                           the client area has a new size
+//     "ok"         (no window)           the error box's OK
+//   Plain exports the listeners call at once, which run no handler and never sleep
+//   (WebPlatform.cpp):
+//     zorvik_answer_key(window, key, shift, control, alt, meta) -> key answer
+//         key: 0 Enter, 1 Space, 2 Tab, 3 any other (PageKeys)
+//     zorvik_focus_taken(window, button)  a button took the focus by the page's doing
+//   The key answer, an int (WebWindow.cpp): bit 0 the key is spent, the one bit the listener
+//   reads (it then prevents the key's default); bits 1 to 15 the stop pressed, bits 16 on the
+//   stop focused, each plus one, 0 for none, which the program reads back from the "key" event.
+//   The markup's attributes the listeners read (WebMarkup.cpp): data-id (a window's number),
+//   data-item, data-letter (a menu's marked letter as its key gives it), data-close, the roles
+//   menubar and menuitem; and data-button (a button's place among its window's buttons), set
+//   as its peer is made (WebWindow.cpp).
+//   Module.zorvik, what the program calls of the listeners: take(), wait(ms),
+//   window(element, client), box(ok), focus(element).
 
 #include "Backend.h"
+#include "WebLooks.h"
 #include "WebMarkup.h"
 #include "WindowRules.h"
 
+#include <array>
 #include <deque>
 #include <emscripten/val.h>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace forms::web {
 
 using emscripten::val;
+
+// The kinds of the queued events, as the table above has them.
+namespace page {
+inline constexpr std::string_view Click = "click";
+inline constexpr std::string_view Key = "key";
+inline constexpr std::string_view Close = "close";
+inline constexpr std::string_view Menu = "menu";
+inline constexpr std::string_view MenuKey = "menukey";
+inline constexpr std::string_view MouseDown = "mousedown";
+inline constexpr std::string_view Resize = "resize";
+inline constexpr std::string_view Ok = "ok";
+} // namespace page
+
+// The keys of zorvik_answer_key by their numbers; any other number is Key::Other.
+inline constexpr std::array<rules::Key, 3> PageKeys{rules::Key::Enter, rules::Key::Space,
+                                                    rules::Key::Tab};
 
 class WebWindow;
 
@@ -58,10 +107,9 @@ public:
 
     int Run() override;
     void Quit(int code) override;
-    std::string ExecutableName() const override;
     std::optional<std::string> BuiltInFile(const BuiltInKey& key) const override;
-    // A modal box of the page's own, over windows made inert while it shows.
-    void ShowError(const std::string& title, const std::string& text) override;
+    // A modal box of the page's own, centred in it; the core makes the windows inert meanwhile.
+    void ShowError(const std::string& title, const std::string& text, WindowPeer*) override;
     // Its element is in the page, hidden, from the start: labels measure their texts in it.
     std::unique_ptr<WindowPeer> CreateWindow(const layout::Form& form, const Pictures& pictures,
                                              IconFile icon, WindowEvents& events) override;
@@ -128,14 +176,18 @@ private:
 
 class WebButton final : public ButtonPeer {
 public:
-    WebButton(val element, val window);
+    WebButton(val element, const layout::Control& layout, WebWindow& window);
     void SetCaption(std::string_view text) override;
     void SetEnabled(bool enabled) override;
-    const val& Element() const { return m_element; }
+    void Focus() override;
+    // The frame is the zv-default class.
+    void ShowDefault(bool framed) override;
+    const layout::Control& Layout() const { return m_layout; }
 
 private:
     val m_element;
-    val m_window;
+    const layout::Control& m_layout;
+    WebWindow& m_window;
 };
 
 // A form's window: a frame in the page holding its menu bar and client area, the controls
@@ -148,10 +200,11 @@ public:
 
     LabelPeer* Label(std::string_view name) override;
     ButtonPeer* Button(std::string_view name) override;
-    // What a key does, by the core's rules, for the listener that must know at once: whether
-    // it is spent (bit 0), the stop it presses and the stop it focuses, each plus one (bits 1
-    // to 15 and 16 on), or 0 for none.
-    int AnswerKey(rules::Key key, bool shift, bool control, bool alt, bool meta) const;
+
+    // What the listeners must know at once, by the core: a key's answer, packed as the table
+    // above has it, and a button the page has given the focus.
+    int AnswerKey(const rules::KeyStroke& key) const;
+    void FocusTaken(int button);
 
     // Visible or hidden in the page; a hidden window's element stays, as a hidden window does.
     void Show() override;
@@ -162,10 +215,15 @@ public:
     // Disabled, the window is inert: no click, key or focus reaches it.
     bool IsEnabled() const override;
     void SetEnabled(bool enabled) override;
-    // Active, the window holds the page's focus and is drawn so.
+    // Active, the window holds the page's focus and is drawn so; the core hears of it and puts
+    // the focus.
     bool IsActive() const override;
     void Activate() override;
     void ShowActive(bool active);
+    void FocusWindow() override;
+    // Puts the page's focus on one of the window's elements while the window is active; while
+    // a menu is open, where the focus goes back to as it closes.
+    void PutFocus(const val& element);
 
     // The page has one modality, the core's: the owner needs nothing of its own here.
     void ShowModal(WindowPeer* owner) override;
@@ -185,15 +243,13 @@ private:
                   const Pictures& pictures);
     // The element of the control, menu bar or menu the layout names so.
     val named(const std::string& name) const;
-    void pressed(const layout::Control& button);
+    // The button of that data-button, or null.
+    const WebButton* buttonAt(int button) const;
     void resized();
-    void closeBox();
     void menuKey(const std::string& key);
     void openMenu(std::size_t menu, bool focusFirstItem);
     void closeMenu();
     void chooseItem(std::size_t menu, std::size_t item);
-    void focusStop(std::size_t stop);
-    std::optional<std::size_t> focusedStop() const;
 
     WebPlatform& m_platform;
     const layout::Form& m_form;
@@ -207,9 +263,8 @@ private:
     std::optional<std::size_t> m_openMenu; // the menu open or, with none open, lit
     bool m_barActive = false;
     val m_focusBeforeMenu = val::null();
-    std::vector<const layout::Control*> m_stops; // the buttons in the tab order
     std::map<std::string, std::unique_ptr<WebLabel>, std::less<>> m_labels;
-    std::map<std::string, std::unique_ptr<WebButton>, std::less<>> m_buttons;
+    std::vector<std::unique_ptr<WebButton>> m_buttons; // by their data-button
     std::vector<Anchored> m_anchored;
     bool m_shown = false;
     bool* m_modalDone = nullptr; // the running modal loop's end

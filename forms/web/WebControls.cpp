@@ -62,18 +62,25 @@ void WebLabel::release() {
     style.set("height", val("auto"));
 }
 
-WebButton::WebButton(val element, val window)
+WebButton::WebButton(val element, const layout::Control& layout, WebWindow& window)
     : m_element(std::move(element))
-    , m_window(std::move(window)) {}
+    , m_layout(layout)
+    , m_window(window) {}
 
 void WebButton::SetCaption(std::string_view text) {
     m_element.set("textContent", val(std::string(text)));
 }
 
 void WebButton::SetEnabled(bool enabled) {
-    if (!enabled && m_element.equals(val::global("document")["activeElement"]))
-        m_window.call<void>("focus");
     m_element.set("disabled", val(!enabled));
+}
+
+void WebButton::Focus() {
+    m_window.PutFocus(m_element);
+}
+
+void WebButton::ShowDefault(bool framed) {
+    m_element["classList"].call<void>("toggle", val("zv-default"), val(framed));
 }
 
 } // namespace forms::web

@@ -1,115 +1,14 @@
 #include "WebMarkup.h"
 
-#include "DesktopColour.h"
 #include "Error.h"
+#include "WebLooks.h"
 #include "WindowRules.h"
 
-#include <algorithm>
+#include <vector>
 
 namespace forms::web {
 
-const char* const StyleSheet = R"css(
-.zv-desktop { position: relative; }
-.zv-window { position: absolute; box-sizing: border-box; padding: 3px; background: #d4d0c8;
-  border: 1px solid; border-color: #d4d0c8 #404040 #404040 #d4d0c8;
-  box-shadow: inset 1px 1px #fff, inset -1px -1px #808080; outline: none; }
-.zv-window.zv-centred { position: fixed; }
-.zv-title { display: flex; align-items: center; height: 18px; padding: 0 2px; gap: 3px;
-  background: linear-gradient(to right, #808080, #b5b5b5); color: #d4d0c8;
-  font: bold 11px "Liberation Sans", Arimo, Arial, sans-serif; white-space: pre; }
-.zv-active > .zv-title { background: linear-gradient(to right, #0a246a, #a6caf0); color: #fff; }
-.zv-title img { width: 16px; height: 16px; }
-.zv-title span { flex: 1; overflow: hidden; }
-.zv-close { width: 16px; height: 14px; padding: 0; border: 1px solid;
-  border-color: #fff #404040 #404040 #fff; background: #d4d0c8 url("data:image/svg+xml,\
-%3Csvg xmlns='http://www.w3.org/2000/svg' width='8' height='7'%3E%3Cpath d='M0 0L8 7M8 0L0 7' \
-stroke='black' stroke-width='1.6'/%3E%3C/svg%3E") center no-repeat; }
-.zv-menubar { display: flex; height: 18px; font: 12px "Liberation Sans", Arimo, Arial, sans-serif;
-  user-select: none; }
-.zv-menu { position: relative; }
-.zv-menu > [role="menuitem"] { padding: 2px 6px; cursor: default; outline: none; }
-.zv-popup { position: absolute; left: 0; top: 18px; z-index: 1; min-width: 120px; padding: 2px;
-  background: #d4d0c8; border: 1px solid; border-color: #fff #404040 #404040 #fff; }
-.zv-popup[hidden] { display: none; }
-.zv-popup > [role="menuitem"] { padding: 3px 16px; white-space: pre; outline: none; }
-.zv-menu [role="menuitem"]:focus, .zv-lit { background: #0a246a; color: #fff; }
-.zv-client { position: relative; overflow: hidden; }
-.zv-resizable { resize: both; }
-.zv-client * { box-sizing: border-box; }
-.zv-label, .zv-client button, .zv-panel, .zv-client canvas { position: absolute; margin: 0; }
-.zv-label { line-height: normal; white-space: pre; overflow: visible; }
-.zv-label.zv-wrap { white-space: pre-wrap; }
-.zv-client button { padding: 0; color: var(--zv-text, #000); background: #d4d0c8; border: 1px solid;
-  border-color: #fff #404040 #404040 #fff; box-shadow: inset -1px -1px #808080; }
-.zv-client button:active:not(:disabled) { border-color: #404040 #fff #fff #404040;
-  box-shadow: inset 1px 1px #808080; }
-.zv-client button:focus-visible, .zv-client button:focus, .zv-client button.zv-focus {
-  outline: 1px dotted #000;
-  outline-offset: -4px; }
-.zv-client button:disabled { color: #808080; text-shadow: 1px 1px #fff; }
-.zv-default { box-shadow: inset -1px -1px #808080, 0 0 0 1px #000; }
-.zv-client canvas { image-rendering: pixelated; }
-.zv-box-text { margin: 0; padding: 12px 16px 8px 60px; min-height: 32px; white-space: pre-wrap;
-  font: 12px "Liberation Sans", Arimo, Arial, sans-serif; min-width: 120px; max-width: 420px; }
-.zv-box { padding-bottom: 0; }
-.zv-stop { position: absolute; left: 16px; top: 32px; width: 32px; height: 32px;
-  border-radius: 50%; background: #d00000; }
-.zv-stop::before, .zv-stop::after { content: ""; position: absolute; left: 7px; top: 14px;
-  width: 18px; height: 4px; background: #fff; transform: rotate(45deg); }
-.zv-stop::after { transform: rotate(-45deg); }
-.zv-box-buttons { text-align: center; padding: 4px 0 8px; }
-.zv-box-buttons button { position: static; width: 75px; height: 23px; }
-)css";
-
 namespace {
-
-std::string hex(zorvik::TColor rgb) {
-    static const char digits[] = "0123456789abcdef";
-    std::string text = "#";
-    for (std::uint8_t part : {zorvik::redOf(rgb), zorvik::greenOf(rgb), zorvik::blueOf(rgb)}) {
-        text += digits[part >> 4];
-        text += digits[part & 0xF];
-    }
-    return text;
-}
-
-// The classic desktop's colours: a page has no system palette of its own to take them from.
-zorvik::TColor systemColour(std::uint8_t index) {
-    switch (index) {
-    case 1: // desktop
-        return ClassicDesktop;
-    case 8:  // window text
-    case 18: // button text
-        return 0x000000;
-    case 13: // selection highlight
-        return 0x6A240A;
-    case 15: // button face
-        return 0xC8D0D4;
-    }
-    throw Error("Unknown system colour " + std::to_string(index));
-}
-
-// Metrically close to the faces the layouts were drawn with, and with Cyrillic letters; the
-// browser takes the first the machine has.
-const char* const StandIns = "\"Liberation Sans\", Arimo, Arial, sans-serif";
-
-// A marked letter as a key gives it: Latin and Cyrillic capitals made small, as the page's
-// keys come without Shift.
-std::string lowerCase(std::string letter) {
-    if (letter.size() == 1 && letter[0] >= 'A' && letter[0] <= 'Z')
-        return std::string(1, char(letter[0] - 'A' + 'a'));
-    if (letter.size() != 2)
-        return letter;
-    const unsigned code = (unsigned(letter[0]) & 0x1F) << 6 | (unsigned(letter[1]) & 0x3F);
-    unsigned small = code;
-    if (code >= 0x400 && code <= 0x40F)
-        small = code + 0x50; // Ѐ to Џ
-    else if (code >= 0x410 && code <= 0x42F)
-        small = code + 0x20; // А to Я
-    if (small == code)
-        return letter;
-    return {char(0xC0 | small >> 6), char(0x80 | (small & 0x3F))};
-}
 
 const char* bevelShadow(layout::Bevel bevel, int ring) {
     static const char* const shadows[2][2] = {
@@ -161,7 +60,7 @@ void menuItem(std::string& out, std::string_view caption, const std::string& ite
         tag("aria-haspopup", "menu")("aria-expanded", "false");
     tag("data-item", item)("data-name", name);
     if (!m.letter.empty())
-        tag("data-letter", lowerCase(m.letter));
+        tag("data-letter", KeyLetter(m.letter));
     tag.close();
     out += Escaped(m.before);
     if (!m.letter.empty())
@@ -185,8 +84,25 @@ void menuBar(std::string& out, const layout::Form& form) {
     out += "</div>";
 }
 
-void controls(std::string& out, const std::vector<layout::Control>& controls,
-              const layout::Control* focused) {
+// The buttons that hold the focus and wear the default frame as the window is shown; none while
+// it is hidden.
+struct Shown {
+    const layout::Control* focused = nullptr;
+    const layout::Control* framed = nullptr;
+};
+
+// Where the window's rules put them as it is shown, as none of its buttons is disabled yet.
+Shown shownStops(const layout::Form& form) {
+    const std::vector<const layout::Control*> order = rules::FocusOrder(form);
+    std::vector<rules::FocusStop> stops;
+    for (const layout::Control* c : order)
+        stops.push_back({true, true, c->isDefault});
+    const auto focused = rules::FocusOnActivation(stops, std::nullopt);
+    const auto framed = rules::EnterButton(stops, focused);
+    return {focused ? order[*focused] : nullptr, framed ? order[*framed] : nullptr};
+}
+
+void controls(std::string& out, const std::vector<layout::Control>& controls, Shown shown) {
     for (const layout::Control& c : controls) {
         const layout::Rect& b = c.bounds;
         std::string style = "left: " + CssPixels(b.left) + "; top: " + CssPixels(b.top) + "; " +
@@ -210,12 +126,15 @@ void controls(std::string& out, const std::vector<layout::Control>& controls,
             style += size + " --zv-text: " + CssColour(c.font.colour) + ";";
             if (c.cursor == layout::Cursor::HandPoint)
                 style += " cursor: pointer;";
-            std::string classes = c.isDefault ? "zv-default" : "";
-            if (&c == focused)
+            std::string classes;
+            if (&c == shown.framed)
+                classes = "zv-default";
+            if (&c == shown.focused)
                 classes += classes.empty() ? "zv-focus" : " zv-focus";
-            Tag(out, "button")("class", classes)("type", "button")("data-name", c.name)("style",
-                                                                                        style)
-                .close();
+            Tag tag(out, "button");
+            if (!classes.empty())
+                tag("class", classes);
+            tag("type", "button")("data-name", c.name)("style", style).close();
             out += Escaped(c.caption) + "</button>";
             break;
         }
@@ -231,7 +150,7 @@ void controls(std::string& out, const std::vector<layout::Control>& controls,
             if (!shadow.empty())
                 style += " box-shadow: " + shadow + ";";
             Tag(out, "div")("class", "zv-panel")("data-name", c.name)("style", style).close();
-            web::controls(out, c.controls, focused);
+            web::controls(out, c.controls, shown);
             out += "</div>";
             break;
         }
@@ -248,44 +167,6 @@ void controls(std::string& out, const std::vector<layout::Control>& controls,
 }
 
 } // namespace
-
-std::string CssPixels(int pixels) {
-    return std::to_string(pixels) + "px";
-}
-
-std::string CssColour(zorvik::TColor colour) {
-    return hex(zorvik::isSystemColour(colour) ? systemColour(zorvik::systemIndex(colour)) : colour);
-}
-
-std::string CssFaces(const std::string& face) {
-    std::string quoted;
-    for (char c : face)
-        if (c != '"' && c != '\\')
-            quoted += c;
-    return quoted.empty() ? StandIns : "\"" + quoted + "\", " + StandIns;
-}
-
-Marked MarkedLetter(std::string_view caption) {
-    Marked marked;
-    std::string* part = &marked.before;
-    for (std::size_t i = 0; i < caption.size(); ++i) {
-        if (caption[i] == '&' && i + 1 < caption.size() && caption[i + 1] == '&') {
-            *part += '&';
-            ++i;
-        } else if (caption[i] == '&' && part == &marked.before && i + 1 < caption.size()) {
-            // The letter is one character: its UTF-8 lead byte and what follows it.
-            std::size_t end = i + 2;
-            while (end < caption.size() && (caption[end] & 0xC0) == 0x80)
-                ++end;
-            marked.letter = caption.substr(i + 1, end - i - 1);
-            part = &marked.after;
-            i = end - 1;
-        } else {
-            *part += caption[i];
-        }
-    }
-    return marked;
-}
 
 std::string Escaped(std::string_view text) {
     std::string escaped;
@@ -349,8 +230,7 @@ std::string WindowMarkup(const layout::Form& form, int id, const std::string& ic
                                                   "; color: " + CssColour(form.font.colour) + "; " +
                                                   fontStyle(form.font))
         .close();
-    const auto stops = rules::FocusOrder(form);
-    controls(out, form.controls, shown && !stops.empty() ? stops.front() : nullptr);
+    controls(out, form.controls, shown ? shownStops(form) : Shown{});
     out += "</div></div>";
     return out;
 }

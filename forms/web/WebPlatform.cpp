@@ -2,6 +2,7 @@
 #include "WebBackend.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
 
@@ -39,7 +40,7 @@ WebPlatform::WebPlatform()
     if (document().call<val>("getElementById", val("zv-style")).isNull()) {
         val style = create("style", "");
         style.set("id", val("zv-style"));
-        style.set("textContent", val(StyleSheet));
+        style.set("textContent", val(StyleSheet()));
         document()["head"].call<void>("appendChild", style);
     }
     val holder = document().call<val>("getElementById", val("zorvik"));
@@ -54,10 +55,6 @@ WebPlatform::~WebPlatform() {
 
 WebPlatform& WebPlatform::Current() {
     return *current;
-}
-
-std::string WebPlatform::ExecutableName() const {
-    return FORMS_WEB_EXECUTABLE_NAME;
 }
 
 std::optional<std::string> WebPlatform::BuiltInFile(const BuiltInKey& key) const {
@@ -157,7 +154,7 @@ void WebPlatform::RunUntil(const bool& done) {
 }
 
 void WebPlatform::dispatch(const val& event) {
-    if (event["kind"].as<std::string>() == "ok") {
+    if (event["kind"].as<std::string>() == page::Ok) {
         // Gone at once, before the loop that shows it ends: what the OK set going sees none.
         if (m_answered) {
             m_box.call<void>("remove");
@@ -169,14 +166,8 @@ void WebPlatform::dispatch(const val& event) {
         window->Handle(event);
 }
 
-// A modal dialog of its own, over windows made inert while it shows.
-void WebPlatform::ShowError(const std::string& title, const std::string& text) {
-    std::vector<val> made;
-    for (const auto& [id, window] : m_windows)
-        if (window->IsEnabled()) {
-            window->SetEnabled(false);
-            made.push_back(val(id));
-        }
+// The box is the active window while it shows; the core makes the others inert.
+void WebPlatform::ShowError(const std::string& title, const std::string& text, WindowPeer*) {
     SetActive(nullptr);
 
     val box = create("div", "zv-window zv-centred zv-active zv-box");
@@ -221,23 +212,47 @@ void WebPlatform::ShowError(const std::string& title, const std::string& text) {
     RunUntil(answered);
     m_box = outer;
     m_answered = outerAnswered;
-    for (const val& id : made)
-        if (WebWindow* window = WindowById(id.as<int>()))
-            window->SetEnabled(true);
 }
 
 } // namespace forms::web
 
-// What a key does in a window, asked by the page's key listener, which must know at once (see
-// events.js). A plain export, not embind's: while the program sleeps embind would answer with a
-// promise. It runs no handler and never sleeps.
-extern "C" EMSCRIPTEN_KEEPALIVE int zorvik_answer_key(int window, int key, bool shift, bool control,
-                                                      bool alt, bool meta) {
+// What the page's listeners must have the program say at once (events.js; the table in
+// WebBackend.h). Plain exports, not embind's: while the program sleeps embind would answer with
+// a promise. They run no handler and never sleep.
+extern "C" {
+
+EMSCRIPTEN_KEEPALIVE int zorvik_answer_key(int window, int key, bool shift, bool control, bool alt,
+                                           bool meta) {
     using namespace forms::web;
     const WebWindow* w = current ? current->WindowById(window) : nullptr;
-    return w ? w->AnswerKey(forms::rules::Key(key), shift, control, alt, meta) : 0;
+    if (!w)
+        return 0;
+    const forms::rules::Key named = key >= 0 && std::size_t(key) < PageKeys.size()
+                                        ? PageKeys[std::size_t(key)]
+                                        : forms::rules::Key::Other;
+    return w->AnswerKey({named, shift, control, alt, meta});
 }
 
+EMSCRIPTEN_KEEPALIVE void zorvik_focus_taken(int window, int button) {
+    using namespace forms::web;
+    if (WebWindow* w = current ? current->WindowById(window) : nullptr)
+        w->FocusTaken(button);
+}
+
+} // extern "C"
+
+// A page's program is named by its build: the page has no executable whose name it could read.
+std::string forms::ExecutableName() {
+    return FORMS_WEB_EXECUTABLE_NAME;
+}
+
+// The program is built for a page (-sENVIRONMENT=web), which it always has: this never fails.
 std::unique_ptr<forms::Platform> forms::CreatePlatform(const Identity&) {
     return std::make_unique<web::WebPlatform>();
+}
+
+// As the page always opens, the core has no start-up of that kind to report here; were there
+// one, it would have no box to show, only a line on the console.
+void forms::ShowStartUpError(const std::string& title, const std::string& text) {
+    std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str());
 }

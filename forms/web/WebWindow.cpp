@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <emscripten/val.h>
+#include <utility>
 
 namespace forms::web {
 
@@ -9,6 +10,23 @@ namespace {
 
 val document() {
     return val::global("document");
+}
+
+val listeners() {
+    return val::module_property("zorvik");
+}
+
+// The key answer packed as the table in WebBackend.h has it.
+int packed(const rules::KeyAnswer& answer) {
+    return (answer.spent ? 1 : 0) | (answer.press ? int(*answer.press + 1) << 1 : 0) |
+           (answer.focus ? int(*answer.focus + 1) << 16 : 0);
+}
+
+rules::KeyAnswer unpacked(int answer) {
+    const auto stop = [](int plusOne) {
+        return plusOne > 0 ? std::optional<std::size_t>(plusOne - 1) : std::nullopt;
+    };
+    return {stop(answer >> 1 & 0x7FFF), stop(answer >> 16), (answer & 1) != 0};
 }
 
 void attribute(val& element, const char* name, const std::string& value) {
@@ -74,8 +92,7 @@ WebWindow::WebWindow(WebPlatform& platform, const layout::Form& form, const Pict
     , m_id(platform.Add(*this))
     , m_element(inserted(platform.Desktop(),
                          WindowMarkup(form, m_id, iconAddress(form.icon, icon), Opening::Hidden)))
-    , m_client(m_element.call<val>("querySelector", val(".zv-client")))
-    , m_stops(rules::FocusOrder(form)) {
+    , m_client(m_element.call<val>("querySelector", val(".zv-client"))) {
     build(form, pictures);
 }
 
@@ -117,7 +134,7 @@ void WebWindow::build(const layout::Form& form, const Pictures& pictures) {
         label->Resize(*size++);
     attribute(m_client, "data-laid-out",
               std::to_string(form.clientWidth) + "x" + std::to_string(form.clientHeight));
-    val::module_property("zorvik").call<void>("window", m_element, m_client);
+    listeners().call<void>("window", m_element, m_client);
 }
 
 // The peers of the controls the markup made.
@@ -134,7 +151,8 @@ void WebWindow::controls(const std::vector<layout::Control>& controls, const val
             break;
         }
         case layout::ControlClass::Button:
-            m_buttons.emplace(c.name, std::make_unique<WebButton>(e, m_element));
+            attribute(e, "data-button", std::to_string(m_buttons.size()));
+            m_buttons.push_back(std::make_unique<WebButton>(e, c, *this));
             break;
         case layout::ControlClass::Image:
             if (const auto picture = pictures.find(c.name); picture != pictures.end())
@@ -155,8 +173,9 @@ LabelPeer* WebWindow::Label(std::string_view name) {
 }
 
 ButtonPeer* WebWindow::Button(std::string_view name) {
-    const auto found = m_buttons.find(name);
-    return found == m_buttons.end() ? nullptr : found->second.get();
+    const auto found = std::find_if(m_buttons.begin(), m_buttons.end(),
+                                    [name](const auto& b) { return b->Layout().name == name; });
+    return found == m_buttons.end() ? nullptr : found->get();
 }
 
 void WebWindow::Show() {
@@ -203,31 +222,22 @@ void WebWindow::ShowActive(bool active) {
     m_element["classList"].call<void>("toggle", val("zv-active"), val(active));
 }
 
-// Back to the control that last had the focus, or the window itself where it had it; else the
-// first control that takes the focus, as when the window opens.
 void WebWindow::Activate() {
     if (!m_shown)
         return;
     m_platform.SetActive(this);
-    const val last = m_element["zorvikFocus"];
-    const bool lastIsOurs =
-        !last.isUndefined() && (last.equals(m_element) ||
-                                std::any_of(m_buttons.begin(), m_buttons.end(), [&](const auto& b) {
-                                    return b.second->Element().equals(last) &&
-                                           !last["disabled"].as<bool>();
-                                }));
-    if (lastIsOurs) {
-        last.call<void>("focus");
-        return;
-    }
-    std::vector<rules::FocusStop> stops;
-    for (const layout::Control* c : m_stops)
-        stops.push_back(
-            {!m_buttons.at(c->name)->Element()["disabled"].as<bool>(), true, c->isDefault});
-    if (const auto first = rules::NextFocus(stops, std::nullopt, false))
-        focusStop(*first);
-    else
-        m_element.call<void>("focus");
+    m_events.Activated();
+}
+
+void WebWindow::FocusWindow() {
+    PutFocus(m_element);
+}
+
+void WebWindow::PutFocus(const val& element) {
+    if (m_openMenu)
+        m_focusBeforeMenu = element;
+    else if (IsActive())
+        listeners().call<void>("focus", element);
 }
 
 void WebWindow::ShowModal(WindowPeer*) {
@@ -247,44 +257,31 @@ void WebWindow::EndModal() {
         *m_modalDone = true;
 }
 
-void WebWindow::focusStop(std::size_t stop) {
-    m_buttons.at(m_stops.at(stop)->name)->Element().call<void>("focus");
+int WebWindow::AnswerKey(const rules::KeyStroke& key) const {
+    return packed(m_events.AnswerKey(key));
 }
 
-std::optional<std::size_t> WebWindow::focusedStop() const {
-    const val focused = document()["activeElement"];
-    for (std::size_t i = 0; i < m_stops.size(); ++i)
-        if (m_buttons.at(m_stops[i]->name)->Element().equals(focused))
-            return i;
-    return std::nullopt;
+void WebWindow::FocusTaken(int button) {
+    if (const WebButton* taken = buttonAt(button))
+        m_events.FocusTaken(taken->Layout());
 }
 
-int WebWindow::AnswerKey(rules::Key key, bool shift, bool control, bool alt, bool meta) const {
-    std::vector<rules::FocusStop> stops;
-    for (const layout::Control* c : m_stops)
-        stops.push_back(
-            {!m_buttons.at(c->name)->Element()["disabled"].as<bool>(), m_shown, c->isDefault});
-    const rules::KeyAnswer answer =
-        rules::AnswerKey({key, shift, control, alt, meta}, stops, focusedStop());
-    return (answer.spent ? 1 : 0) | (answer.press ? int(*answer.press + 1) << 1 : 0) |
-           (answer.focus ? int(*answer.focus + 1) << 16 : 0);
+const WebButton* WebWindow::buttonAt(int button) const {
+    return button >= 0 && std::size_t(button) < m_buttons.size()
+               ? m_buttons[std::size_t(button)].get()
+               : nullptr;
 }
 
 void WebWindow::Handle(const val& event) {
     const std::string kind = event["kind"].as<std::string>();
-    if (kind == "click") {
-        const std::string name = event["name"].as<std::string>();
-        for (const layout::Control* c : m_stops)
-            if (c->name == name)
-                pressed(*c);
-    } else if (kind == "key") {
-        if (const int focus = event["focus"].as<int>(); focus >= 0)
-            focusStop(std::size_t(focus));
-        if (const int press = event["press"].as<int>(); press >= 0)
-            pressed(*m_stops.at(std::size_t(press)));
-    } else if (kind == "close") {
+    if (kind == page::Click) {
+        if (const WebButton* clicked = buttonAt(event["button"].as<int>()))
+            m_events.Clicked(clicked->Layout());
+    } else if (kind == page::Key) {
+        m_events.FollowKey(unpacked(event["answer"].as<int>()));
+    } else if (kind == page::Close) {
         Close();
-    } else if (kind == "menu") {
+    } else if (kind == page::Menu) {
         const std::string item = event["item"].as<std::string>();
         const std::size_t dot = item.find('.');
         const std::size_t menu = std::stoul(item.substr(0, dot));
@@ -294,25 +291,16 @@ void WebWindow::Handle(const val& event) {
             closeMenu();
         else
             openMenu(menu, true);
-    } else if (kind == "menukey") {
+    } else if (kind == page::MenuKey) {
         menuKey(event["key"].as<std::string>());
-    } else if (kind == "mousedown") {
+    } else if (kind == page::MouseDown) {
         if (!event["inMenu"].as<bool>())
             closeMenu();
-        if (!IsActive() && IsEnabled()) {
+        if (!IsActive() && IsEnabled())
             Activate();
-            m_events.Activated();
-        }
-    } else if (kind == "resize") {
+    } else if (kind == page::Resize) {
         resized();
     }
-}
-
-// A button is pressed only while it takes presses: one disabled since the press was queued
-// takes none.
-void WebWindow::pressed(const layout::Control& button) {
-    if (m_shown && IsEnabled() && !m_buttons.at(button.name)->Element()["disabled"].as<bool>())
-        m_events.Clicked(button);
 }
 
 void WebWindow::resized() {
@@ -420,12 +408,10 @@ void WebWindow::closeMenu() {
     }
     m_openMenu.reset();
     m_barActive = false;
-    const val back = m_focusBeforeMenu;
-    m_focusBeforeMenu = val::null();
-    if (!back.isNull() && back["isConnected"].isTrue() && !back["disabled"].isTrue())
-        back.call<void>("focus");
-    else
-        m_element.call<void>("focus");
+    const val back = std::exchange(m_focusBeforeMenu, val::null());
+    // Unless a click has put the focus elsewhere, it goes back where the core has it.
+    if (m_bar.call<bool>("contains", document()["activeElement"]))
+        PutFocus(back.isNull() ? m_element : back);
 }
 
 void WebWindow::chooseItem(std::size_t menu, std::size_t item) {

@@ -2,13 +2,20 @@
 // sleeps between events (Asyncify), and only one of its stacks can sleep at a time: so no
 // listener runs a handler. Each queues what happened, and the program's event loop, or the
 // modal loop nested in it, takes the queue on its one stack (WebPlatform.cpp). What must be
-// answered at once, whether a key is spent, is asked of the program's rules, which run no
-// handler and never sleep.
+// said at once, whether a key is spent and which button a click has focused, goes to the
+// program's core through plain exports, which run no handler and never sleep.
+//
+// Every event kind, export, answer bit and attribute shared with the program is a row of the
+// table of the page's protocol in WebBackend.h.
 Module['zorvik'] = (function () {
     var queue = [];
-    // The keys the window rules know, in the order of forms::rules::Key; the others are Other.
+    // The keys of zorvik_answer_key by their numbers (PageKeys); any other is the next number.
     var KEYS = ['Enter', ' ', 'Tab'];
+    // The key answer's bit 0: the key is spent.
+    var SPENT = 1;
     var wake = null;
+    // Set while the program itself moves the focus, which it need not be told of.
+    var moving = false;
 
     function post(event) {
         queue.push(event);
@@ -51,18 +58,15 @@ Module['zorvik'] = (function () {
         var answer = Module['_zorvik_answer_key'](id, known < 0 ? KEYS.length : known,
                                                   event.shiftKey, event.ctrlKey, event.altKey,
                                                   event.metaKey);
-        if (answer & 1)
+        if (answer & SPENT)
             event.preventDefault();
-        var press = (answer >> 1 & 0x7FFF) - 1;
-        var focus = (answer >> 16) - 1;
-        if (press >= 0 || focus >= 0)
-            post({window: id, kind: 'key', press: press, focus: focus});
+        post({window: id, kind: 'key', answer: answer});
     }
 
     function onMouseDown(event) {
         var target = event.target;
-        // A click beside a control leaves the focus where it is.
-        if (!target.closest('button:not([tabindex="-1"])'))
+        // A click beside a control, or on one that takes no clicks, leaves the focus where it is.
+        if (!target.closest('button:not([tabindex="-1"]):not(:disabled)'))
             event.preventDefault();
         var window = target.closest('[data-id]');
         if (window)
@@ -77,13 +81,13 @@ Module['zorvik'] = (function () {
             return;
         var id = +window.getAttribute('data-id');
         var item = target.closest('[role="menuitem"]');
-        var control = target.closest('[data-name]');
+        var button = target.closest('[data-button]');
         if (target.closest('[data-close]'))
             post({window: id, kind: 'close'});
         else if (item)
             post({window: id, kind: 'menu', item: item.getAttribute('data-item')});
-        else if (control && control.localName === 'button' && !control.disabled)
-            post({window: id, kind: 'click', name: control.getAttribute('data-name')});
+        else if (button)
+            post({window: id, kind: 'click', button: +button.getAttribute('data-button')});
     }
 
     document.addEventListener('keydown', onKey, true);
@@ -110,12 +114,15 @@ Module['zorvik'] = (function () {
                     }, ms);
             });
         },
-        // A form's window: its clicks, the focus it last held, and its client's new sizes.
+        // A form's window: its clicks, the focus the page gives its buttons, and its client's
+        // new sizes. The focus is told at once, so that the next key's answer knows of it.
         window: function (element, client) {
             var id = +element.getAttribute('data-id');
             element.addEventListener('click', onClick);
             element.addEventListener('focusin', function (event) {
-                element.zorvikFocus = event.target;
+                var button = event.target.closest('[data-button]');
+                if (button && !moving)
+                    Module['_zorvik_focus_taken'](id, +button.getAttribute('data-button'));
             });
             new ResizeObserver(function () {
                 post({window: id, kind: 'resize'});
@@ -126,6 +133,12 @@ Module['zorvik'] = (function () {
             ok.addEventListener('click', function () {
                 post({kind: 'ok'});
             });
+        },
+        // The focus moved where the program puts it.
+        focus: function (element) {
+            moving = true;
+            element.focus();
+            moving = false;
         },
     };
 })();

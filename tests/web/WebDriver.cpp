@@ -6,8 +6,10 @@
 // that loop, as a timer's would.
 
 #include "Driver.h"
+#include "PageInput.h"
 #include "WebBackend.h"
 
+#include <cmath>
 #include <cstdio>
 #include <emscripten/emscripten.h>
 #include <emscripten/val.h>
@@ -15,29 +17,25 @@
 #include <memory>
 #include <stdexcept>
 
-namespace suite {
-
 namespace {
 
-using emscripten::val;
-using forms::web::WebPlatform;
-
-forms::TApplication* application = nullptr;
-
-WebPlatform& platform() {
-    return WebPlatform::Current();
+forms::web::WebPlatform& platform() {
+    return forms::web::WebPlatform::Current();
 }
 
-val document() {
-    return val::global("document");
+emscripten::val document() {
+    return emscripten::val::global("document");
 }
 
 std::string quoted(std::string_view name) {
     return "\"" + std::string(name) + "\"";
 }
 
-// Takes the program's events until the condition holds; false if it does not within the bound.
-bool waitFor(const std::function<bool()>& condition, double ms = 20000) {
+} // namespace
+
+namespace page {
+
+bool waitFor(const std::function<bool()>& condition, double ms) {
     const double end = emscripten_get_now() + ms;
     while (!condition()) {
         if (emscripten_get_now() > end)
@@ -46,6 +44,54 @@ bool waitFor(const std::function<bool()>& condition, double ms = 20000) {
     }
     return true;
 }
+
+void input(val request, Meanwhile meanwhile) {
+    static int last = 0;
+    request.set("id", ++last);
+    request.set("done", false);
+    val::global("zorvikRequests").call<void>("push", request);
+    const auto done = [&request] { return request["done"].isTrue(); };
+    if (meanwhile == Meanwhile::TakeNone) {
+        const double end = emscripten_get_now() + 20000;
+        while (!done() && emscripten_get_now() < end)
+            emscripten_sleep(5);
+    }
+    ASSERT_TRUE(waitFor(done)) << "the harness did not give the input";
+    platform().ProcessEvents(0);
+}
+
+val centreOf(const val& element) {
+    const val box = element.call<val>("getBoundingClientRect");
+    val point = val::object();
+    point.set("x", box["left"].as<double>() + box["width"].as<double>() / 2);
+    point.set("y", box["top"].as<double>() + box["height"].as<double>() / 2);
+    return point;
+}
+
+val windowOf(std::string_view form) {
+    const val w = document().call<val>("querySelector", val("[data-form=" + quoted(form) + "]"));
+    if (w.isNull())
+        throw std::runtime_error("no window of the form class " + std::string(form));
+    return w;
+}
+
+val controlOf(std::string_view form, std::string_view control) {
+    const val c =
+        windowOf(form).call<val>("querySelector", val("[data-name=" + quoted(control) + "]"));
+    if (c.isNull())
+        throw std::runtime_error(std::string(form) + " has no control " + std::string(control));
+    return c;
+}
+
+} // namespace page
+
+namespace suite {
+
+namespace {
+
+using namespace page;
+
+forms::TApplication* application = nullptr;
 
 // Runs the action on the program's stack once the condition holds, from whichever loop takes
 // the events then, unless the returned handle has gone first.
@@ -68,44 +114,9 @@ std::shared_ptr<bool> whenever(std::function<bool()> condition, std::function<vo
     return alive;
 }
 
-// Asks the harness for real input and takes the program's events until it is done, and then
-// those the input set going.
-void input(val request) {
-    static int last = 0;
-    request.set("id", ++last);
-    request.set("done", false);
-    val::global("zorvikRequests").call<void>("push", request);
-    ASSERT_TRUE(waitFor([&request] { return request["done"].isTrue(); }))
-        << "the harness did not give the input";
-    platform().ProcessEvents(0);
-}
-
-val centreOf(const val& element) {
-    const val box = element.call<val>("getBoundingClientRect");
-    val point = val::object();
-    point.set("x", box["left"].as<double>() + box["width"].as<double>() / 2);
-    point.set("y", box["top"].as<double>() + box["height"].as<double>() / 2);
-    return point;
-}
-
 void clickAt(val point) {
     point.set("kind", val("click"));
     input(point);
-}
-
-val windowOf(std::string_view form) {
-    const val w = document().call<val>("querySelector", val("[data-form=" + quoted(form) + "]"));
-    if (w.isNull())
-        throw std::runtime_error("no window of the form class " + std::string(form));
-    return w;
-}
-
-val controlOf(std::string_view form, std::string_view control) {
-    const val c =
-        windowOf(form).call<val>("querySelector", val("[data-name=" + quoted(control) + "]"));
-    if (c.isNull())
-        throw std::runtime_error(std::string(form) + " has no control " + std::string(control));
-    return c;
 }
 
 bool shows(const val& window) {
@@ -148,7 +159,10 @@ public:
     void Press(Key key, Modifiers modifiers) override {
         val request = val::object();
         request.set("kind", val("key"));
-        request.set("key", val(key == Key::Enter ? "Enter" : key == Key::Space ? " " : "Escape"));
+        request.set("key", val(key == Key::Enter   ? "Enter"
+                               : key == Key::Space ? " "
+                               : key == Key::Tab   ? "Tab"
+                                                   : "Escape"));
         request.set("shift", val(modifiers.shift));
         request.set("control", val(modifiers.control));
         request.set("alt", val(modifiers.alt));
@@ -187,6 +201,7 @@ public:
         })) << form;
     }
     bool LaysOut() const override { return true; }
+    bool Clicks() const override { return true; }
 
     bool Shows(std::string_view form) override {
         const val w =
@@ -214,6 +229,13 @@ public:
         const val c = controlOf(form, control);
         return {c["offsetLeft"].as<int>(), c["offsetTop"].as<int>(), c["offsetWidth"].as<int>(),
                 c["offsetHeight"].as<int>()};
+    }
+    // The text as the page lays it out, measured over its text rather than its element, to the
+    // nearest whole CSS pixel as the page rounds an element's size.
+    int TextWidth(std::string_view form, std::string_view control) override {
+        const val range = document().call<val>("createRange");
+        range.call<void>("selectNodeContents", controlOf(form, control));
+        return int(std::lround(range.call<val>("getBoundingClientRect")["width"].as<double>()));
     }
     std::string Focus(std::string_view form) override {
         const val w = windowOf(form);

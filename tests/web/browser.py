@@ -95,8 +95,11 @@ def click(browser, x, y):
 
 
 def give(browser, request):
-    """Performs one input the page asked for (tests/web/WebDriver.cpp)."""
-    if request['kind'] == 'click':
+    """Performs one input the page asked for (tests/web/PageInput.h)."""
+    if request['kind'] == 'steps':
+        for step in request['steps']:
+            give(browser, step)
+    elif request['kind'] == 'click':
         click(browser, request['x'], request['y'])
     else:
         press(browser, request['key'], request.get('shift', False), request.get('control', False),

@@ -164,13 +164,37 @@ class Page(unittest.TestCase):
                     seen.add(named[colour])
             self.assertEqual(seen, {'blue', 'red', 'green', 'black'}, scale)
 
-    # Every part of the main window by where it is, what it says and how it looks.
+    def frame_pixels(self):
+        """The pixels just outside the button's four edges, halfway along each, in the page's
+        screenshot at one device pixel per CSS pixel."""
+        left, top, w, h = self.js(
+            'var b = document.querySelector("[data-name=NextButton]").getBoundingClientRect();'
+            'return [b.left, b.top, b.width, b.height].map(Math.round);')
+        _, _, pixels = decode_png(self.browser.get_screenshot_as_png())
+        middle, centre = left + w // 2, top + h // 2
+        return {pixels[top - 1][middle], pixels[top + h][middle], pixels[centre][left - 1],
+                pixels[centre][left + w]}
+
+    def test_the_focused_button_wears_the_black_default_frame_until_it_is_disabled(self):
+        self.assertEqual(self.frame_pixels(), {(0, 0, 0)})
+        for press in range(1, 9):
+            web.press(self.browser, ' ')
+            wait_for(lambda: self.js('return document.querySelector("[data-name=ComNum]")'
+                                     '.textContent') == str(press - 1))
+        wait_for(lambda: self.js('return document.querySelector("[data-name=NextButton]")'
+                                 '.disabled'), what='the finished scan')
+        # Nothing but the window's grey face around it.
+        self.assertEqual(self.frame_pixels(), {(212, 208, 200)})
+
+    # Every part of the main window by where it is, what it says and how it looks, its focus and
+    # its default frame too.
     LOOKS = ('var w = document.querySelector(arguments[0]);'
              'return [w].concat(Array.from(w.querySelectorAll("*"))).map(function (e) {'
              ' var b = e.getBoundingClientRect(), s = getComputedStyle(e);'
              ' return [e.localName, e.dataset.name || e.className, e.textContent,'
              '         [b.left, b.top, b.width, b.height].map(Math.round),'
-             '         s.color, s.backgroundColor, s.fontFamily, s.fontSize]; });')
+             '         s.color, s.backgroundColor, s.fontFamily, s.fontSize, s.boxShadow,'
+             '         s.outlineStyle]; });')
 
     def test_before_the_program_runs_the_page_shows_its_main_window_as_it_will_show_it(self):
         running = self.js(self.LOOKS, '.zv-desktop > [data-form=TMainW]')
