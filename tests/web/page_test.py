@@ -30,6 +30,13 @@ def wait_for(condition, seconds=20, what='the page'):
     raise AssertionError('%s did not come within %d s' % (what, seconds))
 
 
+def copy_site(folder, leaving_out):
+    """The site's files into the folder, but for those named."""
+    for name in os.listdir(SITE):
+        if name not in leaving_out:
+            shutil.copy(os.path.join(SITE, name), folder)
+
+
 def decode_png(data):
     """Width, height and rows of RGB triples of an 8-bit, non-interlaced PNG."""
     assert data[:8] == b'\x89PNG\r\n\x1a\n'
@@ -188,9 +195,9 @@ class Page(unittest.TestCase):
         # The page as it is before its program runs: the same, without its scripts.
         page = open(os.path.join(SITE, 'index.html'), encoding='utf-8').read()
         with tempfile.TemporaryDirectory() as folder:
+            copy_site(folder, leaving_out=('index.html',))
             with open(os.path.join(folder, 'index.html'), 'w', encoding='utf-8') as f:
                 f.write(re.sub(r'<script\b.*?</script>', '', page, flags=re.S))
-            shutil.copy(os.path.join(SITE, 'zorvik.ico'), folder)
             with web.served(folder) as address:
                 self.browser.get(address + 'index.html')
                 stand_in = self.js(self.LOOKS, '.zv-stand-in > [data-form=TMainW]')
@@ -208,8 +215,7 @@ class Page(unittest.TestCase):
 
     def test_a_program_that_cannot_be_fetched_leaves_no_window_behind_and_says_why(self):
         with tempfile.TemporaryDirectory() as folder:
-            for name in ('index.html', 'zorvik.js', 'zorvik.ico'):
-                shutil.copy(os.path.join(SITE, name), folder)
+            copy_site(folder, leaving_out=('zorvik.wasm',))
             web.console(self.browser)  # what the running program wrote: nothing
             with web.served(folder) as address:
                 self.browser.get(address + 'index.html')
