@@ -5,6 +5,7 @@ import contextlib
 import functools
 import http.server
 import threading
+import time
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -32,11 +33,28 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+# True once the program's own main window has taken the place of the page's stand-in.
+PROGRAM_RUNS = ('var w = document.querySelector("[data-form=TMainW]");'
+                'return !document.querySelector(".zv-stand-in") && !!w'
+                ' && w.style.visibility === "visible";')
+
+
+def wait_for(condition, seconds=20, what='the page'):
+    """The condition's first true value, asked every 20 ms for at most the given time."""
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.02)
+    raise AssertionError('%s did not come within %d s' % (what, seconds))
+
+
 @contextlib.contextmanager
-def served(folder):
-    """The folder served on 127.0.0.1 at a free port; yields the base address."""
+def served(folder, port=0):
+    """The folder served on 127.0.0.1 at the port, or a free one; yields the base address."""
     server = http.server.ThreadingHTTPServer(
-        ('127.0.0.1', 0), functools.partial(QuietHandler, directory=folder))
+        ('127.0.0.1', port), functools.partial(QuietHandler, directory=folder))
     thread = threading.Thread(target=server.serve_forever, daemon=True)
     thread.start()
     try:

@@ -9,25 +9,15 @@ import shutil
 import struct
 import sys
 import tempfile
-import time
 import unittest
 import zlib
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import browser as web  # noqa: E402
+from browser import wait_for  # noqa: E402
 
 SITE = None
 SHOTS = os.environ.get('SHOTS')  # a folder to keep the screenshots in, to look at
-
-
-def wait_for(condition, seconds=20, what='the page'):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        value = condition()
-        if value:
-            return value
-        time.sleep(0.02)
-    raise AssertionError('%s did not come within %d s' % (what, seconds))
 
 
 def copy_site(folder, leaving_out):
