@@ -51,10 +51,17 @@ def wait_for(condition, seconds=20, what='the page'):
 
 
 @contextlib.contextmanager
-def served(folder, port=0):
-    """The folder served on 127.0.0.1 at the port, or a free one; yields the base address."""
+def served(folder, port=0, headers=()):
+    """The folder served on 127.0.0.1 at the port, or a free one, with the headers, (name, value)
+    pairs, in every response; yields the base address."""
+    class Handler(QuietHandler):
+        def end_headers(self):
+            for name, value in headers:
+                self.send_header(name, value)
+            super().end_headers()
+
     server = http.server.ThreadingHTTPServer(
-        ('127.0.0.1', port), functools.partial(QuietHandler, directory=folder))
+        ('127.0.0.1', port), functools.partial(Handler, directory=folder))
     thread = threading.Thread(target=server.serve_forever, daemon=True)
     thread.start()
     try:
