@@ -119,6 +119,14 @@ def click(browser, x, y):
         browser.execute_cdp_cmd('Input.dispatchMouseEvent', event)
 
 
+def click_on(browser, selector):
+    """A left click at the middle of the page's first element that the selector finds."""
+    x, y = browser.execute_script(
+        'var b = document.querySelector(arguments[0]).getBoundingClientRect();'
+        'return [b.left + b.width / 2, b.top + b.height / 2];', selector)
+    click(browser, x, y)
+
+
 def give(browser, request):
     """Performs one input the page asked for (tests/web/WebDriver.cpp)."""
     if request['kind'] == 'click':

@@ -70,9 +70,14 @@ class OneFile(unittest.TestCase):
         return self.browser.execute_script(script, *args)
 
     def click(self, selector):
-        x, y = self.js('var b = document.querySelector(arguments[0]).getBoundingClientRect();'
-                       'return [b.left + b.width / 2, b.top + b.height / 2];', selector)
-        web.click(self.browser, x, y)
+        web.click_on(self.browser, selector)
+
+    def choose(self, menu, item):
+        """The menu opened by the mouse, then its item."""
+        self.click('[data-name=%s]' % menu)
+        wait_for(lambda: self.js('return !document.querySelector("[data-name=%s]")'
+                                 '.closest(".zv-popup").hidden' % item), what='the menu ' + menu)
+        self.click('[data-name=%s]' % item)
 
     def shot(self, name):
         if SHOTS:
@@ -92,10 +97,7 @@ class OneFile(unittest.TestCase):
         self.shot('one-file-eight-presses.png')
 
     def test_about_opens_over_the_main_window_and_closes(self):
-        self.click('[data-name=Help1]')
-        wait_for(lambda: self.js('return !document.querySelector("[data-name=About1]")'
-                                 '.closest(".zv-popup").hidden'), what='the Help menu')
-        self.click('[data-name=About1]')
+        self.choose('Help1', 'About1')
         about = wait_for(lambda: self.js(
             'var w = document.querySelector("[data-form=TAboutBox]");'
             'return w && w.style.visibility === "visible" &&'
@@ -113,10 +115,7 @@ class OneFile(unittest.TestCase):
                                  '.textContent') == '0', what='group 0')
 
     def test_exit_ends_the_program_with_its_line_and_it_starts_again(self):
-        self.click('[data-name=File1]')
-        wait_for(lambda: self.js('return !document.querySelector("[data-name=Exit1]")'
-                                 '.closest(".zv-popup").hidden'), what='the File menu')
-        self.click('[data-name=Exit1]')
+        self.choose('File1', 'Exit1')
         line = wait_for(lambda: self.js(
             'var p = document.getElementById("ended");'
             'return !p.hidden && !document.querySelector(".zv-window") && p.textContent;'),

@@ -88,9 +88,7 @@ class Page(unittest.TestCase):
         return self.browser.execute_script(script, *args)
 
     def click(self, selector):
-        x, y = self.js('var b = document.querySelector(arguments[0]).getBoundingClientRect();'
-                       'return [b.left + b.width / 2, b.top + b.height / 2];', selector)
-        web.click(self.browser, x, y)
+        web.click_on(self.browser, selector)
 
     def tree(self):
         nodes = self.browser.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']
