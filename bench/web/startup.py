@@ -1,10 +1,11 @@
 #!/usr/bin/python3
 """The browser program's size and start-up. Sizes: what the site and the single file transfer,
 gzip-compressed (level 9, as a server would send them). Start-up, in headless Chromium with the
-browser's cache off and the site's worker bypassed (a first visit): from navigation start to the
-page's first paint (the browser's paint timing) and to the program's own window taking the
-place of the stand-in, for the site, for the single file served and for the single file opened
-from the disk, against a static page of the same elements written by hand. Paired, alternating
+browser's cache off: from navigation start to the page's first paint (the browser's paint
+timing) and to the program's own window taking the place of the stand-in, for the site as on a
+first visit (its worker bypassed) and on a later one (through its worker), for the single file
+served and for the single file opened from the disk, against a static page of the same
+elements written by hand. Paired, alternating
 runs, every other round in reverse order, served on the loopback address with responses
 gzip-compressed, once as they come and once through Chromium's network throttling set to
 DevTools' "Fast 3G" profile (562.5 ms latency, 180 000 bytes a second down, 84 375 up).
@@ -95,8 +96,9 @@ def wait_for(browser, script, address):
     return web.wait_for(lambda: browser.execute_script(script), seconds=60, what=address)
 
 
-def start_up(browser, address, program=True):
+def start_up(browser, address, program=True, through_worker=False):
     """First paint and, for the program, its own window in place, in ms from navigation."""
+    browser.execute_cdp_cmd('Network.setBypassServiceWorker', {'bypass': not through_worker})
     browser.get(address)
     paint = wait_for(browser, 'var p = performance.getEntriesByName("first-contentful-paint")[0];'
                      'return p && p.startTime;', address)
@@ -105,10 +107,10 @@ def start_up(browser, address, program=True):
 
 def measure(browser, pages, pairs):
     """Each page's medians of first paint and of the program's window, over alternating runs."""
-    runs = {name: ([], []) for name, _, _ in pages}
+    runs = {name: ([], []) for name, *_ in pages}
     for pair in range(pairs):
-        for name, address, program in (pages if pair % 2 == 0 else pages[::-1]):
-            paint, live = start_up(browser, address, program)
+        for name, address, program, *worker in (pages if pair % 2 == 0 else pages[::-1]):
+            paint, live = start_up(browser, address, program, *worker)
             runs[name][0].append(paint)
             if program:
                 runs[name][1].append(live)
@@ -149,16 +151,21 @@ def main():
         with served_packed(folder) as address, web.chromium(1024, 768) as browser:
             browser.execute_cdp_cmd('Network.enable', {})
             browser.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
-            browser.execute_cdp_cmd('Network.setBypassServiceWorker', {'bypass': True})
             browser.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument',
                                     {'source': WATCH_STAND_IN})
             served = [('static page', address + 'baseline.html', False),
                       ('site', address + 'index.html', True),
                       ('single file, served', address + 'zorvik.html', True)]
-            start_up(browser, address + 'index.html')  # warms the browser itself
-            report('On the loopback address', measure(
-                browser, served + [('single file, from disk', 'file://' + folder + '/zorvik.html',
-                                    True)], pairs), pairs)
+            # Warms the browser itself, and lets the site's worker keep its files.
+            start_up(browser, address + 'index.html', through_worker=True)
+            web.wait_for(lambda: browser.execute_async_script(
+                'var done = arguments[arguments.length - 1];'
+                'navigator.serviceWorker.ready.then(function () { done(true); });'),
+                what='the worker')
+            report('On the loopback address', measure(browser, served + [
+                ('site, later visit', address + 'index.html', True, True),
+                ('single file, from disk', 'file://' + folder + '/zorvik.html', True)],
+                pairs), pairs)
             browser.execute_cdp_cmd('Network.emulateNetworkConditions', FAST_3G)
             slow = max(3, pairs // 3)
             report('Throttled to "Fast 3G"', measure(browser, served, slow), slow)
