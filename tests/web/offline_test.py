@@ -113,7 +113,8 @@ class Site(unittest.TestCase):
         self.assertEqual(self.kept()[1], KEPT)
         self.without_server(server)
 
-        self.assertEqual(self.visit(address), HEADING)
+        # As a course's page may link it, with a query.
+        self.assertEqual(self.visit(address + '?from=course'), HEADING)
         self.scans()
         if SHOTS:
             self.browser.save_screenshot(os.path.join(SHOTS, 'offline.png'))
