@@ -32,9 +32,10 @@ windows_packages=(cmake ninja-build git g++-mingw-w64-x86-64-posix nlohmann-json
 # emcc's optimiser needs (the web preset sets NODE_PATH to Debian's node modules, where a node not
 # of Debian's own does not look), GoogleTest's sources, nlohmann-json's headers, and git to fetch
 # libjpeg-turbo where its archive is not at hand. The portable tests run under node; the page's
-# in headless Chromium, driven through Selenium, with the stand-in faces of the windows.
+# in headless Chromium, driven through Selenium, with the stand-in faces of the windows, and the
+# single file in Firefox ESR too, driven by npm's puppeteer-core (ensure_npm_packages).
 web_packages=(cmake ninja-build emscripten nodejs node-acorn googletest nlohmann-json3-dev git
-    chromium chromium-driver python3-selenium fonts-liberation2)
+    chromium chromium-driver python3-selenium fonts-liberation2 firefox-esr)
 
 # Installs those of the named Debian packages that are missing; touches nothing when all are there.
 ensure_packages() {
@@ -60,6 +61,25 @@ ensure_packages() {
         "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive \
             apt-get install -y -q --no-install-recommends "${missing[@]}" >&2 || {
         echo "Could not install: ${missing[*]}" >&2
+        exit 1
+    }
+}
+
+# Installs the npm packages of tests/web/package.json, at the versions of its lock file, into
+# build-web/npm/node_modules; touches nothing when those are there. Debian's node comes without
+# npm, which is a package of its own there; other builds of node bring it.
+ensure_npm_packages() {
+    local folder=$root/build-web/npm
+    if [ -f "$folder/node_modules/.package-lock.json" ] &&
+        cmp -s "$root/tests/web/package-lock.json" "$folder/package-lock.json"; then
+        return 0
+    fi
+    command -v npm >/dev/null 2>&1 || ensure_packages npm
+    mkdir -p "$folder"
+    cp "$root/tests/web/package.json" "$root/tests/web/package-lock.json" "$folder"
+    echo "Installing the npm packages of tests/web/package.json" >&2
+    (cd "$folder" && npm ci --no-audit --no-fund --loglevel=error >&2) || {
+        echo "Could not install the npm packages of tests/web/package.json" >&2
         exit 1
     }
 }

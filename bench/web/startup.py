@@ -1,23 +1,33 @@
 #!/usr/bin/python3
-"""The browser program's size and start-up: what its page transfers, gzip-compressed (HTML, JS,
-WASM), and the first paint of its main window in headless Chromium from navigation start (the
-browser's paint timing), against a static page of the same elements written by hand; paired,
-alternating runs, every other pair in reverse order, with the cache off; and when the program's
-own window takes the place of the one the page shows until then. Arguments: the site's folder,
-the number of pairs."""
+"""The browser program's size and start-up. Sizes: what the site and the single file transfer,
+gzip-compressed (level 9, as a server would send them). Start-up, in headless Chromium with the
+browser's cache off: from navigation start to the page's first paint (the browser's paint
+timing) and to the program's own window taking the place of the stand-in, for the site as on a
+first visit (its worker bypassed) and on a later one (through its worker), for the single file
+served and for the single file opened from the disk, against a static page of the same
+elements written by hand. Paired, alternating
+runs, every other round in reverse order, served on the loopback address with responses
+gzip-compressed, once as they come and once through Chromium's network throttling set to
+DevTools' "Fast 3G" profile (562.5 ms latency, 180 000 bytes a second down, 84 375 up).
+Arguments: the web build's folder (with site/ and zorvik.html), the number of pairs on the
+loopback address (a third as many throttled)."""
 
+import functools
 import gzip
+import http.server
 import os
 import shutil
 import statistics
 import sys
 import tempfile
+import threading
+import contextlib
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'tests', 'web'))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'tests'))
 import browser as web  # noqa: E402
 from pytools import wait_for  # noqa: E402
-
 
 # Put into every page before its own scripts: when the page's window, shown from its markup
 # until the program runs, gave way to the program's own.
@@ -30,49 +40,141 @@ new MutationObserver(function (changes, observer) {
 }).observe(document, {childList: true, subtree: true});
 """
 
+FAST_3G = {'offline': False, 'latency': 562.5, 'downloadThroughput': 180000,
+           'uploadThroughput': 84375}
+UNTHROTTLED = {'offline': False, 'latency': 0, 'downloadThroughput': -1, 'uploadThroughput': -1}
 
-def first_paint(browser, address):
+
+def packed(path):
+    with open(path, 'rb') as f:
+        return len(gzip.compress(f.read(), 9))
+
+
+class GzipHandler(web.QuietHandler):
+    """Sends each file gzip-compressed where the browser takes that, as web servers do."""
+    packed = {}
+
+    def send_head(self):
+        path = self.translate_path(self.path)
+        if 'gzip' not in self.headers.get('Accept-Encoding', '') or not os.path.isfile(path):
+            return super().send_head()
+        if path not in self.packed:
+            with open(path, 'rb') as f:
+                self.packed[path] = gzip.compress(f.read(), 9)
+        body = self.packed[path]
+        self.send_response(200)
+        self.send_header('Content-Type', self.guess_type(path))
+        self.send_header('Content-Encoding', 'gzip')
+        self.send_header('Content-Length', str(len(body)))
+        self.end_headers()
+        return _Body(body)
+
+
+class _Body:
+    def __init__(self, data):
+        self.data = data
+
+    def read(self, *args):
+        data, self.data = self.data, b''
+        return data
+
+    def close(self):
+        pass
+
+
+@contextlib.contextmanager
+def served_packed(folder):
+    server = http.server.ThreadingHTTPServer(
+        ('127.0.0.1', 0), functools.partial(GzipHandler, directory=folder))
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    try:
+        yield 'http://127.0.0.1:%d/' % server.server_port
+    finally:
+        server.shutdown()
+        server.server_close()
+
+
+def value_of(browser, script, address):
+    """The script's first true value in the page at the address, within a minute."""
+    return wait_for(lambda: browser.execute_script(script), what=address, seconds=60)
+
+
+def start_up(browser, address, program=True, through_worker=False):
+    """First paint and, for the program, its own window in place, in ms from navigation."""
+    browser.execute_cdp_cmd('Network.setBypassServiceWorker', {'bypass': not through_worker})
     browser.get(address)
-    return wait_for(lambda: browser.execute_script(
-        'var p = performance.getEntriesByName("first-contentful-paint")[0];'
-        'return p ? p.startTime : null;'), 'the first paint at ' + address, 30, 0.01)
+    paint = value_of(browser, 'var p = performance.getEntriesByName("first-contentful-paint")[0];'
+                     'return p && p.startTime;', address)
+    return paint, value_of(browser, 'return window.zorvikLive;', address) if program else None
+
+
+def measure(browser, pages, pairs):
+    """Each page's medians of first paint and of the program's window, over alternating runs."""
+    runs = {name: ([], []) for name, *_ in pages}
+    for pair in range(pairs):
+        for name, address, program, *worker in (pages if pair % 2 == 0 else pages[::-1]):
+            paint, live = start_up(browser, address, program, *worker)
+            runs[name][0].append(paint)
+            if program:
+                runs[name][1].append(live)
+    return {name: (statistics.median(paint), statistics.median(live) if live else None)
+            for name, (paint, live) in runs.items()}
+
+
+def report(title, figures, pairs):
+    base = figures['static page'][0]
+    print('%s, medians of %d alternating runs of each (ms from navigation):' % (title, pairs))
+    for name, (paint, live) in figures.items():
+        line = '  %-22s first paint %7.1f (%.2f of the static page\'s)' % (name, paint,
+                                                                          paint / base)
+        if live is not None:
+            line += ', the program\'s window in place %7.1f (%.2f)' % (live, live / base)
+        print(line)
 
 
 def main():
-    site, pairs = sys.argv[1], int(sys.argv[2]) if len(sys.argv) > 2 else 21
-    sizes = {name: len(gzip.compress(open(os.path.join(site, name), 'rb').read(), 9))
-             for name in ('index.html', 'zorvik.js', 'zorvik.wasm')}
-    for name, size in sizes.items():
-        print('%-12s %8d bytes gzip-compressed' % (name, size))
-    print('%-12s %8d bytes (%.1f KB)' % ('together', sum(sizes.values()), sum(sizes.values()) / 1024))
+    build, pairs = sys.argv[1], int(sys.argv[2]) if len(sys.argv) > 2 else 21
+    site, one_file = os.path.join(build, 'site'), os.path.join(build, 'zorvik.html')
+    files = sorted(os.listdir(site))
+    for name in files:
+        print('%-22s %8d bytes gzip-compressed' % (name, packed(os.path.join(site, name))))
+    page = sum(packed(os.path.join(site, name)) for name in ('index.html', 'zorvik.js', 'zorvik.wasm'))
+    print('%-22s %8d bytes (%.1f KB)' % ('the page and program', page, page / 1024))
+    whole = sum(packed(os.path.join(site, name)) for name in files)
+    print('%-22s %8d bytes (%.1f KB)' % ('the whole site', whole, whole / 1024))
+    print('%-22s %8d bytes (%.1f KB), %d bytes as it is' % (
+        'zorvik.html', packed(one_file), packed(one_file) / 1024, os.path.getsize(one_file)))
 
     folder = tempfile.mkdtemp()
     try:
-        for name in os.listdir(site):
+        for name in files:
             shutil.copy(os.path.join(site, name), folder)
+        shutil.copy(one_file, folder)
         shutil.copy(os.path.join(os.path.dirname(os.path.abspath(__file__)), 'baseline.html'), folder)
-        program, baseline, live = [], [], []
-        with web.served(folder) as address, web.chromium(1024, 768) as browser:
+        with served_packed(folder) as address, web.chromium(1024, 768) as browser:
             browser.execute_cdp_cmd('Network.enable', {})
             browser.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
             browser.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument',
                                     {'source': WATCH_STAND_IN})
-            first_paint(browser, address + 'index.html')  # warms the browser itself
-            for pair in range(pairs):
-                order = [(program, 'index.html'), (baseline, 'baseline.html')]
-                for runs, page in (order if pair % 2 == 0 else order[::-1]):
-                    runs.append(first_paint(browser, address + page))
-                    if page == 'index.html':
-                        live.append(wait_for(
-                            lambda: browser.execute_script('return window.zorvikLive || null;'),
-                            "the program's own window in " + page, 30, 0.01))
+            served = [('static page', address + 'baseline.html', False),
+                      ('site', address + 'index.html', True),
+                      ('single file, served', address + 'zorvik.html', True)]
+            # Warms the browser itself, and lets the site's worker keep its files.
+            start_up(browser, address + 'index.html', through_worker=True)
+            wait_for(lambda: browser.execute_async_script(
+                'var done = arguments[arguments.length - 1];'
+                'navigator.serviceWorker.ready.then(function () { done(true); });'),
+                what='the worker')
+            report('On the loopback address', measure(browser, served + [
+                ('site, later visit', address + 'index.html', True, True),
+                ('single file, from disk', 'file://' + folder + '/zorvik.html', True)],
+                pairs), pairs)
+            browser.execute_cdp_cmd('Network.emulateNetworkConditions', FAST_3G)
+            slow = max(3, pairs // 3)
+            report('Throttled to "Fast 3G"', measure(browser, served, slow), slow)
+            browser.execute_cdp_cmd('Network.emulateNetworkConditions', UNTHROTTLED)
     finally:
         shutil.rmtree(folder)
-    p, b = statistics.median(program), statistics.median(baseline)
-    print('first paint, median of %d pairs: program %.1f ms, static page %.1f ms, ratio %.2f'
-          % (pairs, p, b, p / b))
-    print('the program\'s own window in place of the page\'s, median: %.1f ms'
-          % statistics.median(live))
 
 
 if __name__ == '__main__':

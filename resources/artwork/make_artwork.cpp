@@ -1,6 +1,7 @@
 // Draws the program's artwork and writes it where the build takes it from:
 //   icons/MAINICON.ico  16, 32 and 48 pixels, each in 256 and in 16 colours
 //   icons/hicolor/*.png the same icon for the desktop, 16 to 256 pixels
+//   icons/web/*.png     the same icon at 192 and 512 pixels, the sizes browsers install a site at
 //   pictures/about.jpg  200 x 150, a baseline JFIF picture for the About dialog
 // The icon shows the module's eight groups of eight sets, one group lit up as it is scanned,
 // with a faulty set in red, a call in blue and a hang-up in green.
@@ -16,6 +17,7 @@
 #include <stdexcept>
 #include <string>
 #include <vector>
+#include <zlib.h>
 
 namespace {
 
@@ -206,7 +208,7 @@ void putBig32(std::vector<std::uint8_t>& out, std::uint32_t v) {
         out.push_back(std::uint8_t(v >> shift));
 }
 
-// A PNG file whose image data is stored without compression: small icons need no more.
+// A PNG file, its rows unfiltered and deflated by zlib.
 void writePng(const Picture& p, const std::string& path) {
     std::vector<std::uint8_t> raw;
     for (int y = 0; y < p.height; ++y) {
@@ -217,21 +219,11 @@ void writePng(const Picture& p, const std::string& path) {
             raw.push_back(p.at(x, y).b);
         }
     }
-    std::vector<std::uint8_t> zlib{0x78, 0x01};
-    for (std::size_t at = 0; at < raw.size(); at += 65535) {
-        const std::size_t n = std::min<std::size_t>(65535, raw.size() - at);
-        zlib.push_back(at + n == raw.size() ? 1 : 0);
-        put16(zlib, unsigned(n));
-        put16(zlib, unsigned(~n & 0xFFFF));
-        zlib.insert(zlib.end(), raw.begin() + std::ptrdiff_t(at),
-                    raw.begin() + std::ptrdiff_t(at + n));
-    }
-    std::uint32_t a = 1, b = 0;
-    for (std::uint8_t byte : raw) {
-        a = (a + byte) % 65521;
-        b = (b + a) % 65521;
-    }
-    putBig32(zlib, (b << 16) | a);
+    uLongf packed = compressBound(uLong(raw.size()));
+    std::vector<std::uint8_t> zlib(packed);
+    if (compress2(zlib.data(), &packed, raw.data(), uLong(raw.size()), Z_BEST_COMPRESSION) != Z_OK)
+        throw std::runtime_error("cannot compress " + path);
+    zlib.resize(packed);
 
     std::vector<std::uint8_t> out{0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
     auto chunk = [&out](const char* type, const std::vector<std::uint8_t>& data) {
@@ -359,5 +351,7 @@ int main(int argc, char** argv) {
     writeIcon(folder + "/icons/MAINICON.ico");
     for (int size : {16, 32, 48, 64, 128, 256})
         writePng(drawIcon(size, true), folder + "/icons/hicolor/" + std::to_string(size) + ".png");
+    for (int size : {192, 512})
+        writePng(drawIcon(size, true), folder + "/icons/web/" + std::to_string(size) + ".png");
     writeAbout(folder + "/pictures/about.jpg");
 }

@@ -5,6 +5,7 @@ import contextlib
 import functools
 import http.server
 import threading
+import time
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -32,11 +33,24 @@ class QuietHandler(http.server.SimpleHTTPRequestHandler):
         pass
 
 
+# True once the program's own main window has taken the place of the page's stand-in.
+PROGRAM_RUNS = ('var w = document.querySelector("[data-form=TMainW]");'
+                'return !document.querySelector(".zv-stand-in") && !!w'
+                ' && w.style.visibility === "visible";')
+
+
 @contextlib.contextmanager
-def served(folder):
-    """The folder served on 127.0.0.1 at a free port; yields the base address."""
+def served(folder, port=0, headers=()):
+    """The folder served on 127.0.0.1 at the port, or a free one, with the headers, (name, value)
+    pairs, in every response; yields the base address."""
+    class Handler(QuietHandler):
+        def end_headers(self):
+            for name, value in headers:
+                self.send_header(name, value)
+            super().end_headers()
+
     server = http.server.ThreadingHTTPServer(
-        ('127.0.0.1', 0), functools.partial(QuietHandler, directory=folder))
+        ('127.0.0.1', port), functools.partial(Handler, directory=folder))
     thread = threading.Thread(target=server.serve_forever, daemon=True)
     thread.start()
     try:
@@ -92,6 +106,14 @@ def click(browser, x, y):
         if kind != 'mouseMoved':
             event.update(button='left', buttons=1 if kind == 'mousePressed' else 0, clickCount=1)
         browser.execute_cdp_cmd('Input.dispatchMouseEvent', event)
+
+
+def click_on(browser, selector):
+    """A left click at the middle of the page's first element that the selector finds."""
+    x, y = browser.execute_script(
+        'var b = document.querySelector(arguments[0]).getBoundingClientRect();'
+        'return [b.left + b.width / 2, b.top + b.height / 2];', selector)
+    click(browser, x, y)
 
 
 def give(browser, request):

@@ -21,6 +21,13 @@ SITE = None
 SHOTS = os.environ.get('SHOTS')  # a folder to keep the screenshots in, to look at
 
 
+def copy_site(folder, leaving_out):
+    """The site's files into the folder, but for those named."""
+    for name in os.listdir(SITE):
+        if name not in leaving_out:
+            shutil.copy(os.path.join(SITE, name), folder)
+
+
 def decode_png(data):
     """Width, height and rows of RGB triples of an 8-bit, non-interlaced PNG."""
     assert data[:8] == b'\x89PNG\r\n\x1a\n'
@@ -82,9 +89,7 @@ class Page(unittest.TestCase):
         return self.browser.execute_script(script, *args)
 
     def click(self, selector):
-        x, y = self.js('var b = document.querySelector(arguments[0]).getBoundingClientRect();'
-                       'return [b.left + b.width / 2, b.top + b.height / 2];', selector)
-        web.click(self.browser, x, y)
+        web.click_on(self.browser, selector)
 
     def tree(self):
         nodes = self.browser.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']
@@ -203,9 +208,9 @@ class Page(unittest.TestCase):
         # The page as it is before its program runs: the same, without its scripts.
         page = open(os.path.join(SITE, 'index.html'), encoding='utf-8').read()
         with tempfile.TemporaryDirectory() as folder:
+            copy_site(folder, leaving_out=('index.html',))
             with open(os.path.join(folder, 'index.html'), 'w', encoding='utf-8') as f:
                 f.write(re.sub(r'<script\b.*?</script>', '', page, flags=re.S))
-            shutil.copy(os.path.join(SITE, 'zorvik.ico'), folder)
             with web.served(folder) as address:
                 self.browser.get(address + 'index.html')
                 stand_in = self.js(self.LOOKS, '.zv-stand-in > [data-form=TMainW]')
@@ -223,8 +228,7 @@ class Page(unittest.TestCase):
 
     def test_a_program_that_cannot_be_fetched_leaves_no_window_behind_and_says_why(self):
         with tempfile.TemporaryDirectory() as folder:
-            for name in ('index.html', 'zorvik.js', 'zorvik.ico'):
-                shutil.copy(os.path.join(SITE, name), folder)
+            copy_site(folder, leaving_out=('zorvik.wasm',))
             web.console(self.browser)  # what the running program wrote: nothing
             with web.served(folder) as address:
                 self.browser.get(address + 'index.html')
