@@ -131,6 +131,10 @@ public:
     // handled is done; a task still waiting when the platform ends is dropped.
     virtual void Post(std::function<void()> task) = 0;
 
+    // Whether its screen shows windows whole where it can, as a page does, and so moves a window
+    // at a designed place that would be cut off at its right edge into view.
+    virtual bool KeepsWindowsInView() const { return false; }
+
     // A system colour's red, green and blue as a colour value; nothing where the platform has
     // no colour of its own for it.
     virtual std::optional<zorvik::TColor> SystemColour(std::uint8_t) const { return std::nullopt; }

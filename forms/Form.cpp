@@ -242,7 +242,9 @@ layout::Rect TForm::Placement(rules::Size frame, const layout::Rect& screen) con
             return rules::BesideFrame(screen, main->m_window->Frame(), frame.width, frame.height);
         return rules::CentredFrame(screen, frame.width, frame.height);
     }
-    return {m_layout.left, m_layout.top, frame.width, frame.height};
+    const layout::Rect designed{m_layout.left, m_layout.top, frame.width, frame.height};
+    return m_owner.platform().KeepsWindowsInView() ? rules::DesignedInView(screen, designed)
+                                                   : designed;
 }
 
 TControl& Binder::find(std::string_view name) const {

@@ -9,6 +9,12 @@ layout::Rect CentredFrame(const layout::Rect& screen, int width, int height) {
             screen.top + std::max(0, (screen.height - height) / 2), width, height};
 }
 
+layout::Rect DesignedInView(const layout::Rect& screen, const layout::Rect& designed) {
+    if (designed.left + designed.width <= screen.left + screen.width)
+        return designed;
+    return {screen.left, designed.top, designed.width, designed.height};
+}
+
 layout::Rect BesideFrame(const layout::Rect& screen, const layout::Rect& main, int width,
                          int height, int gap) {
     const int top = std::max(screen.top, main.top);

@@ -19,6 +19,10 @@ namespace forms::rules {
 // A frame of the given size centred on the screen, never beyond the screen's top left corner:
 // one larger than the screen hangs off its right and bottom edges.
 layout::Rect CentredFrame(const layout::Rect& screen, int width, int height);
+// A frame at its designed place on a screen that shows windows whole where it can, as a page
+// does: where the place leaves it cut off at the screen's right edge, its left edge goes to the
+// screen's left and its top stays as designed.
+layout::Rect DesignedInView(const layout::Rect& screen, const layout::Rect& designed);
 // A frame of the given size beside the main window's: to the right of it, tops level and `gap`
 // apart, where it lies on the screen there; else to its left; else centred on the screen. Never
 // beyond the screen's top left corner.

@@ -97,6 +97,7 @@ struct Platform : forms::Platform {
     void ShowError(const std::string& title, const std::string& text,
                    forms::WindowPeer* owner) override;
     std::optional<zorvik::TColor> SystemColour(std::uint8_t index) const override;
+    bool KeepsWindowsInView() const override { return keepsInView; }
 
     struct Box {
         std::string title;
@@ -113,6 +114,7 @@ struct Platform : forms::Platform {
     std::map<std::uint8_t, zorvik::TColor> systemColours;
     std::vector<std::function<void()>> posted;
     forms::layout::Rect screen{0, 0, 1024, 768};
+    bool keepsInView = false; // as a page does
 };
 
 // The platform the running application was made with.

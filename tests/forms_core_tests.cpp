@@ -86,6 +86,30 @@ TEST(WindowRules, AFrameBesideTheMainWindowGoesRightElseLeftElseCentred) {
     }
 }
 
+// The main window's designed frame, 401 wide at 262, 162, on pages of several widths.
+TEST(WindowRules, OnANarrowPageADesignedWindowMovesInToItsLeftEdge) {
+    struct Row {
+        const char* what;
+        forms::layout::Rect screen;
+        int left, top;
+    };
+    const Row rows[] = {
+        {"a wide page: as designed", {0, 0, 1280, 800}, 262, 162},
+        {"just wide enough", {0, 0, 663, 800}, 262, 162},
+        {"a pixel too narrow", {0, 0, 662, 800}, 0, 162},
+        {"a phone", {0, 0, 390, 844}, 0, 162},
+        {"narrower than the window: its left edge still at the page's", {0, 0, 300, 500}, 0, 162},
+        {"a page scrolled along", {100, 0, 390, 844}, 100, 162},
+    };
+    for (const Row& row : rows) {
+        const auto placed = forms::rules::DesignedInView(row.screen, {262, 162, 401, 273});
+        EXPECT_EQ(placed.left, row.left) << row.what;
+        EXPECT_EQ(placed.top, row.top) << row.what;
+        EXPECT_EQ(placed.width, 401);
+        EXPECT_EQ(placed.height, 273);
+    }
+}
+
 TEST(WindowRules, ALabelFitsItsTextAndAWrappingOneKeepsItsWidthUnlessAWordIsWider) {
     using forms::rules::FittedLabel;
     const auto expect = [](forms::rules::Size got, int width, int height) {
@@ -259,6 +283,20 @@ TEST(StartUp, WithoutADisplayTheRunEndsWithCode1AndSaysWhyOnce) {
     ASSERT_EQ(fake::startUpBoxes().size(), 1u);
     EXPECT_EQ(fake::startUpBoxes()[0].title, "zorvik-test");
     EXPECT_EQ(fake::startUpBoxes()[0].text, "no display to show the window on (nothing at :987)");
+}
+
+TEST_F(FormsCore, OnlyAScreenThatKeepsWindowsInViewMovesTheMainWindowIn) {
+    platform.screen = {0, 0, 390, 844};
+    for (const bool inView : {false, true}) {
+        platform.keepsInView = inView;
+        TMainW* main = nullptr;
+        app.CreateForm(main);
+        main->Show();
+        const forms::layout::Rect frame = fake::window("TMainW")->frame;
+        EXPECT_EQ(frame.left, inView ? 0 : 262) << inView;
+        EXPECT_EQ(frame.top, 162) << inView;
+        app.Release(*main);
+    }
 }
 
 TEST(Shutdown, TheApplicationFreesItsFormsLastCreatedFirst) {
