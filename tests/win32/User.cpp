@@ -8,7 +8,7 @@
 
 namespace user {
 
-using forms::win32::FormWindow;
+using forms::win32::Win32Window;
 
 namespace {
 
@@ -265,11 +265,11 @@ HWND visibleWindow(const wchar_t* windowClass, const wchar_t* caption) {
 }
 
 HWND controlOf(const forms::TForm& form, const char* name) {
-    return dynamic_cast<FormWindow&>(forms::WindowOf(form)).Control(name)->Handle();
+    return dynamic_cast<Win32Window&>(forms::WindowOf(form)).Control(name)->Handle();
 }
 
 HWND windowOf(const forms::TForm& form) {
-    return dynamic_cast<FormWindow&>(forms::WindowOf(form)).Handle();
+    return dynamic_cast<Win32Window&>(forms::WindowOf(form)).Handle();
 }
 
 Box answerBox() {
