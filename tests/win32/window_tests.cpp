@@ -15,6 +15,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -568,6 +569,7 @@ public:
         activations = 0;
     }
     ~Bystander() { DestroyWindow(m_hwnd); }
+    HWND Handle() const { return m_hwnd; }
     Bystander(const Bystander&) = delete;
     Bystander& operator=(const Bystander&) = delete;
 
@@ -770,30 +772,48 @@ LONG buttonType(HWND button) {
 }
 
 // The button that Enter would press wears the default frame: the focused one, and the form's
-// default button while the focus is on none.
+// default button while the focus is on none. A click on a button gives it both; another
+// window's activation takes neither away, as the window is activated again by a click beside
+// its buttons.
 TEST(Layout, TheDefaultFrameIsOnTheButtonThatEnterPresses) {
+    std::atomic<int> clicks = 0;
     TTestForm* form = nullptr;
-    app().CreateForm(form, "TTestTwoButtons");
+    app().CreateForm(form, "TTestTwoButtons", [&clicks] { ++clicks; });
     form->Show();
     const HWND window = windowOf(*form);
     const HWND first = controlOf(*form, "Button1");
     const HWND second = controlOf(*form, "Button2");
+    const Bystander bystander;
     asUser([&] {
         ASSERT_TRUE(eventually([&] { return GetForegroundWindow() == window; }));
+        const auto away = [&] {
+            clickTaken(bystander.Handle(), {100, 50});
+            EXPECT_TRUE(eventually([&] { return GetForegroundWindow() == bystander.Handle(); }));
+            clickTaken(window, {150, 80});
+            EXPECT_TRUE(eventually([&] { return GetForegroundWindow() == window; }));
+        };
         struct Step {
             const char* after;
-            WORD key;
+            std::function<void()> input;
             HWND framed;
         };
         const Step steps[] = {
-            {"opening", 0, first},
-            {"Tab", VK_TAB, second},
-            {"Tab round the end", VK_TAB, first},
+            {"opening", [] {}, first},
+            {"Tab", [] { key(VK_TAB); }, second},
+            {"another window and back", away, second},
+            {"Tab round the end", [] { key(VK_TAB); }, first},
+            {"Shift+Tab", [] { key(VK_TAB, {VK_SHIFT}); }, second},
+            {"a click on the first",
+             [&] {
+                 // Wine takes a click now and then where the pointer was before.
+                 EXPECT_TRUE(clickUntil(first, centreOf(first), [&] { return clicks > 0; }));
+             },
+             first},
+            {"another window and back again", away, first},
         };
         for (const Step& step : steps) {
             SCOPED_TRACE(step.after);
-            if (step.key)
-                key(step.key);
+            step.input();
             settle();
             EXPECT_EQ(focused(), step.framed);
             EXPECT_EQ(buttonType(first), step.framed == first ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
