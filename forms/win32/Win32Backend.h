@@ -3,7 +3,7 @@
 // The native Win32 backend of forms: user32, gdi32 and comctl32 (version 6, through the
 // program's manifest), and COM with oleacc for screen readers, nothing else. Private to the
 // backend and its tests; the only header of forms that includes windows.h. The window is in
-// Win32Window.cpp, its controls in Win32Controls.cpp, the calls and scaling of each monitor's
+// Win32Window.cpp, its controls in Win32Controls.cpp, what the system says of each monitor's
 // density in Win32Dpi.cpp, the icons in Win32Icons.cpp, the fonts in Win32Fonts.cpp, the rest
 // in Win32Platform.cpp.
 //
