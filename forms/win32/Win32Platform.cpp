@@ -226,10 +226,36 @@ std::optional<std::string> BuiltInResource(const BuiltInKey& key) {
     return Resource(Wide(key.path).c_str(), RT_RCDATA);
 }
 
+namespace {
+
+// The box's owner, which the core holds disabled while the box shows, is enabled as the box
+// hides, as a modal window's is: the system then activates the owner in the box's place, and no
+// other window meanwhile.
+thread_local HWND boxOwner = nullptr;
+
+LRESULT CALLBACK enableOwnerAsBoxHides(int code, WPARAM wParam, LPARAM lParam) {
+    const auto& message = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && message.message == WM_WINDOWPOSCHANGING &&
+        (reinterpret_cast<const WINDOWPOS*>(message.lParam)->flags & SWP_HIDEWINDOW) &&
+        GetWindow(message.hwnd, GW_OWNER) == boxOwner)
+        EnableWindow(boxOwner, TRUE);
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+} // namespace
+
 // Comes to the front also at start-up, when no window of the program is there yet.
 void ShowErrorBox(HWND owner, const std::string& title, const std::string& text) {
-    if (MessageBoxW(owner, Wide(text).c_str(), Wide(title).c_str(),
-                    MB_OK | MB_ICONSTOP | MB_SETFOREGROUND) == 0)
+    boxOwner = owner;
+    const HHOOK hook = owner ? SetWindowsHookExW(WH_CALLWNDPROC, &enableOwnerAsBoxHides, nullptr,
+                                                 GetCurrentThreadId())
+                             : nullptr;
+    const int answer = MessageBoxW(owner, Wide(text).c_str(), Wide(title).c_str(),
+                                   MB_OK | MB_ICONSTOP | MB_SETFOREGROUND);
+    if (hook)
+        UnhookWindowsHookEx(hook);
+    boxOwner = nullptr;
+    if (answer == 0)
         std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str()); // no desktop to show it on
 }
 

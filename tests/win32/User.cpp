@@ -298,10 +298,13 @@ Box answerBox() {
             seen.text = textOf(child);
         }
     }
-    if (ok) {
-        EXPECT_TRUE(clickUntil(ok, centreOf(ok), [&] { return !IsWindow(box); }))
-            << "the message box stays";
+    // Clicked again only where the click missed: once the program has handled it, the box has
+    // hidden if it took it. One more click while the box goes would land beneath it.
+    for (int attempt = 0; ok && attempt < 3 && IsWindowVisible(box); ++attempt) {
+        click(ok);
+        settle();
     }
+    EXPECT_TRUE(eventually([&] { return !IsWindow(box); })) << "the message box stays";
     return seen;
 }
 
