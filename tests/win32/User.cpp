@@ -298,11 +298,15 @@ Box answerBox() {
             seen.text = textOf(child);
         }
     }
-    // Clicked again only where the click missed: once the program has handled it, the box has
-    // hidden if it took it. One more click while the box goes would land beneath it.
+    // Clicked again only where Wine dropped the click or took it beside the button: the box
+    // hides as the program takes a click on it. One more click made while the box goes would
+    // land beneath it.
     for (int attempt = 0; ok && attempt < 3 && IsWindowVisible(box); ++attempt) {
+        clicked = ok;
+        const int before = releasesTaken;
         click(ok);
-        settle();
+        if (eventually([&] { return releasesTaken > before; }))
+            eventually([&] { return !IsWindowVisible(box); });
     }
     EXPECT_TRUE(eventually([&] { return !IsWindow(box); })) << "the message box stays";
     return seen;
