@@ -106,16 +106,17 @@ public:
     virtual void EndModal() = 0;
 };
 
-// A window's icon: the bytes of an .ico file, one image for each size and depth; empty where the
-// layout names none. Like the pictures, only lent while the window is built.
+// A window's icon: its built-in file, which is its .ico file or, where the platform keeps icons of
+// its own, what finds them there; empty where the layout names none. Like the pictures, only
+// lent while the window is built.
 using IconFile = std::span<const std::uint8_t>;
 
 class Platform {
 public:
     virtual ~Platform() = default;
 
-    // The contents of a built-in file, or nothing when the program has no such file. An icon's
-    // are those of its .ico file, however the platform stores it.
+    // The contents of a built-in file, or nothing when the program has no such file; an icon's
+    // as IconFile says.
     virtual std::optional<std::string> BuiltInFile(const BuiltInKey& key) const = 0;
 
     // The layout and the events outlive the window; the pictures and the icon are the window's

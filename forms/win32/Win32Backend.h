@@ -2,35 +2,40 @@
 
 // The native Win32 backend of forms: user32, gdi32 and comctl32 (version 6, through the
 // program's manifest), and COM with oleacc for screen readers, nothing else. Private to the
-// backend and its tests; the only header of forms that includes windows.h.
+// backend and its tests; the only header of forms that includes windows.h. The window is in
+// Win32Window.cpp, its controls in Win32Controls.cpp, what the system says of each monitor's
+// density in Win32Dpi.cpp, the icons in Win32Icons.cpp, the fonts in Win32Fonts.cpp, the rest
+// in Win32Platform.cpp.
 //
 // [X] Platform: the executable's name (GetModuleFileNameW), the event loop (GetMessageW,
-//     waiting without polling), Quit, the error box (MessageBoxW, OK and the stop icon, in
-//     front), failures in the system's words (FormatMessageW), built-in files from the
-//     executable's resources (RCDATA named by the key's path; an icon's .ico file made again
-//     from its RT_GROUP_ICON, named by the icon's name, and its RT_ICON images), UTF-8 texts
-//     as UTF-16.
+//     waiting without polling), Quit, the error box (MessageBoxW, OK and the stop icon, owned
+//     by the window that was active, in front), at start-up the same box without an owner, or
+//     one line on standard error where there is no desktop; failures in the system's words
+//     (FormatMessageW); built-in files from the executable's resources (RCDATA named by the
+//     key's path; an icon's group, RT_GROUP_ICON named by the icon's name, as its file); UTF-8
+//     texts as UTF-16.
 // [X] Windows: a sizeable frame with the layout's minimise and maximise boxes, or a fixed dialog
 //     frame with a close box only; at the designed place or centred with the frame on the
 //     primary monitor; the layout's client size below the menu bar; the icon as large and
-//     small icon; the background colour; a native menu with its '&' letters; modal showing
-//     in a nested loop; the close box reports the closing, the window stays until freed.
+//     small icon, each made from the group's RT_ICON images at its size; the background
+//     colour; a native menu with its '&' letters; modal showing in a nested loop; the close
+//     box reports the closing, the window stays until freed; the activation reported once the
+//     system has given the window its focus, the window's own focus where the core puts it.
 // [X] Labels: STATIC child windows, so that screen readers read them; opaque in their
 //     colour, in their font colour, no '&' letters, sized to their text (word-wrapped ones
 //     keep their width and fit their height); anchors to the right and bottom edges.
-// [X] Buttons: BUTTON child windows, the default frame on the focused button or else on the
-//     default one, the hand cursor, the layout's tab order; the first one focused when the
-//     window opens, the focus kept by clicks beside it and over deactivation, handed to the
-//     window when it is disabled; Enter presses the focused button or else the default one,
-//     Space the focused one, Tab and Shift+Tab move between them, Esc does nothing.
+// [X] Buttons: BUTTON child windows, the hand cursor; the focus (taken while the window is
+//     active) and the default frame (BS_DEFPUSHBUTTON) where the core puts them, the focus a
+//     click gives reported; keys handed to the core before the focused control sees them,
+//     Space left to the button.
 // [X] Panels: filled with their colour inside their two bevels (DrawEdge).
 // [X] Images: the decoded picture, stretched without smoothing or at its own size; the layout's
 //     hint as the window's text, which screen readers read as the picture's name.
 // [X] Screen readers: a dialog's window has the dialog role, a picture the graphic one (oleacc's
 //     dynamic annotation, which Wine's oleacc does not keep).
-// [X] Fonts and colours: the layout's faces, pixel heights and character sets; the system's
-//     message font where a layout names none; a face without a glyph for every character of
-//     a caption (GetGlyphIndicesW) replaced by "Microsoft Sans Serif", else the message font;
+// [X] Fonts and colours: the face the core chooses among those whose font has a glyph for
+//     every character of a caption (GetGlyphIndicesW), at the layout's pixel height and
+//     character set; the system's message font where none has, or a layout names none;
 //     system colours from GetSysColor.
 // [X] Density: positions, sizes and font heights scaled by the window's DPI over 96 when the
 //     window is built, and built again at a new density (WM_DPICHANGED) in the place the
@@ -64,26 +69,19 @@ namespace forms::win32 {
 std::wstring Wide(std::string_view utf8);
 std::string Utf8(std::wstring_view wide);
 
-// A built-in file from the executable's resources: an icon's .ico file from the icon group
-// named by the icon and its images, raw data named by its path otherwise.
+// A built-in file from the executable's resources: an icon's group named by the icon, raw data
+// named by its path otherwise.
 std::optional<std::string> BuiltInResource(const BuiltInKey& key);
 // A resource's bytes, or nothing where the executable has no such resource.
 std::optional<std::string> Resource(const wchar_t* name, const wchar_t* type);
-
-// The .ico file that windres made an icon group and its images of.
-std::optional<std::string> IconFileResource(const std::wstring& name);
-// The image of an .ico file that the system takes for the size, made that size; null where the
-// file has none.
-HICON IconOfSize(const std::vector<std::uint8_t>& ico, int width, int height);
 
 // What the system says of an error code, without its line break.
 std::string SystemErrorText(DWORD error);
 // "<what> cannot be created: " and the system's text of the last error.
 std::string CannotBeCreated(const std::string& what);
 
-// Registers one of the backend's window classes, with the arrow cursor; fails with the
-// system's reason.
-// With the icons a window of the class shows, where it has them.
+// Registers one of the backend's window classes, with the arrow cursor and the icons a window
+// of the class shows, where it has them; fails with the system's reason.
 void RegisterWindowClass(HINSTANCE instance, WNDPROC proc, const wchar_t* name,
                          HICON icon = nullptr, HICON smallIcon = nullptr);
 void UnregisterWindowClass(HINSTANCE instance, const wchar_t* name);
@@ -99,15 +97,55 @@ COLORREF ToColourRef(zorvik::TColor colour);
 // the usual translation and dispatch.
 void HandleMessage(MSG& message);
 
-class FormWindow;
+// Each monitor's density, through the calls of Windows 10 1607 and later where the system has
+// them, else the screen's (Win32Dpi.cpp).
+void BecomeDpiAware();
+int ScreenDpi();
+int DpiOf(HWND hwnd);
+int SystemMetric(int index, int dpi);
+// The system's message font at a density.
+LOGFONTW MessageFont(int dpi);
+// The frame around a client area at a density.
+void AdjustFrame(RECT& client, DWORD style, bool menu, DWORD exStyle, int dpi);
+
+// The image of an icon group that the system takes for the size, made that size from its
+// RT_ICON; null where the group is cut short or names no image the executable has.
+HICON IconOfSize(IconFile group, int width, int height);
+
+// A window's large and small icon, made from an icon group at a density; none without one.
+class Win32Icons {
+public:
+    Win32Icons() = default;
+    Win32Icons(IconFile group, int dpi);
+    ~Win32Icons();
+    Win32Icons(Win32Icons&& other) noexcept;
+    Win32Icons& operator=(Win32Icons&& other) noexcept;
+
+    HICON Big() const { return m_big; }
+    HICON Small() const { return m_small; }
+
+    // A window class for each icon and density, registered with the icons made at it: the
+    // system takes a class's icon as it makes the window, where an icon set afterwards would be
+    // taken again (under Wine, made into the X window's icon once more). Kept until the
+    // platform ends.
+    static std::wstring ClassFor(HINSTANCE instance, WNDPROC proc, std::wstring_view base,
+                                 const std::string& icon, IconFile group, int dpi);
+    static void UnregisterClasses(HINSTANCE instance);
+
+private:
+    void destroy();
+
+    HICON m_big = nullptr;
+    HICON m_small = nullptr;
+};
 
 // A memory surface that text is drawn on to be looked at, made once for a window's measuring.
-class Scratch {
+class Win32Scratch {
 public:
-    Scratch() = default;
-    ~Scratch();
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
+    Win32Scratch() = default;
+    ~Win32Scratch();
+    Win32Scratch(const Win32Scratch&) = delete;
+    Win32Scratch& operator=(const Win32Scratch&) = delete;
 
     HDC Dc();
     // The DC with a surface of at least this size selected, filled white there; its pixels as
@@ -124,20 +162,51 @@ private:
     int m_height = 0;
 };
 
+// A window's fonts, each made once at each density (Win32Fonts.cpp).
+class Win32Fonts {
+public:
+    // The form's class names the layout in what fails.
+    Win32Fonts(const std::string& formClass, Win32Scratch& scratch);
+    ~Win32Fonts();
+    Win32Fonts(const Win32Fonts&) = delete;
+    Win32Fonts& operator=(const Win32Fonts&) = delete;
+
+    // The layout's font at the density in the face the core chooses for the text.
+    HFONT For(const layout::Font& font, std::wstring_view text, int dpi);
+    // Frees the fonts made at other densities, which no control has any longer.
+    void KeepOnly(int dpi);
+
+private:
+    HFONT made(const layout::Font& font, int dpi);
+
+    struct Key {
+        std::string name;
+        int height;
+        layout::Charset charset;
+        int dpi;
+        bool operator==(const Key&) const = default;
+    };
+    const std::string& m_formClass;
+    Win32Scratch& m_scratch;
+    std::vector<std::pair<Key, HFONT>> m_fonts;
+};
+
+class Win32Window;
+
 // A control's child window, what every kind of control has: its place, kept at each density and
 // by its anchors. Each kind makes the window, of its class and style; it goes with the control.
-class ControlWindow {
+class Win32ControlWindow {
 public:
-    virtual ~ControlWindow();
-    ControlWindow(const ControlWindow&) = delete;
-    ControlWindow& operator=(const ControlWindow&) = delete;
+    virtual ~Win32ControlWindow();
+    Win32ControlWindow(const Win32ControlWindow&) = delete;
+    Win32ControlWindow& operator=(const Win32ControlWindow&) = delete;
 
     HWND Handle() const { return m_hwnd; }
     const layout::Control& Layout() const { return m_layout; }
-    FormWindow& Form() const { return m_form; }
+    Win32Window& Form() const { return m_form; }
 
     // The control of one of our child windows, or null.
-    static ControlWindow* Of(HWND hwnd);
+    static Win32ControlWindow* Of(HWND hwnd);
 
     // Placed and sized again at another density of its window, which has it now.
     virtual void Rescale(int fromDpi, int toDpi);
@@ -145,12 +214,12 @@ public:
     void FollowParent(int width, int height);
 
 protected:
-    ControlWindow(FormWindow& form, const layout::Control& layout, HWND parent,
-                  const wchar_t* windowClass, DWORD style, DWORD exStyle = 0);
+    Win32ControlWindow(Win32Window& form, const layout::Control& layout, HWND parent,
+                       const wchar_t* windowClass, DWORD style, DWORD exStyle = 0);
     // What the kind does once its anchors have moved an edge.
     virtual void followed() {}
 
-    FormWindow& m_form;
+    Win32Window& m_form;
     const layout::Control& m_layout;
     HWND m_hwnd = nullptr;
 
@@ -160,13 +229,13 @@ private:
 
 // A label or a button: a native control's text, in the layout's font or one that has every
 // character of it.
-class TextWindow : public ControlWindow {
+class Win32TextWindow : public Win32ControlWindow {
 public:
     void Rescale(int fromDpi, int toDpi) override;
 
 protected:
-    TextWindow(FormWindow& form, const layout::Control& layout, HWND parent,
-               const wchar_t* windowClass, DWORD style);
+    Win32TextWindow(Win32Window& form, const layout::Control& layout, HWND parent,
+                    const wchar_t* windowClass, DWORD style);
     void setText(std::string_view text);
 
     HFONT m_font = nullptr;
@@ -177,9 +246,9 @@ private:
 };
 
 // A STATIC window, so that screen readers read it; '&' is a letter like any.
-class Label : public TextWindow, public LabelPeer {
+class Win32Label : public Win32TextWindow, public LabelPeer {
 public:
-    Label(FormWindow& form, const layout::Control& layout, HWND parent);
+    Win32Label(Win32Window& form, const layout::Control& layout, HWND parent);
 
     void SetCaption(std::string_view text) override;
     void SetFontColour(zorvik::TColor colour) override;
@@ -196,23 +265,29 @@ private:
     zorvik::TColor m_fontColour;
 };
 
-// A BUTTON window, whose default frame follows the focus.
-class Button : public TextWindow, public ButtonPeer {
+// A BUTTON window, built without the default frame; it says when a click gives it the focus.
+class Win32Button : public Win32TextWindow, public ButtonPeer {
 public:
-    Button(FormWindow& form, const layout::Control& layout, HWND parent);
+    Win32Button(Win32Window& form, const layout::Control& layout, HWND parent);
 
     void SetCaption(std::string_view text) override;
     void SetEnabled(bool enabled) override;
+    void Focus() override;
+    void ShowDefault(bool framed) override;
+
+private:
+    static LRESULT CALLBACK reportFocus(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                        UINT_PTR, DWORD_PTR button);
 };
 
 // A control of a window class of the backend's own, which paints itself: a panel or an image.
-class PaintedWindow : public ControlWindow {
+class Win32PaintedWindow : public Win32ControlWindow {
 public:
     static void RegisterClasses(HINSTANCE instance);
     static void UnregisterClasses(HINSTANCE instance);
 
 protected:
-    using ControlWindow::ControlWindow;
+    using Win32ControlWindow::Win32ControlWindow;
     virtual void paint(HDC dc) const = 0;
     // Whether what it paints covers it all, so that no background is filled first.
     virtual bool coversBackground() const { return false; }
@@ -222,18 +297,19 @@ private:
 };
 
 // Filled with its colour inside its two bevels (DrawEdge), and holds controls as its form does.
-class Panel : public PaintedWindow {
+class Win32Panel : public Win32PaintedWindow {
 public:
-    Panel(FormWindow& form, const layout::Control& layout, HWND parent);
+    Win32Panel(Win32Window& form, const layout::Control& layout, HWND parent);
 
 protected:
     void paint(HDC dc) const override;
 };
 
 // The decoded picture, stretched without smoothing or at its own size; none without a picture.
-class Image : public PaintedWindow {
+class Win32Image : public Win32PaintedWindow {
 public:
-    Image(FormWindow& form, const layout::Control& layout, HWND parent, const Bitmap* picture);
+    Win32Image(Win32Window& form, const layout::Control& layout, HWND parent,
+               const Bitmap* picture);
 
 protected:
     void paint(HDC dc) const override;
@@ -248,58 +324,55 @@ private:
 };
 
 // A form's top-level window with all its controls.
-class FormWindow : public WindowPeer {
+class Win32Window : public WindowPeer {
 public:
-    FormWindow(const layout::Form& form, const Pictures& pictures, IconFile icon,
-               WindowEvents& events);
-    ~FormWindow() override;
-    FormWindow(const FormWindow&) = delete;
-    FormWindow& operator=(const FormWindow&) = delete;
+    Win32Window(const layout::Form& form, const Pictures& pictures, IconFile icon,
+                WindowEvents& events);
+    ~Win32Window() override;
+    Win32Window(const Win32Window&) = delete;
+    Win32Window& operator=(const Win32Window&) = delete;
 
     LabelPeer* Label(std::string_view name) override;
     ButtonPeer* Button(std::string_view name) override;
     // The child window of the layout's control of that name, or null.
-    ControlWindow* Control(std::string_view name) const;
+    Win32ControlWindow* Control(std::string_view name) const;
     void Show() override;
     void Close() override;
     bool IsEnabled() const override;
     void SetEnabled(bool enabled) override;
     bool IsActive() const override;
     void Activate() override;
+    void FocusWindow() override;
     void ShowModal(WindowPeer* owner) override;
     void EndModal() override;
 
     HWND Handle() const { return m_hwnd; }
     const layout::Form& Layout() const { return m_layout; }
+    WindowEvents& Events() const { return m_events; }
     // One of our form windows, or null.
-    static FormWindow* Of(HWND hwnd);
+    static Win32Window* Of(HWND hwnd);
     static void RegisterClasses(HINSTANCE instance);
     static void UnregisterClasses(HINSTANCE instance);
 
     // Layout pixels in this window's pixels.
     int Scale(int pixels) const;
-    // The layout's font, or one at its height that has every character of the text.
+    // The layout's font at this window's density, in the face the core chooses for the text.
     HFONT Font(const layout::Font& font, std::wstring_view text);
     HBRUSH Brush(zorvik::TColor colour);
-    Scratch& Measuring() { return m_scratch; }
+    Win32Scratch& Measuring() { return m_scratch; }
     // Fills a window of this form with a colour, as its background.
     void Fill(HWND hwnd, HDC dc, zorvik::TColor colour);
 
-    // A key, before the message reaches the focused control, as the window's rules answer it;
-    // false where the message goes on.
+    // A key, before the message reaches the focused control, as the core answers it; false
+    // where the message goes on.
     bool HandleKey(WPARAM key);
     // What a form and a panel do alike for the controls they hold.
     bool HandleChildMessage(HWND parent, UINT message, WPARAM wParam, LPARAM lParam,
                             LRESULT& result);
-    // The focus moves to the window itself, as when its focused control is disabled.
-    void FocusWindow();
-    // The button that Enter is for wears the default frame, as the dialog manager does it.
-    void MarkDefault(HWND focusedButton);
 
 private:
     static LRESULT CALLBACK proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
-    HFONT made(const layout::Font& font);
     HMENU makeMenu();
     // The class the window is made of at that density: its icon's, or the plain one.
     std::wstring windowClass(int dpi) const;
@@ -308,36 +381,23 @@ private:
     void rescale(int dpi, const RECT& suggested);
     void addControls(const std::vector<layout::Control>& controls, HWND parent,
                      const Pictures& pictures);
-    std::unique_ptr<ControlWindow> makeControl(const layout::Control& control, HWND parent,
-                                               const Pictures& pictures);
-    // The buttons that take the focus as they are now, and which of them has this window.
-    std::vector<rules::FocusStop> focusStops() const;
-    std::optional<std::size_t> stopAt(HWND hwnd) const;
+    std::unique_ptr<Win32ControlWindow> makeControl(const layout::Control& control, HWND parent,
+                                                    const Pictures& pictures);
     void centre();
     void closed();
     void destroy();
-    void saveFocus();
 
     const layout::Form& m_layout;
     WindowEvents& m_events;
     HWND m_hwnd = nullptr;
     int m_dpi = 96;
     std::vector<const layout::MenuItem*> m_menuItems; // by command id, from 1
-    std::vector<std::unique_ptr<ControlWindow>> m_controls;
-    std::vector<win32::Button*> m_stops; // in the focus order
-    HWND m_focus = nullptr;              // kept while the window is inactive
-    std::vector<BYTE> m_icon;            // the .ico file, made again at each density
-    HICON m_bigIcon = nullptr;
-    HICON m_smallIcon = nullptr;
-    struct FontKey {
-        std::string name;
-        int height;
-        layout::Charset charset;
-        bool operator==(const FontKey&) const = default;
-    };
-    std::vector<std::pair<FontKey, HFONT>> m_fonts;
+    std::vector<std::unique_ptr<Win32ControlWindow>> m_controls;
+    std::vector<std::uint8_t> m_icon; // the icon's group, its images made again at each density
+    Win32Icons m_icons;               // set where the window's class has none of this density
+    Win32Scratch m_scratch;
+    Win32Fonts m_fonts;
     std::vector<std::pair<COLORREF, HBRUSH>> m_brushes;
-    Scratch m_scratch;
     bool m_modal = false;
 };
 

@@ -26,19 +26,9 @@ UINT edge(layout::Bevel bevel, UINT raised, UINT sunken) {
     return 0;
 }
 
-LRESULT CALLBACK followFocus(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam, UINT_PTR,
-                             DWORD_PTR form) {
-    const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
-    if (message == WM_SETFOCUS || message == WM_KILLFOCUS)
-        reinterpret_cast<FormWindow*>(form)->MarkDefault(message == WM_SETFOCUS ? hwnd : nullptr);
-    else if (message == WM_NCDESTROY)
-        RemoveWindowSubclass(hwnd, &followFocus, 0);
-    return result;
-}
-
 } // namespace
 
-Scratch::~Scratch() {
+Win32Scratch::~Win32Scratch() {
     if (m_dc && m_original)
         SelectObject(m_dc, m_original);
     if (m_bitmap)
@@ -47,13 +37,13 @@ Scratch::~Scratch() {
         DeleteDC(m_dc);
 }
 
-HDC Scratch::Dc() {
+HDC Win32Scratch::Dc() {
     if (!m_dc)
         m_dc = CreateCompatibleDC(nullptr);
     return m_dc;
 }
 
-const std::uint32_t* Scratch::Surface(int width, int height) {
+const std::uint32_t* Win32Scratch::Surface(int width, int height) {
     if (!Dc() || width <= 0 || height <= 0)
         return nullptr;
     if (width > m_width || height > m_height) {
@@ -84,12 +74,13 @@ const std::uint32_t* Scratch::Surface(int width, int height) {
     return static_cast<const std::uint32_t*>(m_bits);
 }
 
-ControlWindow* ControlWindow::Of(HWND hwnd) {
-    return hwnd ? static_cast<ControlWindow*>(GetPropW(hwnd, ControlProperty)) : nullptr;
+Win32ControlWindow* Win32ControlWindow::Of(HWND hwnd) {
+    return hwnd ? static_cast<Win32ControlWindow*>(GetPropW(hwnd, ControlProperty)) : nullptr;
 }
 
-ControlWindow::ControlWindow(FormWindow& form, const layout::Control& layout, HWND parent,
-                             const wchar_t* windowClass, DWORD style, DWORD exStyle)
+Win32ControlWindow::Win32ControlWindow(Win32Window& form, const layout::Control& layout,
+                                       HWND parent, const wchar_t* windowClass, DWORD style,
+                                       DWORD exStyle)
     : m_form(form)
     , m_layout(layout) {
     // A picture draws no text: its window's text is what screen readers name it, as they name
@@ -113,21 +104,21 @@ ControlWindow::ControlWindow(FormWindow& form, const layout::Control& layout, HW
         {room.right, room.bottom});
 }
 
-ControlWindow::~ControlWindow() {
+Win32ControlWindow::~Win32ControlWindow() {
     if (IsWindow(m_hwnd)) {
         RemovePropW(m_hwnd, ControlProperty);
         DestroyWindow(m_hwnd);
     }
 }
 
-void ControlWindow::Rescale(int from, int to) {
+void Win32ControlWindow::Rescale(int from, int to) {
     const layout::Rect& b = m_layout.bounds;
     m_gaps = {MulDiv(m_gaps.right, to, from), MulDiv(m_gaps.bottom, to, from)};
     SetWindowPos(m_hwnd, nullptr, m_form.Scale(b.left), m_form.Scale(b.top), m_form.Scale(b.width),
                  m_form.Scale(b.height), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void ControlWindow::FollowParent(int width, int height) {
+void Win32ControlWindow::FollowParent(int width, int height) {
     if (!m_layout.anchorRight && !m_layout.anchorBottom)
         return;
     RECT r;
@@ -140,59 +131,59 @@ void ControlWindow::FollowParent(int width, int height) {
     followed();
 }
 
-TextWindow::TextWindow(FormWindow& form, const layout::Control& layout, HWND parent,
-                       const wchar_t* windowClass, DWORD style)
-    : ControlWindow(form, layout, parent, windowClass, style)
+Win32TextWindow::Win32TextWindow(Win32Window& form, const layout::Control& layout, HWND parent,
+                                 const wchar_t* windowClass, DWORD style)
+    : Win32ControlWindow(form, layout, parent, windowClass, style)
     , m_caption(Wide(layout.caption)) {
     setFont();
 }
 
-void TextWindow::setFont() {
+void Win32TextWindow::setFont() {
     m_font = m_form.Font(m_layout.font, m_caption);
     SendMessageW(m_hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
 }
 
-void TextWindow::setText(std::string_view text) {
+void Win32TextWindow::setText(std::string_view text) {
     m_caption = Wide(text);
     if (m_form.Font(m_layout.font, m_caption) != m_font)
         setFont();
     SetWindowTextW(m_hwnd, m_caption.c_str());
 }
 
-void TextWindow::Rescale(int from, int to) {
-    ControlWindow::Rescale(from, to);
+void Win32TextWindow::Rescale(int from, int to) {
+    Win32ControlWindow::Rescale(from, to);
     setFont();
 }
 
-Label::Label(FormWindow& form, const layout::Control& layout, HWND parent)
-    : TextWindow(form, layout, parent, L"STATIC",
-                 SS_NOPREFIX | (layout.wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP))
+Win32Label::Win32Label(Win32Window& form, const layout::Control& layout, HWND parent)
+    : Win32TextWindow(form, layout, parent, L"STATIC",
+                      SS_NOPREFIX | (layout.wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP))
     , m_fontColour(layout.font.colour) {
     fitToText();
 }
 
-void Label::SetCaption(std::string_view text) {
+void Win32Label::SetCaption(std::string_view text) {
     setText(text);
     fitToText();
 }
 
-void Label::SetFontColour(zorvik::TColor colour) {
+void Win32Label::SetFontColour(zorvik::TColor colour) {
     m_fontColour = colour;
     InvalidateRect(m_hwnd, nullptr, TRUE);
 }
 
-HBRUSH Label::Colour(HDC dc) const {
+HBRUSH Win32Label::Colour(HDC dc) const {
     SetTextColor(dc, ToColourRef(m_fontColour));
     SetBkColor(dc, ToColourRef(m_layout.colour));
     return m_form.Brush(m_layout.colour);
 }
 
-void Label::Rescale(int from, int to) {
-    TextWindow::Rescale(from, to);
+void Win32Label::Rescale(int from, int to) {
+    Win32TextWindow::Rescale(from, to);
     fitToText();
 }
 
-void Label::followed() {
+void Win32Label::followed() {
     if (rules::RefitsWhenAnchored(m_layout))
         fitToText();
 }
@@ -206,7 +197,7 @@ constexpr UINT LabelFormat = DT_LEFT | DT_EXPANDTABS | DT_NOPREFIX;
 // How far to the right one line of text has ink when drawn at 0: its glyphs as the system
 // renders them may reach past the sum of their advances (Wine's do, by a pixel or two), so it
 // is drawn and looked at.
-int inkRight(Scratch& scratch, HFONT font, const std::wstring& text, int width, int height) {
+int inkRight(Win32Scratch& scratch, HFONT font, const std::wstring& text, int width, int height) {
     const std::uint32_t* pixels = scratch.Surface(width, height);
     if (!pixels)
         return 0;
@@ -231,7 +222,7 @@ int inkRight(Scratch& scratch, HFONT font, const std::wstring& text, int width, 
 } // namespace
 
 // As the static control draws it: a line, or lines broken between words within the width.
-void Label::fitToText() {
+void Win32Label::fitToText() {
     RECT client;
     GetClientRect(m_hwnd, &client);
     const bool wrap = m_layout.wordWrap;
@@ -252,38 +243,58 @@ void Label::fitToText() {
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-// The default frame follows the focus. BS_NOTIFY would say as much, but it turns a quick second
-// click into a double click that presses nothing.
-Button::Button(FormWindow& form, const layout::Control& layout, HWND parent)
-    : TextWindow(form, layout, parent, L"BUTTON",
-                 WS_TABSTOP | (layout.isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON)) {
-    SetWindowSubclass(m_hwnd, &followFocus, 0, reinterpret_cast<DWORD_PTR>(&m_form));
+// Built without the default frame, which the core puts on it. The focus that a click gives it
+// is reported as it is taken; BS_NOTIFY would say as much, but it turns a quick second click
+// into a double click that presses nothing.
+Win32Button::Win32Button(Win32Window& form, const layout::Control& layout, HWND parent)
+    : Win32TextWindow(form, layout, parent, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON) {
+    SetWindowSubclass(m_hwnd, &Win32Button::reportFocus, 0, reinterpret_cast<DWORD_PTR>(this));
 }
 
-void Button::SetCaption(std::string_view text) {
+LRESULT CALLBACK Win32Button::reportFocus(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                          UINT_PTR, DWORD_PTR button) {
+    const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
+    if (message == WM_SETFOCUS) {
+        const auto& self = *reinterpret_cast<const Win32Button*>(button);
+        self.m_form.Events().FocusTaken(self.m_layout);
+    } else if (message == WM_NCDESTROY) {
+        RemoveWindowSubclass(hwnd, &Win32Button::reportFocus, 0);
+    }
+    return result;
+}
+
+void Win32Button::SetCaption(std::string_view text) {
     setText(text);
 }
 
-void Button::SetEnabled(bool enabled) {
-    // Disabled, the button could not keep the focus; the window takes it rather than nobody.
-    if (!enabled && GetFocus() == m_hwnd)
-        m_form.FocusWindow();
+void Win32Button::SetEnabled(bool enabled) {
     EnableWindow(m_hwnd, enabled);
 }
 
-void PaintedWindow::RegisterClasses(HINSTANCE instance) {
-    for (const wchar_t* name : {PanelClass, ImageClass})
-        RegisterWindowClass(instance, &PaintedWindow::proc, name);
+// Taking the focus would make an inactive window active; the core focuses the button again as
+// its window is activated.
+void Win32Button::Focus() {
+    if (m_form.IsActive())
+        SetFocus(m_hwnd);
 }
 
-void PaintedWindow::UnregisterClasses(HINSTANCE instance) {
+void Win32Button::ShowDefault(bool framed) {
+    SendMessageW(m_hwnd, BM_SETSTYLE, WPARAM(framed ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), TRUE);
+}
+
+void Win32PaintedWindow::RegisterClasses(HINSTANCE instance) {
+    for (const wchar_t* name : {PanelClass, ImageClass})
+        RegisterWindowClass(instance, &Win32PaintedWindow::proc, name);
+}
+
+void Win32PaintedWindow::UnregisterClasses(HINSTANCE instance) {
     for (const wchar_t* name : {PanelClass, ImageClass})
         UnregisterWindowClass(instance, name);
 }
 
 // Panels hold controls: what their form does for its own controls, they do for theirs.
-LRESULT CALLBACK PaintedWindow::proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (auto* self = dynamic_cast<PaintedWindow*>(Of(hwnd))) {
+LRESULT CALLBACK Win32PaintedWindow::proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (auto* self = dynamic_cast<Win32PaintedWindow*>(Of(hwnd))) {
         LRESULT result = 0;
         if (self->m_form.HandleChildMessage(hwnd, message, wParam, lParam, result))
             return result;
@@ -303,10 +314,10 @@ LRESULT CALLBACK PaintedWindow::proc(HWND hwnd, UINT message, WPARAM wParam, LPA
     return DefWindowProcW(hwnd, message, wParam, lParam);
 }
 
-Panel::Panel(FormWindow& form, const layout::Control& layout, HWND parent)
-    : PaintedWindow(form, layout, parent, PanelClass, WS_CLIPCHILDREN, WS_EX_CONTROLPARENT) {}
+Win32Panel::Win32Panel(Win32Window& form, const layout::Control& layout, HWND parent)
+    : Win32PaintedWindow(form, layout, parent, PanelClass, WS_CLIPCHILDREN, WS_EX_CONTROLPARENT) {}
 
-void Panel::paint(HDC dc) const {
+void Win32Panel::paint(HDC dc) const {
     RECT client;
     GetClientRect(m_hwnd, &client);
     DrawEdge(dc, &client,
@@ -315,18 +326,19 @@ void Panel::paint(HDC dc) const {
              BF_RECT);
 }
 
-Image::Image(FormWindow& form, const layout::Control& layout, HWND parent, const Bitmap* picture)
-    : PaintedWindow(form, layout, parent, ImageClass, 0) {
+Win32Image::Win32Image(Win32Window& form, const layout::Control& layout, HWND parent,
+                       const Bitmap* picture)
+    : Win32PaintedWindow(form, layout, parent, ImageClass, 0) {
     if (picture)
         makePicture(*picture);
 }
 
 // A stretched picture covers it all; beside one at its own size the parent's colour shows.
-bool Image::coversBackground() const {
+bool Win32Image::coversBackground() const {
     return m_layout.stretch && !m_bits.empty();
 }
 
-void Image::makePicture(const Bitmap& picture) {
+void Win32Image::makePicture(const Bitmap& picture) {
     if (picture.width <= 0 || picture.height <= 0 ||
         picture.rgb.size() != std::size_t(picture.width) * std::size_t(picture.height) * 3)
         throw Error(m_layout.where + ": its picture cannot be made from " +
@@ -352,7 +364,7 @@ void Image::makePicture(const Bitmap& picture) {
     }
 }
 
-void Image::paint(HDC dc) const {
+void Win32Image::paint(HDC dc) const {
     if (m_bits.empty())
         return;
     RECT client;

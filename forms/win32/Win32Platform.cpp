@@ -3,7 +3,6 @@
 
 #include <commctrl.h>
 #include <cstdio>
-#include <cstdlib>
 #include <oleacc.h>
 
 namespace forms::win32 {
@@ -75,7 +74,7 @@ void UnregisterWindowClass(HINSTANCE instance, const wchar_t* name) {
 
 void HandleMessage(MSG& message) {
     if (message.message == WM_KEYDOWN) {
-        FormWindow* form = FormWindow::Of(GetAncestor(message.hwnd, GA_ROOT));
+        Win32Window* form = Win32Window::Of(GetAncestor(message.hwnd, GA_ROOT));
         if (form && form->HandleKey(message.wParam))
             return;
     }
@@ -95,22 +94,6 @@ std::optional<std::string> Resource(const wchar_t* name, const wchar_t* type) {
 }
 
 namespace {
-
-std::string executableName() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
-        if (length < path.size()) {
-            path.resize(length);
-            break;
-        }
-        path.resize(path.size() * 2);
-    }
-    std::wstring name = path.substr(path.find_last_of(L"\\/") + 1);
-    if (const auto dot = name.find_last_of(L'.'); dot != std::wstring::npos && dot > 0)
-        name.resize(dot);
-    return Utf8(name);
-}
 
 // oleacc's dynamic annotation: what a window tells screen readers beyond what its class says.
 // The system keeps an annotation with its window and drops it with the window. COM starts with
@@ -182,26 +165,19 @@ private:
 class Win32Platform : public Platform {
 public:
     Win32Platform() {
-        // The manifest makes the program aware of each monitor's density; this covers a copy
-        // started without it. Older systems lack the call, and Wine refuses it.
-        using SetAwareness = BOOL(WINAPI*)(DPI_AWARENESS_CONTEXT);
-        if (const auto set = reinterpret_cast<SetAwareness>(reinterpret_cast<void*>(
-                GetProcAddress(GetModuleHandleW(L"user32.dll"), "SetProcessDpiAwarenessContext"))))
-            set(DPI_AWARENESS_CONTEXT_PER_MONITOR_AWARE_V2);
+        BecomeDpiAware();
         const INITCOMMONCONTROLSEX controls{sizeof(INITCOMMONCONTROLSEX), ICC_STANDARD_CLASSES};
         InitCommonControlsEx(&controls);
         const HINSTANCE instance = GetModuleHandleW(nullptr);
-        FormWindow::RegisterClasses(instance);
-        PaintedWindow::RegisterClasses(instance);
+        Win32Window::RegisterClasses(instance);
+        Win32PaintedWindow::RegisterClasses(instance);
     }
     // Every window is gone by now; the next platform of the process registers the classes anew.
     ~Win32Platform() override {
         const HINSTANCE instance = GetModuleHandleW(nullptr);
-        PaintedWindow::UnregisterClasses(instance);
-        FormWindow::UnregisterClasses(instance);
+        Win32PaintedWindow::UnregisterClasses(instance);
+        Win32Window::UnregisterClasses(instance);
     }
-
-    std::string ExecutableName() const override { return executableName(); }
 
     std::optional<std::string> BuiltInFile(const BuiltInKey& key) const override {
         return BuiltInResource(key);
@@ -209,7 +185,7 @@ public:
 
     std::unique_ptr<WindowPeer> CreateWindow(const layout::Form& form, const Pictures& pictures,
                                              IconFile icon, WindowEvents& events) override {
-        auto window = std::make_unique<FormWindow>(form, pictures, icon, events);
+        auto window = std::make_unique<Win32Window>(form, pictures, icon, events);
         // A window of the program's own classes is a plain window to screen readers; a dialog
         // and a picture say what they are.
         if (form.borderStyle == layout::BorderStyle::Dialog)
@@ -234,10 +210,8 @@ public:
         return zorvik::TColor(GetSysColor(index)); // the same layout of red, green and blue
     }
 
-    void ShowError(const std::string& title, const std::string& text) override {
-        const HWND active = GetActiveWindow();
-        const HWND owner = FormWindow::Of(active) ? active : nullptr;
-        ShowErrorBox(owner, title, text);
+    void ShowError(const std::string& title, const std::string& text, WindowPeer* owner) override {
+        ShowErrorBox(owner ? dynamic_cast<Win32Window&>(*owner).Handle() : nullptr, title, text);
     }
 
 private:
@@ -248,29 +222,66 @@ private:
 
 std::optional<std::string> BuiltInResource(const BuiltInKey& key) {
     if (key.kind == BuiltInKind::Icon)
-        return IconFileResource(Wide(key.name));
+        return Resource(Wide(key.name).c_str(), RT_GROUP_ICON);
     return Resource(Wide(key.path).c_str(), RT_RCDATA);
 }
 
+namespace {
+
+// The box's owner, which the core holds disabled while the box shows, is enabled as the box
+// hides, as a modal window's is: the system then activates the owner in the box's place, and no
+// other window meanwhile.
+thread_local HWND boxOwner = nullptr;
+
+LRESULT CALLBACK enableOwnerAsBoxHides(int code, WPARAM wParam, LPARAM lParam) {
+    const auto& message = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && message.message == WM_WINDOWPOSCHANGING &&
+        (reinterpret_cast<const WINDOWPOS*>(message.lParam)->flags & SWP_HIDEWINDOW) &&
+        GetWindow(message.hwnd, GW_OWNER) == boxOwner)
+        EnableWindow(boxOwner, TRUE);
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+} // namespace
+
 // Comes to the front also at start-up, when no window of the program is there yet.
 void ShowErrorBox(HWND owner, const std::string& title, const std::string& text) {
-    if (MessageBoxW(owner, Wide(text).c_str(), Wide(title).c_str(),
-                    MB_OK | MB_ICONSTOP | MB_SETFOREGROUND) == 0)
+    boxOwner = owner;
+    const HHOOK hook = owner ? SetWindowsHookExW(WH_CALLWNDPROC, &enableOwnerAsBoxHides, nullptr,
+                                                 GetCurrentThreadId())
+                             : nullptr;
+    const int answer = MessageBoxW(owner, Wide(text).c_str(), Wide(title).c_str(),
+                                   MB_OK | MB_ICONSTOP | MB_SETFOREGROUND);
+    if (hook)
+        UnhookWindowsHookEx(hook);
+    boxOwner = nullptr;
+    if (answer == 0)
         std::fprintf(stderr, "%s: %s\n", title.c_str(), text.c_str()); // no desktop to show it on
 }
 
 } // namespace forms::win32
 
-namespace forms {
-
-// A platform that cannot be made has no error box of its own to report with; the system's does.
-std::unique_ptr<Platform> CreatePlatform(const Identity&) {
-    try {
-        return std::make_unique<win32::Win32Platform>();
-    } catch (const std::exception& error) {
-        win32::ShowErrorBox(nullptr, win32::executableName(), errorBoxText(error.what()));
-        std::exit(1);
+std::string forms::ExecutableName() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, path.data(), DWORD(path.size()));
+        if (length < path.size()) {
+            path.resize(length);
+            break;
+        }
+        path.resize(path.size() * 2);
     }
+    std::wstring name = path.substr(path.find_last_of(L"\\/") + 1);
+    if (const auto dot = name.find_last_of(L'.'); dot != std::wstring::npos && dot > 0)
+        name.resize(dot);
+    return win32::Utf8(name);
 }
 
-} // namespace forms
+std::unique_ptr<forms::Platform> forms::CreatePlatform(const Identity&) {
+    return std::make_unique<win32::Win32Platform>();
+}
+
+// The system's box needs no window of the program's.
+void forms::ShowStartUpError(const std::string& title, const std::string& text) {
+    win32::ShowErrorBox(nullptr, title, text);
+}

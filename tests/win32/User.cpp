@@ -8,7 +8,7 @@
 
 namespace user {
 
-using forms::win32::FormWindow;
+using forms::win32::Win32Window;
 
 namespace {
 
@@ -265,11 +265,11 @@ HWND visibleWindow(const wchar_t* windowClass, const wchar_t* caption) {
 }
 
 HWND controlOf(const forms::TForm& form, const char* name) {
-    return dynamic_cast<FormWindow&>(forms::WindowOf(form)).Control(name)->Handle();
+    return dynamic_cast<Win32Window&>(forms::WindowOf(form)).Control(name)->Handle();
 }
 
 HWND windowOf(const forms::TForm& form) {
-    return dynamic_cast<FormWindow&>(forms::WindowOf(form)).Handle();
+    return dynamic_cast<Win32Window&>(forms::WindowOf(form)).Handle();
 }
 
 Box answerBox() {
@@ -298,10 +298,17 @@ Box answerBox() {
             seen.text = textOf(child);
         }
     }
-    if (ok) {
-        EXPECT_TRUE(clickUntil(ok, centreOf(ok), [&] { return !IsWindow(box); }))
-            << "the message box stays";
+    // Clicked again only where Wine dropped the click or took it beside the button: the box
+    // hides as the program takes a click on it. One more click made while the box goes would
+    // land beneath it.
+    for (int attempt = 0; ok && attempt < 3 && IsWindowVisible(box); ++attempt) {
+        clicked = ok;
+        const int before = releasesTaken;
+        click(ok);
+        if (eventually([&] { return releasesTaken > before; }))
+            eventually([&] { return !IsWindowVisible(box); });
     }
+    EXPECT_TRUE(eventually([&] { return !IsWindow(box); })) << "the message box stays";
     return seen;
 }
 

@@ -12,37 +12,37 @@ namespace suite {
 
 namespace {
 
-using forms::win32::ControlWindow;
-using forms::win32::FormWindow;
+using forms::win32::Win32ControlWindow;
+using forms::win32::Win32Window;
 
 // The visible window of a form class.
 HWND windowNamed(std::string_view form) {
     for (HWND hwnd : user::windowsOfTheProcess())
-        if (const FormWindow* w = FormWindow::Of(hwnd);
+        if (const Win32Window* w = Win32Window::Of(hwnd);
             w && w->Layout().className == form && IsWindowVisible(hwnd))
             return hwnd;
     return nullptr;
 }
 
-const FormWindow& formWindow(std::string_view form) {
+const Win32Window& formWindow(std::string_view form) {
     const HWND hwnd = windowNamed(form);
     if (!hwnd)
         throw std::runtime_error("no window of the form class " + std::string(form));
-    return *FormWindow::Of(hwnd);
+    return *Win32Window::Of(hwnd);
 }
 
 HWND controlNamed(std::string_view form, std::string_view control) {
-    const ControlWindow* c = formWindow(form).Control(control);
+    const Win32ControlWindow* c = formWindow(form).Control(control);
     if (!c)
         throw std::runtime_error(std::string(form) + " has no control " + std::string(control));
     return c->Handle();
 }
 
 // The window's pixels in the layout's, and back.
-int scaled(const FormWindow& w, int pixels) {
+int scaled(const Win32Window& w, int pixels) {
     return w.Scale(pixels);
 }
-int unscaled(const FormWindow& w, int pixels) {
+int unscaled(const Win32Window& w, int pixels) {
     return MulDiv(pixels, 96, w.Scale(96));
 }
 
@@ -73,11 +73,14 @@ public:
         user::clickTaken(hwnd, user::centreOf(hwnd));
     }
     void ClickBackground(std::string_view form, Point at) override {
-        const FormWindow& w = formWindow(form);
+        const Win32Window& w = formWindow(form);
         user::clickTaken(w.Handle(), {scaled(w, at.x), scaled(w, at.y)});
     }
     void Press(Key key, Modifiers modifiers) override {
-        const WORD k = key == Key::Enter ? VK_RETURN : key == Key::Space ? VK_SPACE : VK_ESCAPE;
+        const WORD k = key == Key::Enter   ? VK_RETURN
+                       : key == Key::Space ? VK_SPACE
+                       : key == Key::Tab   ? VK_TAB
+                                           : VK_ESCAPE;
         std::vector<WORD> held;
         if (modifiers.shift)
             held.push_back(VK_SHIFT);
@@ -100,7 +103,7 @@ public:
     // the arrow keys go down to the item, and Enter takes it. Returns once the menu has gone.
     void Choose(std::string_view form, std::string_view item) override {
         InFront(form);
-        const FormWindow& w = formWindow(form);
+        const Win32Window& w = formWindow(form);
         const auto& menus = w.Layout().menus;
         for (std::size_t m = 0; m < menus.size(); ++m)
             for (std::size_t i = 0; i < menus[m].items.size(); ++i)
@@ -123,13 +126,14 @@ public:
         FAIL() << "no menu item " << item;
     }
     void Grow(std::string_view form, int width, int height) override {
-        const FormWindow& w = formWindow(form);
+        const Win32Window& w = formWindow(form);
         RECT frame;
         GetWindowRect(w.Handle(), &frame);
         SetWindowPos(w.Handle(), nullptr, 0, 0, frame.right - frame.left + scaled(w, width),
                      frame.bottom - frame.top + scaled(w, height), SWP_NOMOVE | SWP_NOZORDER);
     }
     bool LaysOut() const override { return true; }
+    bool Clicks() const override { return true; }
 
     bool Shows(std::string_view form) override { return windowNamed(form) != nullptr; }
     bool IsEnabled(std::string_view form) override {
@@ -145,7 +149,7 @@ public:
         return IsWindowEnabled(controlNamed(form, control));
     }
     Bounds BoundsOf(std::string_view form, std::string_view control) override {
-        const FormWindow& w = formWindow(form);
+        const Win32Window& w = formWindow(form);
         const HWND hwnd = controlNamed(form, control);
         RECT r;
         GetWindowRect(hwnd, &r);
@@ -153,12 +157,25 @@ public:
         return {unscaled(w, r.left), unscaled(w, r.top), unscaled(w, r.right - r.left),
                 unscaled(w, r.bottom - r.top)};
     }
+    // Measured on a DC of the driver's own, in the font the control was given.
+    int TextWidth(std::string_view form, std::string_view control) override {
+        const HWND hwnd = controlNamed(form, control);
+        const std::wstring text = user::wideTextOf(hwnd);
+        const HDC dc = CreateCompatibleDC(nullptr);
+        const HGDIOBJ old =
+            SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd, WM_GETFONT, 0, 0)));
+        SIZE size{};
+        GetTextExtentPoint32W(dc, text.c_str(), int(text.size()), &size);
+        SelectObject(dc, old);
+        DeleteDC(dc);
+        return unscaled(formWindow(form), int(size.cx));
+    }
     std::string Focus(std::string_view form) override {
-        const FormWindow& w = formWindow(form);
+        const Win32Window& w = formWindow(form);
         const HWND focus = user::focused();
         if (focus == w.Handle())
             return "";
-        if (const ControlWindow* c = ControlWindow::Of(focus); c && &c->Form() == &w)
+        if (const Win32ControlWindow* c = Win32ControlWindow::Of(focus); c && &c->Form() == &w)
             return c->Layout().name;
         return "(the focus is in no control of " + std::string(form) + ")";
     }

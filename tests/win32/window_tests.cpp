@@ -15,11 +15,12 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
-using forms::win32::ControlWindow;
-using forms::win32::FormWindow;
+using forms::win32::Win32ControlWindow;
+using forms::win32::Win32Window;
 using testforms::TTestForm;
 using zorvik::expected::EightPresses;
 using namespace user;
@@ -233,7 +234,7 @@ TEST_F(MainWindowTest, IsBuiltAsLaidOut) {
     asUser([this] {
         inFront();
         EXPECT_EQ(textOf(window), "Зорвик");
-        const FormWindow& form = dynamic_cast<FormWindow&>(forms::WindowOf(*MainW));
+        const Win32Window& form = dynamic_cast<Win32Window&>(forms::WindowOf(*MainW));
         RECT frame;
         GetWindowRect(window, &frame);
         EXPECT_EQ(frame.left, 262);
@@ -335,7 +336,7 @@ const wchar_t AboutCaption[] = L"О программе...";
 
 HWND aboutBox() {
     for (HWND hwnd : windowsOfTheProcess())
-        if (FormWindow::Of(hwnd) && IsWindowVisible(hwnd) && wideTextOf(hwnd) == AboutCaption)
+        if (Win32Window::Of(hwnd) && IsWindowVisible(hwnd) && wideTextOf(hwnd) == AboutCaption)
             return hwnd;
     return nullptr;
 }
@@ -362,7 +363,7 @@ protected:
         return box;
     }
     static HWND controlOf(HWND box, const char* name) {
-        return FormWindow::Of(box)->Control(name)->Handle();
+        return Win32Window::Of(box)->Control(name)->Handle();
     }
     // Closed and freed: a fresh dialog each time, its window gone afterwards.
     static void closed(HWND box) {
@@ -381,7 +382,7 @@ TEST_F(AboutBoxTest, IsBuiltAsLaidOut) {
         inFront();
         const HWND box = open();
         ASSERT_NE(box, nullptr);
-        const FormWindow& form = *FormWindow::Of(box);
+        const Win32Window& form = *Win32Window::Of(box);
         const RECT client = clientRect(box);
         EXPECT_EQ(client.right, form.Scale(298));
         EXPECT_EQ(client.bottom, form.Scale(213));
@@ -465,8 +466,8 @@ TEST_F(AboutBoxTest, PictureIsStretchedWithoutSmoothing) {
     const auto jpeg = forms::win32::BuiltInResource(
         *forms::MakeBuiltInKey(forms::BuiltInKind::Picture, "about.jpg"));
     ASSERT_TRUE(jpeg);
-    const forms::Bitmap picture =
-        forms::DecodeJpeg({reinterpret_cast<const std::uint8_t*>(jpeg->data()), jpeg->size()});
+    const forms::Bitmap picture = forms::DecodePicture(
+        "about.jpg", {reinterpret_cast<const std::uint8_t*>(jpeg->data()), jpeg->size()});
     ASSERT_EQ(picture.width, 200);
     ASSERT_EQ(picture.height, 150);
     asUser([&] {
@@ -475,8 +476,8 @@ TEST_F(AboutBoxTest, PictureIsStretchedWithoutSmoothing) {
         ASSERT_NE(box, nullptr);
         const HWND image = controlOf(box, "ProgramIcon");
         const RECT size = clientRect(image);
-        EXPECT_EQ(size.right, FormWindow::Of(box)->Scale(113));
-        EXPECT_EQ(size.bottom, FormWindow::Of(box)->Scale(89));
+        EXPECT_EQ(size.right, Win32Window::Of(box)->Scale(113));
+        EXPECT_EQ(size.bottom, Win32Window::Of(box)->Scale(89));
         const auto nearest = stretchedWithoutSmoothing(picture, size.right, size.bottom);
         paintedNow(image);
         const HDC dc = GetDC(image);
@@ -568,6 +569,7 @@ public:
         activations = 0;
     }
     ~Bystander() { DestroyWindow(m_hwnd); }
+    HWND Handle() const { return m_hwnd; }
     Bystander(const Bystander&) = delete;
     Bystander& operator=(const Bystander&) = delete;
 
@@ -642,7 +644,7 @@ std::string systemSays(DWORD error) {
 TEST(Failures, AControlThatCannotBeBuiltLeavesNothingAndSaysWhy) {
     TTestForm* form = nullptr;
     app().CreateForm(form, "TTestGood");
-    FormWindow& peer = dynamic_cast<FormWindow&>(forms::WindowOf(*form));
+    Win32Window& peer = dynamic_cast<Win32Window&>(forms::WindowOf(*form));
     forms::layout::Control image;
     image.kind = forms::layout::ControlClass::Image;
     image.name = "Broken";
@@ -652,7 +654,7 @@ TEST(Failures, AControlThatCannotBeBuiltLeavesNothingAndSaysWhy) {
     const forms::Bitmap short_{4, 4, std::vector<std::uint8_t>(5)};
     const int children = childCount(peer.Handle());
     try {
-        forms::win32::Image control(peer, image, peer.Handle(), &short_);
+        forms::win32::Win32Image control(peer, image, peer.Handle(), &short_);
         ADD_FAILURE() << "a picture of 5 bytes for 4 by 4 pixels was taken";
     } catch (const forms::Error& error) {
         EXPECT_NE(std::string(error.what()).find("control \"Broken\": its picture cannot be made"),
@@ -665,7 +667,7 @@ TEST(Failures, AControlThatCannotBeBuiltLeavesNothingAndSaysWhy) {
         CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr);
     DestroyWindow(gone);
     try {
-        forms::win32::Image control(peer, image, gone, nullptr);
+        forms::win32::Win32Image control(peer, image, gone, nullptr);
         ADD_FAILURE() << "a control was made in a window that is gone";
     } catch (const forms::Error& error) {
         EXPECT_EQ(std::string(error.what()), image.where + ": its window cannot be created: " +
@@ -770,30 +772,48 @@ LONG buttonType(HWND button) {
 }
 
 // The button that Enter would press wears the default frame: the focused one, and the form's
-// default button while the focus is on none.
+// default button while the focus is on none. A click on a button gives it both; another
+// window's activation takes neither away, as the window is activated again by a click beside
+// its buttons.
 TEST(Layout, TheDefaultFrameIsOnTheButtonThatEnterPresses) {
+    std::atomic<int> clicks = 0;
     TTestForm* form = nullptr;
-    app().CreateForm(form, "TTestTwoButtons");
+    app().CreateForm(form, "TTestTwoButtons", [&clicks] { ++clicks; });
     form->Show();
     const HWND window = windowOf(*form);
     const HWND first = controlOf(*form, "Button1");
     const HWND second = controlOf(*form, "Button2");
+    const Bystander bystander;
     asUser([&] {
         ASSERT_TRUE(eventually([&] { return GetForegroundWindow() == window; }));
+        const auto away = [&] {
+            clickTaken(bystander.Handle(), {100, 50});
+            EXPECT_TRUE(eventually([&] { return GetForegroundWindow() == bystander.Handle(); }));
+            clickTaken(window, {150, 80});
+            EXPECT_TRUE(eventually([&] { return GetForegroundWindow() == window; }));
+        };
         struct Step {
             const char* after;
-            WORD key;
+            std::function<void()> input;
             HWND framed;
         };
         const Step steps[] = {
-            {"opening", 0, first},
-            {"Tab", VK_TAB, second},
-            {"Tab round the end", VK_TAB, first},
+            {"opening", [] {}, first},
+            {"Tab", [] { key(VK_TAB); }, second},
+            {"another window and back", away, second},
+            {"Tab round the end", [] { key(VK_TAB); }, first},
+            {"Shift+Tab", [] { key(VK_TAB, {VK_SHIFT}); }, second},
+            {"a click on the first",
+             [&] {
+                 // Wine takes a click now and then where the pointer was before.
+                 EXPECT_TRUE(clickUntil(first, centreOf(first), [&] { return clicks > 0; }));
+             },
+             first},
+            {"another window and back again", away, first},
         };
         for (const Step& step : steps) {
             SCOPED_TRACE(step.after);
-            if (step.key)
-                key(step.key);
+            step.input();
             settle();
             EXPECT_EQ(focused(), step.framed);
             EXPECT_EQ(buttonType(first), step.framed == first ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON);
