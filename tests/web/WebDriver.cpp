@@ -127,6 +127,13 @@ bool shows(const val& window) {
     return window["style"]["visibility"].as<std::string>() == "visible";
 }
 
+// Nothing of another window lies over the middle of the window's frame.
+bool uncovered(const val& window) {
+    const val middle = centreOf(window);
+    const val there = document().call<val>("elementFromPoint", middle["x"], middle["y"]);
+    return !there.isNull() && window.call<bool>("contains", there);
+}
+
 // An element's box in the page's viewport, to the nearest whole CSS pixel.
 Bounds boxOf(const val& element) {
     const val box = element.call<val>("getBoundingClientRect");
@@ -152,7 +159,7 @@ public:
                 document().call<val>("querySelector", val("[data-form=" + quoted(form) + "]"));
             return !w.isNull() && shows(w) &&
                    w["classList"].call<bool>("contains", val("zv-active")) &&
-                   w.call<bool>("contains", document()["activeElement"]);
+                   w.call<bool>("contains", document()["activeElement"]) && uncovered(w);
         })) << form
             << " is not in front";
     }
