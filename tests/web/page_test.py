@@ -186,6 +186,20 @@ class Page(unittest.TestCase):
             'Отбои: учтённые XOR вызовы: 1 0 0 0 0 0 0 0, 80',
             'Закрыть'])
 
+    def test_the_breakdown_opened_and_closed_by_keys_hands_the_keys_back_to_the_main_window(self):
+        web.press(self.browser, 'п', alt=True)
+        wait_for(lambda: self.js('return document.activeElement.dataset.name') == 'Breakdown1')
+        web.press(self.browser, 'р')
+        wait_for(lambda: self.js('return document.activeElement.dataset.name') == 'CloseButton')
+        self.assertTrue(self.shown('TBreakdownW'))
+        web.press(self.browser, 'Escape')
+        # Freed as it closes; the page, as a window manager would, activates the window left.
+        wait_for(lambda: not self.js('return document.querySelector("[data-form=TBreakdownW]")'),
+                 what='the breakdown gone')
+        web.press(self.browser, ' ')
+        wait_for(lambda: self.js('return document.querySelector("[data-name=ComNum]")'
+                                 '.textContent') == '0', what='group 0 in the main window')
+
     # The breakdown's client area, each of its labels and the head's set numbers by their layout
     # names, its caption's and its button's text widths against their boxes, in CSS pixels.
     BREAKDOWN = (
