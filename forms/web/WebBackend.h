@@ -13,14 +13,14 @@
 //     (StandIn.cpp), taken away as it first waits; a start-up error as one line on the console.
 // [X] Windows: a frame in the page with the icon, the caption and a close box; at the designed
 //     place, or where the form's placement puts the frame in the page's viewport, which is the
-//     page's screen; the frame's place in CSS pixels, which are layout pixels; the layout's
-//     client size in CSS pixels below the menu bar;
-//     the background colour; a menu bar (menubar, menuitem, the '&' letters underlined) opened
-//     by the mouse, F10 and Alt with a letter; inert while disabled; a region or, for dialogs,
-//     a dialog with aria-modal while modal; a sizeable window's client can be resized by its
-//     corner; activated by a click in it, which the core hears of, and brought to the front of
-//     the others as it is activated. The page has no window manager: as one would, the window
-//     in front of the rest takes the activation when the active one hides.
+//     page's screen, in CSS pixels, which are layout pixels; the layout's client size in CSS
+//     pixels below the menu bar; the background colour; a menu bar (menubar, menuitem, the '&'
+//     letters underlined) opened by the mouse, F10 and Alt with a letter; inert while disabled;
+//     a region or, for dialogs, a dialog with aria-modal while modal; a sizeable window's client
+//     can be resized by its corner; activated by a click in it, which the core hears of, and
+//     brought to the front of the others as it is activated. The page has no window manager:
+//     as one would, the window in front of the rest takes the activation when the active one
+//     hides.
 // [ ] Minimise and maximise boxes: a page has nowhere to minimise a window to.
 // [X] Labels: opaque, in their font colour, no '&' letters, sized to their text (word-wrapped
 //     ones keep their width and fit their height); anchors to the right and bottom edges.
