@@ -7,16 +7,20 @@
 //
 // [X] Platform: the program's name from the build, built-in files compiled into the program
 //     (EmbeddedFiles.h), an event loop over the page's events and modal loops nested in it
-//     (Asyncify: listeners queue events, the loops take them on the program's one stack), Quit;
-//     the error box (a modal dialog, plain text, OK and the stop icon); the main window the
-//     site's page shows until the program runs (StandIn.cpp), taken away as it first waits; a
-//     start-up error as one line on the console.
+//     (Asyncify: listeners queue events, the loops take them on the program's one stack), tasks
+//     posted to whichever loop takes the events next, Quit; the error box (a modal dialog, plain
+//     text, OK and the stop icon); the main window the site's page shows until the program runs
+//     (StandIn.cpp), taken away as it first waits; a start-up error as one line on the console.
 // [X] Windows: a frame in the page with the icon, the caption and a close box; at the designed
-//     place, or centred in the page; the layout's client size in CSS pixels below the menu bar;
-//     the background colour; a menu bar (menubar, menuitem, the '&' letters underlined) opened
-//     by the mouse, F10 and Alt with a letter; inert while disabled; a region or, for dialogs,
-//     a dialog with aria-modal while modal; a sizeable window's client can be resized by its
-//     corner; activated by a click in it, which the core hears of.
+//     place, or where the form's placement puts the frame in the page's viewport, which is the
+//     page's screen, in CSS pixels, which are layout pixels; the layout's client size in CSS
+//     pixels below the menu bar; the background colour; a menu bar (menubar, menuitem, the '&'
+//     letters underlined) opened by the mouse, F10 and Alt with a letter; inert while disabled;
+//     a region or, for dialogs, a dialog with aria-modal while modal; a sizeable window's client
+//     can be resized by its corner; activated by a click in it, which the core hears of, and
+//     brought to the front of the others as it is activated. The page has no window manager:
+//     as one would, the window in front of the rest takes the activation when the active one
+//     hides.
 // [ ] Minimise and maximise boxes: a page has nowhere to minimise a window to.
 // [X] Labels: opaque, in their font colour, no '&' letters, sized to their text (word-wrapped
 //     ones keep their width and fit their height); anchors to the right and bottom edges.
@@ -24,7 +28,8 @@
 //     them, the focus kept by clicks beside them and a click's focus told to the core; keys
 //     answered by the core's key router as the page's listener must answer them, at once, and
 //     followed from the queue; Space left to the button.
-// [X] Panels: filled with their colour inside their two bevels.
+// [X] Panels: filled with their colour inside their two bevels; with a hint, one line of text to
+//     screen readers, the hint, with what they hold hidden from them.
 // [X] Images: the decoded picture on a canvas, stretched without smoothing or at its own size,
 //     named for screen readers.
 // [X] Fonts and colours: the layout's face, then the core's stand-ins, each glyph from the
@@ -48,7 +53,7 @@
 //   Plain exports the listeners call at once, which run no handler and never sleep
 //   (WebPlatform.cpp):
 //     zorvik_answer_key(window, key, shift, control, alt, meta) -> key answer
-//         key: 0 Enter, 1 Space, 2 Tab, 3 any other (PageKeys)
+//         key: 0 Enter, 1 Space, 2 Tab, 3 Escape, 4 any other (PageKeys)
 //     zorvik_focus_taken(window, button)  a button took the focus by the page's doing
 //   The key answer, an int (WebWindow.cpp): bit 0 the key is spent, the one bit the listener
 //   reads (it then prevents the key's default); bits 1 to 15 the stop pressed, bits 16 on the
@@ -92,8 +97,8 @@ inline constexpr std::string_view Ok = "ok";
 } // namespace page
 
 // The keys of zorvik_answer_key by their numbers; any other number is Key::Other.
-inline constexpr std::array<rules::Key, 3> PageKeys{rules::Key::Enter, rules::Key::Space,
-                                                    rules::Key::Tab};
+inline constexpr std::array<rules::Key, 4> PageKeys{rules::Key::Enter, rules::Key::Space,
+                                                    rules::Key::Tab, rules::Key::Escape};
 
 class WebWindow;
 
@@ -115,8 +120,8 @@ public:
                                              IconFile icon, WindowEvents& events) override;
 
     // Runs the task on the program's stack from whichever loop takes the events next, as a
-    // timer would; for the backend's tests, whose steps run inside the program's modal loops.
-    void Post(std::function<void()> task);
+    // timer would.
+    void Post(std::function<void()> task) override;
     // Takes the events and tasks there are, waiting up to waitMs milliseconds for one where
     // there is none.
     void ProcessEvents(int waitMs);
@@ -124,6 +129,10 @@ public:
     // The window that has the keyboard, or null.
     WebWindow* Active() const { return m_active; }
     void SetActive(WebWindow* window);
+    // A stacking order in front of every window's so far.
+    int Front() { return ++m_front; }
+    // The shown, enabled window in front of the others, or null.
+    WebWindow* Frontmost() const;
     // The page's element that holds the windows.
     const val& Desktop() const { return m_desktop; }
 
@@ -143,6 +152,7 @@ private:
     std::map<int, WebWindow*> m_windows;
     int m_lastId = 0;
     WebWindow* m_active = nullptr;
+    int m_front = 0; // the stacking order of the window in front
     std::deque<std::function<void()>> m_tasks;
     bool m_quit = false;
     int m_code = 0;
@@ -174,6 +184,17 @@ private:
     int m_width;
 };
 
+// A panel whose hint screen readers read in place of what it holds: the text of an element of its
+// own, which the page does not show.
+class WebPanel final : public PanelPeer {
+public:
+    explicit WebPanel(val spoken);
+    void SetHint(std::string_view hint) override;
+
+private:
+    val m_spoken; // null where the layout gives the panel no hint: it reads what it holds
+};
+
 class WebButton final : public ButtonPeer {
 public:
     WebButton(val element, const layout::Control& layout, WebWindow& window);
@@ -200,6 +221,7 @@ public:
 
     LabelPeer* Label(std::string_view name) override;
     ButtonPeer* Button(std::string_view name) override;
+    PanelPeer* Panel(std::string_view name) override;
 
     // What the listeners must know at once, by the core: a key's answer, packed as the table
     // above has it, and a button the page has given the focus.
@@ -209,14 +231,19 @@ public:
     // Visible or hidden in the page; a hidden window's element stays, as a hidden window does.
     void Show() override;
     void Close() override;
+    bool IsShown() const { return m_shown; }
+    // Its element's box in the page's viewport: the frame's on the page's screen.
+    layout::Rect Frame() const override;
+    // Its place in the page's stacking order: the higher, the nearer the front.
+    int Layer() const { return m_layer; }
     // An event from the page's queue for this window.
     void Handle(const val& event);
 
     // Disabled, the window is inert: no click, key or focus reaches it.
     bool IsEnabled() const override;
     void SetEnabled(bool enabled) override;
-    // Active, the window holds the page's focus and is drawn so; the core hears of it and puts
-    // the focus.
+    // Active, the window holds the page's focus, is drawn so and stands in front of the others;
+    // the core hears of it and puts the focus.
     bool IsActive() const override;
     void Activate() override;
     void ShowActive(bool active);
@@ -265,8 +292,10 @@ private:
     val m_focusBeforeMenu = val::null();
     std::map<std::string, std::unique_ptr<WebLabel>, std::less<>> m_labels;
     std::vector<std::unique_ptr<WebButton>> m_buttons; // by their data-button
+    std::map<std::string, std::unique_ptr<WebPanel>, std::less<>> m_panels;
     std::vector<Anchored> m_anchored;
     bool m_shown = false;
+    int m_layer = 0;
     bool* m_modalDone = nullptr; // the running modal loop's end
 };
 

@@ -62,6 +62,14 @@ void WebLabel::release() {
     style.set("height", val("auto"));
 }
 
+WebPanel::WebPanel(val spoken)
+    : m_spoken(std::move(spoken)) {}
+
+void WebPanel::SetHint(std::string_view hint) {
+    if (!m_spoken.isNull())
+        m_spoken.set("textContent", val(std::string(hint)));
+}
+
 WebButton::WebButton(val element, const layout::Control& layout, WebWindow& window)
     : m_element(std::move(element))
     , m_layout(layout)

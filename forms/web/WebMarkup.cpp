@@ -150,8 +150,12 @@ void controls(std::string& out, const std::vector<layout::Control>& controls, Sh
             if (!shadow.empty())
                 style += " box-shadow: " + shadow + ";";
             Tag(out, "div")("class", "zv-panel")("data-name", c.name)("style", style).close();
+            // Read as one line, the hint, in place of what it holds.
+            if (!c.hint.empty())
+                out += "<span class=\"zv-spoken\">" + Escaped(c.hint) +
+                       "</span><div aria-hidden=\"true\">";
             web::controls(out, c.controls, shown);
-            out += "</div>";
+            out += c.hint.empty() ? "</div>" : "</div></div>";
             break;
         }
         case layout::ControlClass::Image:
@@ -195,9 +199,9 @@ std::string Escaped(std::string_view text) {
 std::string WindowMarkup(const layout::Form& form, int id, const std::string& iconAddress,
                          Opening opening) {
     const bool shown = opening == Opening::Shown;
-    if (shown && form.position == layout::Position::ScreenCenter)
+    if (shown && form.position != layout::Position::Designed)
         throw Error("Layout of " + form.className +
-                    ": a centred window is placed only once the page is laid out");
+                    ": a window placed on the screen is placed only once the page is laid out");
     const bool dialog = form.borderStyle == layout::BorderStyle::Dialog;
     const std::string captionId = "zv-caption-" + std::to_string(id);
     std::string out;

@@ -91,6 +91,15 @@ WebWindow* WebPlatform::WindowById(int id) const {
     return found == m_windows.end() ? nullptr : found->second;
 }
 
+WebWindow* WebPlatform::Frontmost() const {
+    WebWindow* front = nullptr;
+    for (const auto& [id, window] : m_windows)
+        if (window->IsShown() && window->IsEnabled() &&
+            (!front || window->Layer() > front->Layer()))
+            front = window;
+    return front;
+}
+
 void WebPlatform::SetActive(WebWindow* window) {
     if (m_active == window)
         return;
@@ -170,7 +179,8 @@ void WebPlatform::dispatch(const val& event) {
 void WebPlatform::ShowError(const std::string& title, const std::string& text, WindowPeer*) {
     SetActive(nullptr);
 
-    val box = create("div", "zv-window zv-centred zv-active zv-box");
+    val box = create("div", "zv-window zv-placed zv-active zv-box");
+    box["style"].set("zIndex", val(Front()));
     box.call<void>("setAttribute", val("role"), val("alertdialog"));
     box.call<void>("setAttribute", val("aria-modal"), val("true"));
     box.call<void>("setAttribute", val("data-box"), val("error"));

@@ -15,7 +15,7 @@ const char* const Rules = R"css(; }
 .zv-window { position: absolute; box-sizing: border-box; padding: 3px; background: #d4d0c8;
   border: 1px solid; border-color: #d4d0c8 #404040 #404040 #d4d0c8;
   box-shadow: inset 1px 1px #fff, inset -1px -1px #808080; outline: none; }
-.zv-window.zv-centred { position: fixed; }
+.zv-window.zv-placed { position: fixed; }
 .zv-title { display: flex; align-items: center; height: 18px; padding: 0 2px; gap: 3px;
   background: linear-gradient(to right, #808080, #b5b5b5); color: #d4d0c8;
   font: bold 11px var(--zv-faces); white-space: pre; }
@@ -38,6 +38,8 @@ stroke='black' stroke-width='1.6'/%3E%3C/svg%3E") center no-repeat; }
 .zv-resizable { resize: both; }
 .zv-client * { box-sizing: border-box; }
 .zv-label, .zv-client button, .zv-panel, .zv-client canvas { position: absolute; margin: 0; }
+.zv-spoken { position: absolute; width: 1px; height: 1px; overflow: hidden; clip-path: inset(50%);
+  white-space: nowrap; }
 .zv-label { line-height: normal; white-space: pre; overflow: visible; }
 .zv-label.zv-wrap { white-space: pre-wrap; }
 .zv-client button { padding: 0; color: var(--zv-text, #000); background: #d4d0c8; border: 1px solid;

@@ -1,6 +1,7 @@
 #include "WebBackend.h"
 
 #include <algorithm>
+#include <cmath>
 #include <emscripten/val.h>
 #include <utility>
 
@@ -159,6 +160,8 @@ void WebWindow::controls(const std::vector<layout::Control>& controls, const val
                 draw(e, c, picture->second);
             break;
         case layout::ControlClass::Panel:
+            m_panels.emplace(c.name, std::make_unique<WebPanel>(
+                                         e.call<val>("querySelector", val(":scope > .zv-spoken"))));
             break;
         }
         if (c.anchorRight || c.anchorBottom)
@@ -178,14 +181,20 @@ ButtonPeer* WebWindow::Button(std::string_view name) {
     return found == m_buttons.end() ? nullptr : found->get();
 }
 
+PanelPeer* WebWindow::Panel(std::string_view name) {
+    const auto found = m_panels.find(name);
+    return found == m_panels.end() ? nullptr : found->second.get();
+}
+
+// The page's viewport is its screen.
 void WebWindow::Show() {
     val style = m_element["style"];
-    if (m_form.position == layout::Position::ScreenCenter) {
-        m_element["classList"].call<void>("add", val("zv-centred"));
+    if (m_form.position != layout::Position::Designed) {
+        m_element["classList"].call<void>("add", val("zv-placed"));
         const val page = val::global("window");
-        const layout::Rect placed = rules::CentredFrame(
-            {0, 0, page["innerWidth"].as<int>(), page["innerHeight"].as<int>()},
-            m_element["offsetWidth"].as<int>(), m_element["offsetHeight"].as<int>());
+        const layout::Rect placed = m_events.Placement(
+            {m_element["offsetWidth"].as<int>(), m_element["offsetHeight"].as<int>()},
+            {0, 0, page["innerWidth"].as<int>(), page["innerHeight"].as<int>()});
         style.set("left", val(CssPixels(placed.left)));
         style.set("top", val(CssPixels(placed.top)));
     } else {
@@ -201,9 +210,20 @@ void WebWindow::Close() {
     closeMenu();
     m_element["style"].set("visibility", val("hidden"));
     m_shown = false;
-    if (m_platform.Active() == this)
+    if (m_platform.Active() == this) {
         m_platform.SetActive(nullptr);
+        if (WebWindow* next = m_platform.Frontmost())
+            next->Activate();
+    }
     m_events.Closed();
+}
+
+layout::Rect WebWindow::Frame() const {
+    const val box = m_element.call<val>("getBoundingClientRect");
+    const auto pixels = [&box](const char* edge) {
+        return int(std::lround(box[edge].as<double>()));
+    };
+    return {pixels("left"), pixels("top"), pixels("width"), pixels("height")};
 }
 
 bool WebWindow::IsEnabled() const {
@@ -225,6 +245,8 @@ void WebWindow::ShowActive(bool active) {
 void WebWindow::Activate() {
     if (!m_shown)
         return;
+    m_layer = m_platform.Front();
+    m_element["style"].set("zIndex", val(m_layer));
     m_platform.SetActive(this);
     m_events.Activated();
 }

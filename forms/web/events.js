@@ -10,7 +10,7 @@
 Module['zorvik'] = (function () {
     var queue = [];
     // The keys of zorvik_answer_key by their numbers (PageKeys); any other is the next number.
-    var KEYS = ['Enter', ' ', 'Tab'];
+    var KEYS = ['Enter', ' ', 'Tab', 'Escape'];
     // The key answer's bit 0: the key is spent.
     var SPENT = 1;
     var wake = null;

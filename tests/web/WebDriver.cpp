@@ -58,6 +58,10 @@ void input(val request, Meanwhile meanwhile) {
     }
     ASSERT_TRUE(waitFor(done)) << "the harness did not give the input";
     platform().ProcessEvents(0);
+    // What the input's events posted runs before this, posted after them.
+    bool settled = false;
+    platform().Post([&settled] { settled = true; });
+    ASSERT_TRUE(waitFor([&settled] { return settled; })) << "what the input set going never ran";
 }
 
 val centreOf(const val& element) {
@@ -123,6 +127,22 @@ bool shows(const val& window) {
     return window["style"]["visibility"].as<std::string>() == "visible";
 }
 
+// Nothing of another window lies over the middle of the window's frame.
+bool uncovered(const val& window) {
+    const val middle = centreOf(window);
+    const val there = document().call<val>("elementFromPoint", middle["x"], middle["y"]);
+    return !there.isNull() && window.call<bool>("contains", there);
+}
+
+// An element's box in the page's viewport, to the nearest whole CSS pixel.
+Bounds boxOf(const val& element) {
+    const val box = element.call<val>("getBoundingClientRect");
+    const auto pixels = [&box](const char* edge) {
+        return int(std::lround(box[edge].as<double>()));
+    };
+    return {pixels("left"), pixels("top"), pixels("width"), pixels("height")};
+}
+
 val errorBox() {
     return document().call<val>("querySelector", val("[data-box]"));
 }
@@ -139,9 +159,13 @@ public:
                 document().call<val>("querySelector", val("[data-form=" + quoted(form) + "]"));
             return !w.isNull() && shows(w) &&
                    w["classList"].call<bool>("contains", val("zv-active")) &&
-                   w.call<bool>("contains", document()["activeElement"]);
+                   w.call<bool>("contains", document()["activeElement"]) && uncovered(w);
         })) << form
             << " is not in front";
+    }
+    void Activate(std::string_view form) override {
+        clickAt(centreOf(windowOf(form).call<val>("querySelector", val(".zv-title > span"))));
+        InFront(form);
     }
     void Click(std::string_view form, std::string_view control) override {
         clickAt(centreOf(controlOf(form, control)));
@@ -187,6 +211,27 @@ public:
         choose.set("kind", val("key"));
         choose.set("key", entry.call<val>("getAttribute", val("data-letter")));
         input(choose);
+    }
+    void ChooseWithMouse(std::string_view form, std::string_view item) override {
+        InFront(form);
+        const val entry = controlOf(form, item);
+        clickAt(centreOf(entry.call<val>("closest", val(".zv-menu"))["firstChild"]));
+        ASSERT_TRUE(waitFor([&entry] { return !entry["parentNode"]["hidden"].isTrue(); }))
+            << "the menu did not open";
+        clickAt(centreOf(entry));
+    }
+    // The page has no window manager whose frame a user could drag: the window's element moved
+    // in the page is the nearest a user gets.
+    void MoveTo(std::string_view form, Point at) override {
+        val w = windowOf(form);
+        const Bounds frame = boxOf(w);
+        w["style"].set("left",
+                       val(std::to_string(w["offsetLeft"].as<int>() + at.x - frame.left) + "px"));
+        w["style"].set("top",
+                       val(std::to_string(w["offsetTop"].as<int>() + at.y - frame.top) + "px"));
+        const Bounds now = boxOf(w);
+        EXPECT_TRUE(now.left == at.x && now.top == at.y)
+            << form << " stands at " << now.left << ", " << now.top;
     }
     void Grow(std::string_view form, int width, int height) override {
         val client = windowOf(form).call<val>("querySelector", val(".zv-client"));
@@ -248,6 +293,12 @@ public:
     }
     int WindowCount() override {
         return document().call<val>("querySelectorAll", val(".zv-window"))["length"].as<int>();
+    }
+    Bounds FrameOf(std::string_view form) override { return boxOf(windowOf(form)); }
+    // The page's viewport: the screen its windows are placed on.
+    Bounds ScreenArea() override {
+        const val page = val::global("window");
+        return {0, 0, page["innerWidth"].as<int>(), page["innerHeight"].as<int>()};
     }
 
     void WithDialog(std::string_view form, std::string_view item, std::string_view dialog,

@@ -108,11 +108,13 @@ def click(browser, x, y):
         browser.execute_cdp_cmd('Input.dispatchMouseEvent', event)
 
 
-def click_on(browser, selector):
-    """A left click at the middle of the page's first element that the selector finds."""
+def click_on(browser, selector, left=None):
+    """A left click on the page's first element that the selector finds: at its middle, or that
+    far from its left edge."""
     x, y = browser.execute_script(
         'var b = document.querySelector(arguments[0]).getBoundingClientRect();'
-        'return [b.left + b.width / 2, b.top + b.height / 2];', selector)
+        'return [b.left + (arguments[1] === null ? b.width / 2 : arguments[1]),'
+        '        b.top + b.height / 2];', selector, left)
     click(browser, x, y)
 
 

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The browser program's page in headless Chromium, for what the window suite does not see: the
-accessibility tree, the pixels of the state colours at one and two device pixels per CSS pixel,
-how the program ends, and a console that holds nothing. Argument: the site's folder."""
+accessibility tree, the pixels of the state colours and of the breakdown's bits at one and two
+device pixels per CSS pixel, how the program ends, and a console that holds nothing. Argument:
+the site's folder."""
 
 import os
 import re
@@ -88,8 +89,9 @@ class Page(unittest.TestCase):
     def js(self, script, *args):
         return self.browser.execute_script(script, *args)
 
-    def click(self, selector):
-        web.click_on(self.browser, selector)
+    def click(self, selector, left=None):
+        """A click on the middle of the element, or that far from its left edge."""
+        web.click_on(self.browser, selector, left)
 
     def tree(self):
         nodes = self.browser.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']
@@ -128,6 +130,159 @@ class Page(unittest.TestCase):
         self.assertNotIn('Начать сканирование', self.named('button'))
         web.press(self.browser, 'Enter')
         wait_for(lambda: 'Начать сканирование' in self.named('button'), what='the main window')
+
+    def shown(self, form):
+        return self.js('var w = document.querySelector("[data-form=" + arguments[0] + "]");'
+                       'return !!w && w.style.visibility === "visible";', form)
+
+    def open_breakdown_and_press_twice(self):
+        """The breakdown opened from the Help menu by the mouse; the main window brought to the
+        front by its caption, its button clicked twice, and the breakdown brought back to the
+        front by its caption where the main window leaves it uncovered, its start, showing
+        group 1. What the breakdown read before the presses."""
+        self.click('[data-name=Help1]')
+        wait_for(lambda: 'Разбор группы' in self.named('menuitem'), what='the open menu')
+        self.click('[data-name=Breakdown1]')
+        wait_for(lambda: self.shown('TBreakdownW'), what='the breakdown')
+        heard = self.heard_in('Разбор группы')
+        self.click('[data-form=TMainW] .zv-title span')
+        for press in range(2):
+            self.click('[data-form=TMainW] [data-name=NextButton]')
+        self.click('[data-form=TBreakdownW] .zv-title span', left=8)
+        wait_for(lambda: self.js('return document.querySelector('
+                                 '"[data-form=TBreakdownW] [data-name=GroupLine]").textContent')
+                 == 'Группа 1', what='group 1 in the breakdown')
+        return heard
+
+    def heard_in(self, window):
+        """The texts a screen reader reads in the window of that name, in the tree's order."""
+        nodes = {n['nodeId']: n for n in
+                 self.browser.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']}
+        found = [n for n in nodes.values() if not n.get('ignored') and
+                 n.get('name', {}).get('value') == window and
+                 n.get('role', {}).get('value') in ('dialog', 'region')]
+        self.assertEqual(len(found), 1, window)
+        heard = []
+
+        def walk(node):
+            if not node.get('ignored') and node.get('role', {}).get('value') == 'StaticText':
+                heard.append(node['name']['value'])
+            for child in node.get('childIds', []):
+                walk(nodes[child])
+        walk(found[0])
+        return heard
+
+    def test_each_row_of_the_breakdown_is_one_line_to_a_screen_reader_as_the_scan_goes(self):
+        head = ['Разбор группы', 'Комплект', '7', '6', '5', '4', '3', '2', '1', '0', 'Код']
+        self.assertEqual(self.open_breakdown_and_press_twice(), [
+            head[0], 'Сканирование ещё не начато'] + head[1:] + [
+            'Исправность', 'Текущий скан', 'Предыдущий скан', 'Изменения: текущий XOR предыдущий',
+            'Учтённые: изменения AND исправность', 'Вызовы: учтённые AND текущий',
+            'Отбои: учтённые XOR вызовы', 'Закрыть'])
+        # Every bit is in its row's line, none is heard by itself.
+        self.assertEqual(self.heard_in('Разбор группы'), [head[0], 'Группа 1'] + head[1:] + [
+            'Исправность: 1 1 1 1 1 0 1 1, FB',
+            'Текущий скан: 0 0 1 0 1 0 1 0, 2A',
+            'Предыдущий скан: 1 0 1 0 1 0 1 0, AA',
+            'Изменения: текущий XOR предыдущий: 1 0 0 0 0 0 0 0, 80',
+            'Учтённые: изменения AND исправность: 1 0 0 0 0 0 0 0, 80',
+            'Вызовы: учтённые AND текущий: 0 0 0 0 0 0 0 0, 00',
+            'Отбои: учтённые XOR вызовы: 1 0 0 0 0 0 0 0, 80',
+            'Закрыть'])
+
+    def test_the_breakdown_opened_and_closed_by_keys_hands_the_keys_back_to_the_main_window(self):
+        web.press(self.browser, 'п', alt=True)
+        wait_for(lambda: self.js('return document.activeElement.dataset.name') == 'Breakdown1')
+        web.press(self.browser, 'р')
+        wait_for(lambda: self.js('return document.activeElement.dataset.name') == 'CloseButton')
+        self.assertTrue(self.shown('TBreakdownW'))
+        web.press(self.browser, 'Escape')
+        # Freed as it closes; the page, as a window manager would, activates the window left.
+        wait_for(lambda: not self.js('return document.querySelector("[data-form=TBreakdownW]")'),
+                 what='the breakdown gone')
+        web.press(self.browser, ' ')
+        wait_for(lambda: self.js('return document.querySelector("[data-name=ComNum]")'
+                                 '.textContent') == '0', what='group 0 in the main window')
+
+    # The breakdown's client area, each of its labels and the head's set numbers by their layout
+    # names, its caption's and its button's text widths against their boxes, in CSS pixels.
+    BREAKDOWN = (
+        'var w = document.querySelector("[data-form=TBreakdownW]");'
+        'function box(e) { var b = e.getBoundingClientRect();'
+        ' return [b.left, b.top, b.right, b.bottom]; }'
+        'var labels = {};'
+        'w.querySelectorAll(".zv-label").forEach(function (e) {'
+        ' var r = document.createRange(); r.selectNodeContents(e);'
+        ' labels[e.dataset.name] = {box: box(e), text: r.getBoundingClientRect().width}; });'
+        'var caption = w.querySelector(".zv-title span"), button = w.querySelector("button[data-name]");'
+        'return {frame: box(w), client: box(w.querySelector(".zv-client")), labels: labels,'
+        ' caption: [caption.scrollWidth, caption.clientWidth],'
+        ' button: [button.scrollWidth, button.clientWidth]};')
+
+    def test_the_breakdown_beside_or_over_the_main_window_at_either_density(self):
+        red, green = 0, 1  # the channel that stands out in the colour's pixels
+
+        def tinted(pixel, channel):
+            # A glyph's edge blends its colour into the grey face: its own channel still stands
+            # out above the other two, as neither black's nor grey's does.
+            return all(pixel[channel] - v >= 60 for i, v in enumerate(pixel) if i != channel)
+        # The main window's frame stands at 262, 162 and is 401 pixels wide; the breakdown's is
+        # 400 by 227. A page 1280 wide has room on its right, one 800 wide on neither side.
+        for width, height, left, top in ((1280, 720, 671, 162), (800, 600, 200, 186)):
+            for scale in (1, 2):
+                at = '%dx%d at %dx' % (width, height, scale)
+                self.browser.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+                    'width': width, 'height': height, 'deviceScaleFactor': scale,
+                    'mobile': False})
+                self.browser.get(self.browser.current_url)
+                wait_for(lambda: self.shown('TMainW'), what='the main window')
+                self.open_breakdown_and_press_twice()
+                seen = self.js(self.BREAKDOWN)
+                self.assertEqual([round(v) for v in seen['frame']],
+                                 [left, top, left + 400, top + 227], at)
+                png = self.browser.get_screenshot_as_png()
+                if SHOTS:
+                    with open(os.path.join(SHOTS, 'breakdown-%d-%dx.png' % (width, scale)),
+                              'wb') as f:
+                        f.write(png)
+                labels = seen['labels']
+                cl, ct, cr, cb = seen['client']
+                # No text is cut: each label holds its text, lies inside the client area and
+                # clear of the next one in its row; the caption and the button hold theirs.
+                rows = {}
+                for name, label in labels.items():
+                    l, t, r, b = label['box']
+                    self.assertLessEqual(label['text'], r - l + 0.5, (at, name))
+                    self.assertTrue(cl <= l and r <= cr and ct <= t and b <= cb, (at, name))
+                    rows.setdefault(round(t), []).append((l, r, name))
+                for row in rows.values():
+                    row.sort()
+                    for (_, right, name), (next_left, _, _) in zip(row, row[1:]):
+                        self.assertLessEqual(right, next_left, (at, name))
+                self.assertLessEqual(seen['caption'][0], seen['caption'][1], at)
+                self.assertLessEqual(seen['button'][0], seen['button'][1], at)
+                # Each bit stands under its set's number.
+                for set_number in range(8):
+                    hl, _, hr, _ = labels['Set%dHead' % set_number]['box']
+                    for row in ('Service', 'Current', 'Previous', 'Changes', 'Counted', 'Calls',
+                                'HangUps'):
+                        l, _, r, _ = labels['%sBit%d' % (row, set_number)]['box']
+                        self.assertLessEqual(abs((l + r) / 2 - (hl + hr) / 2), 1,
+                                             (at, row, set_number))
+                # In the client's pixels the only red is the 0 of set 2 in "Исправность", the
+                # only green the 1 of set 7 in "Отбои".
+                _, _, pixels = decode_png(png)
+                for colour, head, bit in ((red, 'Set2Head', 'ServiceBit2'),
+                                          (green, 'Set7Head', 'HangUpsBit7')):
+                    hl, _, hr, _ = labels[head]['box']
+                    _, bt, _, bb = labels[bit]['box']
+                    where = [(x, y) for y in range(int(ct * scale), int(cb * scale))
+                             for x in range(int(cl * scale), int(cr * scale))
+                             if tinted(pixels[y][x], colour)]
+                    self.assertGreater(len(where), 6 * scale * scale, (at, colour))
+                    for x, y in where:
+                        self.assertTrue(hl - 1 <= x / scale <= hr + 1 and bt <= y / scale <= bb,
+                                        (at, colour, x / scale, y / scale))
 
     def rows(self):
         """Each state row's colour and its bounds in CSS pixels, as the page has them."""
@@ -203,8 +358,10 @@ class Page(unittest.TestCase):
 
     def test_before_the_program_runs_the_page_shows_its_main_window_as_it_will_show_it(self):
         running = self.js(self.LOOKS, '.zv-desktop > [data-form=TMainW]')
-        self.assertEqual(self.js('return document.querySelectorAll(".zv-stand-in, '
-                                 '[data-form=TMainW]").length'), 1)
+        # The main window alone: every other is built only once it is asked for.
+        self.assertEqual(self.js('return Array.from(document.querySelectorAll(".zv-stand-in, '
+                                 '.zv-window"), function (e) { return e.dataset.form; })'),
+                         ['TMainW'])
         # The page as it is before its program runs: the same, without its scripts.
         page = open(os.path.join(SITE, 'index.html'), encoding='utf-8').read()
         with tempfile.TemporaryDirectory() as folder:
@@ -214,6 +371,9 @@ class Page(unittest.TestCase):
             with web.served(folder) as address:
                 self.browser.get(address + 'index.html')
                 stand_in = self.js(self.LOOKS, '.zv-stand-in > [data-form=TMainW]')
+                self.assertEqual(self.js('return Array.from(document.querySelectorAll('
+                                         '".zv-window"), function (e) { return e.dataset.form; })'),
+                                 ['TMainW'])
                 # Inert and hidden from screen readers: the program's own window is what they
                 # and the user's keys and clicks reach.
                 self.assertTrue(self.js('var s = document.querySelector(".zv-stand-in");'
