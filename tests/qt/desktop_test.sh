@@ -2,7 +2,7 @@
 # Installs the built program into a temporary root and checks it as a desktop would: the
 # entry and the metainfo validate, the icon is there in every size, and the window that the
 # installed program opens carries the class that the entry names and the application icon;
-# and the program's manual page is in place. Runs on an X server (xvfb-run).
+# and the program's manual page is in place. Runs on an X server (with-x-server.sh).
 #   desktop_test.sh BUILD-DIR VERSION
 set -euo pipefail
 build=$1 version=$2

@@ -1,7 +1,7 @@
 #!/bin/sh
-# Runs the window tests on the X server that xvfb-run gives, in a Wine desktop of their own: the
-# windows then live inside one X window, where Wine draws their frames itself, as Windows does,
-# and keeps the focus to itself, with no window manager to wait for.
+# Runs the window tests on the X server that with-x-server.sh gives, in a Wine desktop of their
+# own: the windows then live inside one X window, where Wine draws their frames itself, as
+# Windows does, and keeps the focus to itself, with no window manager to wait for.
 # Usage: run_window_tests.sh TESTS_EXE RUNNER..., the runner being the build's Wine emulator.
 # ZORVIK_DESKTOP_COLOUR ("R G B"), when set, is made the system's desktop colour first;
 # ZORVIK_SANS_SERIF_FACE, when set, is the face the system gives for "MS Sans Serif".
