@@ -8,31 +8,36 @@
 // in Win32Platform.cpp.
 //
 // [X] Platform: the executable's name (GetModuleFileNameW), the event loop (GetMessageW,
-//     waiting without polling), Quit, the error box (MessageBoxW, OK and the stop icon, owned
-//     by the window that was active, in front), at start-up the same box without an owner, or
-//     one line on standard error where there is no desktop; failures in the system's words
-//     (FormatMessageW); built-in files from the executable's resources (RCDATA named by the
-//     key's path; an icon's group, RT_GROUP_ICON named by the icon's name, as its file); UTF-8
-//     texts as UTF-16.
+//     waiting without polling), Quit, tasks posted to a message-only window, which every loop
+//     dispatches (the modal ones, menus' and MessageBoxW's too), the error box (MessageBoxW, OK and
+//     the stop icon, owned by the window that was active, in front), at start-up the same box
+//     without an owner, or one line on standard error where there is no desktop; failures in the
+//     system's words (FormatMessageW); built-in files from the executable's resources (RCDATA named
+//     by the key's path; an icon's group, RT_GROUP_ICON named by the icon's name, as its file);
+//     UTF-8 texts as UTF-16.
 // [X] Windows: a sizeable frame with the layout's minimise and maximise boxes, or a fixed dialog
-//     frame with a close box only; at the designed place or centred with the frame on the
-//     primary monitor; the layout's client size below the menu bar; the icon as large and
+//     frame with a close box only; at the designed place or where the form's placement puts the
+//     frame on the primary monitor, both in layout pixels at the window's density; the frame
+//     in layout pixels; the layout's client size below the menu bar; the icon as large and
 //     small icon, each made from the group's RT_ICON images at its size; the background
 //     colour; a native menu with its '&' letters; modal showing in a nested loop; the close
 //     box reports the closing, the window stays until freed; the activation reported once the
-//     system has given the window its focus, the window's own focus where the core puts it.
+//     system has given the window its focus, the window's own focus where the core puts it;
+//     brought to the front as it is activated.
 // [X] Labels: STATIC child windows, so that screen readers read them; opaque in their
 //     colour, in their font colour, no '&' letters, sized to their text (word-wrapped ones
 //     keep their width and fit their height); anchors to the right and bottom edges.
 // [X] Buttons: BUTTON child windows, the hand cursor; the focus (taken while the window is
 //     active) and the default frame (BS_DEFPUSHBUTTON) where the core puts them, the focus a
-//     click gives reported; keys handed to the core before the focused control sees them,
-//     Space left to the button.
-// [X] Panels: filled with their colour inside their two bevels (DrawEdge).
+//     click gives reported; keys (Enter, Space, Tab, Esc) handed to the core before the focused
+//     control sees them, Space left to the button.
+// [X] Panels: filled with their colour inside their two bevels (DrawEdge); the hint, as it
+//     changes, as the window's text, which screen readers read as the panel's name.
 // [X] Images: the decoded picture, stretched without smoothing or at its own size; the layout's
 //     hint as the window's text, which screen readers read as the picture's name.
-// [X] Screen readers: a dialog's window has the dialog role, a picture the graphic one (oleacc's
-//     dynamic annotation, which Wine's oleacc does not keep).
+// [X] Screen readers: a dialog's window has the dialog role, a picture the graphic one, a panel
+//     with a hint the static text one with what it holds hidden, so that it is read as one
+//     line (oleacc's dynamic annotation, which Wine's oleacc does not keep).
 // [X] Fonts and colours: the face the core chooses among those whose font has a glyph for
 //     every character of a caption (GetGlyphIndicesW), at the layout's pixel height and
 //     character set; the system's message font where none has, or a layout names none;
@@ -297,9 +302,12 @@ private:
 };
 
 // Filled with its colour inside its two bevels (DrawEdge), and holds controls as its form does.
-class Win32Panel : public Win32PaintedWindow {
+// Its text is its hint, what screen readers read of it.
+class Win32Panel : public Win32PaintedWindow, public PanelPeer {
 public:
     Win32Panel(Win32Window& form, const layout::Control& layout, HWND parent);
+
+    void SetHint(std::string_view hint) override;
 
 protected:
     void paint(HDC dc) const override;
@@ -334,6 +342,7 @@ public:
 
     LabelPeer* Label(std::string_view name) override;
     ButtonPeer* Button(std::string_view name) override;
+    PanelPeer* Panel(std::string_view name) override;
     // The child window of the layout's control of that name, or null.
     Win32ControlWindow* Control(std::string_view name) const;
     void Show() override;
@@ -343,6 +352,7 @@ public:
     bool IsActive() const override;
     void Activate() override;
     void FocusWindow() override;
+    layout::Rect Frame() const override;
     void ShowModal(WindowPeer* owner) override;
     void EndModal() override;
 
@@ -354,8 +364,9 @@ public:
     static void RegisterClasses(HINSTANCE instance);
     static void UnregisterClasses(HINSTANCE instance);
 
-    // Layout pixels in this window's pixels.
+    // Layout pixels in this window's pixels, and back.
     int Scale(int pixels) const;
+    int Unscaled(int pixels) const;
     // The layout's font at this window's density, in the face the core chooses for the text.
     HFONT Font(const layout::Font& font, std::wstring_view text);
     HBRUSH Brush(zorvik::TColor colour);
@@ -383,7 +394,8 @@ private:
                      const Pictures& pictures);
     std::unique_ptr<Win32ControlWindow> makeControl(const layout::Control& control, HWND parent,
                                                     const Pictures& pictures);
-    void centre();
+    // Where the form's placement puts the frame on the primary monitor.
+    void place();
     void closed();
     void destroy();
 

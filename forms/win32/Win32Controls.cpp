@@ -83,10 +83,11 @@ Win32ControlWindow::Win32ControlWindow(Win32Window& form, const layout::Control&
                                        DWORD exStyle)
     : m_form(form)
     , m_layout(layout) {
-    // A picture draws no text: its window's text is what screen readers name it, as they name
-    // any window by its text.
-    const std::wstring text =
-        Wide(layout.kind == layout::ControlClass::Image ? layout.hint : layout.caption);
+    // A picture and a panel draw no text: the window's text is what screen readers name it, as
+    // they name any window by its text.
+    const bool hinted =
+        layout.kind == layout::ControlClass::Image || layout.kind == layout::ControlClass::Panel;
+    const std::wstring text = Wide(hinted ? layout.hint : layout.caption);
     const layout::Rect& b = layout.bounds;
     m_hwnd = CreateWindowExW(exStyle, windowClass, text.c_str(),
                              WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, form.Scale(b.left),
@@ -316,6 +317,10 @@ LRESULT CALLBACK Win32PaintedWindow::proc(HWND hwnd, UINT message, WPARAM wParam
 
 Win32Panel::Win32Panel(Win32Window& form, const layout::Control& layout, HWND parent)
     : Win32PaintedWindow(form, layout, parent, PanelClass, WS_CLIPCHILDREN, WS_EX_CONTROLPARENT) {}
+
+void Win32Panel::SetHint(std::string_view hint) {
+    SetWindowTextW(m_hwnd, Wide(hint).c_str());
+}
 
 void Win32Panel::paint(HDC dc) const {
     RECT client;

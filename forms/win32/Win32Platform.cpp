@@ -3,6 +3,8 @@
 
 #include <commctrl.h>
 #include <cstdio>
+#include <deque>
+#include <functional>
 #include <oleacc.h>
 
 namespace forms::win32 {
@@ -115,13 +117,19 @@ public:
 
     // Where the system keeps no annotations (Wine's oleacc), the window stays what its class
     // makes it.
-    void SetRole(HWND hwnd, LONG role) {
+    void Set(HWND hwnd, LONG object, const MSAAPROPID& property, LONG number) {
         if (!services())
             return;
         VARIANT value{};
         value.vt = VT_I4;
-        value.lVal = role;
-        m_services->SetHwndProp(hwnd, DWORD(OBJID_CLIENT), CHILDID_SELF, PROPID_ACC_ROLE, value);
+        value.lVal = number;
+        m_services->SetHwndProp(hwnd, DWORD(object), CHILDID_SELF, property, value);
+    }
+    void SetRole(HWND hwnd, LONG role) { Set(hwnd, OBJID_CLIENT, PROPID_ACC_ROLE, role); }
+    // Neither the window nor its client area is there for screen readers.
+    void Hide(HWND hwnd) {
+        for (const LONG object : {OBJID_WINDOW, OBJID_CLIENT})
+            Set(hwnd, object, PROPID_ACC_STATE, STATE_SYSTEM_INVISIBLE);
     }
 
 private:
@@ -162,6 +170,52 @@ private:
     IAccPropServices* m_services = nullptr;
 };
 
+// Tasks run one a message, posted to a window of their own that only takes messages: whatever
+// loop runs next dispatches it, a modal one, a menu's or MessageBoxW's as well as the program's.
+// The tasks still waiting go with the window.
+class Win32Tasks {
+public:
+    explicit Win32Tasks(HINSTANCE instance) {
+        RegisterWindowClass(instance, &Win32Tasks::proc, TasksClass);
+        m_hwnd = CreateWindowExW(0, TasksClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance,
+                                 nullptr);
+        if (!m_hwnd) {
+            const std::string failed = CannotBeCreated("The window of posted tasks");
+            UnregisterWindowClass(instance, TasksClass);
+            throw Error(failed);
+        }
+        SetWindowLongPtrW(m_hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    }
+    ~Win32Tasks() {
+        DestroyWindow(m_hwnd);
+        UnregisterWindowClass(GetModuleHandleW(nullptr), TasksClass);
+    }
+    Win32Tasks(const Win32Tasks&) = delete;
+    Win32Tasks& operator=(const Win32Tasks&) = delete;
+
+    void Post(std::function<void()> task) {
+        m_waiting.push_back(std::move(task));
+        PostMessageW(m_hwnd, TaskMessage, 0, 0);
+    }
+
+private:
+    static constexpr wchar_t TasksClass[] = L"ZorvikTasks";
+    static constexpr UINT TaskMessage = WM_APP;
+
+    static LRESULT CALLBACK proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+        auto* self = reinterpret_cast<Win32Tasks*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+        if (message != TaskMessage || !self || self->m_waiting.empty())
+            return DefWindowProcW(hwnd, message, wParam, lParam);
+        const std::function<void()> task = std::move(self->m_waiting.front());
+        self->m_waiting.pop_front();
+        task();
+        return 0;
+    }
+
+    HWND m_hwnd = nullptr;
+    std::deque<std::function<void()>> m_waiting;
+};
+
 class Win32Platform : public Platform {
 public:
     Win32Platform() {
@@ -187,12 +241,19 @@ public:
                                              IconFile icon, WindowEvents& events) override {
         auto window = std::make_unique<Win32Window>(form, pictures, icon, events);
         // A window of the program's own classes is a plain window to screen readers; a dialog
-        // and a picture say what they are.
+        // and a picture say what they are, and a panel with a hint is one line of text.
         if (form.borderStyle == layout::BorderStyle::Dialog)
             m_annotations.SetRole(window->Handle(), ROLE_SYSTEM_DIALOG);
         layout::ForEachControl(form.controls, [&](const layout::Control& c) {
+            const HWND hwnd = window->Control(c.name)->Handle();
             if (c.kind == layout::ControlClass::Image)
-                m_annotations.SetRole(window->Control(c.name)->Handle(), ROLE_SYSTEM_GRAPHIC);
+                m_annotations.SetRole(hwnd, ROLE_SYSTEM_GRAPHIC);
+            if (c.kind != layout::ControlClass::Panel || c.hint.empty())
+                return;
+            m_annotations.SetRole(hwnd, ROLE_SYSTEM_STATICTEXT);
+            layout::ForEachControl(c.controls, [&](const layout::Control& held) {
+                m_annotations.Hide(window->Control(held.name)->Handle());
+            });
         });
         return window;
     }
@@ -206,6 +267,8 @@ public:
 
     void Quit(int code) override { PostQuitMessage(code); }
 
+    void Post(std::function<void()> task) override { m_tasks.Post(std::move(task)); }
+
     std::optional<zorvik::TColor> SystemColour(std::uint8_t index) const override {
         return zorvik::TColor(GetSysColor(index)); // the same layout of red, green and blue
     }
@@ -216,6 +279,7 @@ public:
 
 private:
     Annotations m_annotations;
+    Win32Tasks m_tasks{GetModuleHandleW(nullptr)};
 };
 
 } // namespace

@@ -187,6 +187,10 @@ int Win32Window::Scale(int pixels) const {
     return MulDiv(pixels, m_dpi, 96);
 }
 
+int Win32Window::Unscaled(int pixels) const {
+    return MulDiv(pixels, 96, m_dpi);
+}
+
 HFONT Win32Window::Font(const layout::Font& font, std::wstring_view text) {
     return m_fonts.For(font, text, m_dpi);
 }
@@ -225,23 +229,34 @@ ButtonPeer* Win32Window::Button(std::string_view name) {
     return dynamic_cast<Win32Button*>(Control(name));
 }
 
-void Win32Window::centre() {
+PanelPeer* Win32Window::Panel(std::string_view name) {
+    return dynamic_cast<Win32Panel*>(Control(name));
+}
+
+layout::Rect Win32Window::Frame() const {
+    RECT frame;
+    GetWindowRect(m_hwnd, &frame);
+    return {Unscaled(frame.left), Unscaled(frame.top), Unscaled(frame.right - frame.left),
+            Unscaled(frame.bottom - frame.top)};
+}
+
+void Win32Window::place() {
     MONITORINFO monitor{};
     monitor.cbSize = sizeof(monitor);
     GetMonitorInfoW(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor);
     const RECT& screen = monitor.rcMonitor;
-    RECT frame;
-    GetWindowRect(m_hwnd, &frame);
-    const layout::Rect placed = rules::CentredFrame(
-        {screen.left, screen.top, screen.right - screen.left, screen.bottom - screen.top},
-        frame.right - frame.left, frame.bottom - frame.top);
-    SetWindowPos(m_hwnd, nullptr, placed.left, placed.top, 0, 0,
+    const layout::Rect frame = Frame();
+    const layout::Rect placed = m_events.Placement({frame.width, frame.height},
+                                                   {Unscaled(screen.left), Unscaled(screen.top),
+                                                    Unscaled(screen.right - screen.left),
+                                                    Unscaled(screen.bottom - screen.top)});
+    SetWindowPos(m_hwnd, nullptr, Scale(placed.left), Scale(placed.top), 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void Win32Window::Show() {
-    if (m_layout.position == layout::Position::ScreenCenter)
-        centre();
+    if (m_layout.position != layout::Position::Designed)
+        place();
     // A window of its own shows as the launcher asked (maximised, minimised); a dialog plainly.
     ShowWindow(m_hwnd, GetWindow(m_hwnd, GW_OWNER) ? SW_SHOW : SW_SHOWDEFAULT);
     SetForegroundWindow(m_hwnd);
@@ -275,6 +290,7 @@ bool Win32Window::IsActive() const {
 }
 
 void Win32Window::Activate() {
+    BringWindowToTop(m_hwnd);
     SetForegroundWindow(m_hwnd);
 }
 
@@ -318,6 +334,9 @@ bool Win32Window::HandleKey(WPARAM key) {
         break;
     case VK_TAB:
         which = rules::Key::Tab;
+        break;
+    case VK_ESCAPE:
+        which = rules::Key::Escape;
         break;
     }
     return m_events.Key({which, pressed(VK_SHIFT), pressed(VK_CONTROL), pressed(VK_MENU),

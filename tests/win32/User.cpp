@@ -33,12 +33,6 @@ LRESULT CALLBACK watchQueue(int code, WPARAM wParam, LPARAM lParam) {
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-bool ourWindowInFront() {
-    DWORD process = 0;
-    GetWindowThreadProcessId(GetForegroundWindow(), &process);
-    return process == GetCurrentProcessId();
-}
-
 } // namespace
 
 forms::TApplication& app() {
@@ -63,7 +57,7 @@ void asUser(const std::function<void()>& steps, const std::function<void()>& pro
         // once none of them is in front (the run has ended), nothing sent can reach the program.
         const int before = markersTaken;
         key(Marker);
-        EXPECT_TRUE(eventually([&] { return markersTaken > before || !ourWindowInFront(); }))
+        EXPECT_TRUE(eventually([&] { return markersTaken > before || !programInFront(); }))
             << "the input was not taken";
         SetEvent(done);
     });
@@ -110,12 +104,14 @@ void key(WORD k, const std::vector<WORD>& modifiers) {
 // the marker. A marker sent while no window is active (one window handing the activation on to
 // another, as a modal box opens) reaches no one and is sent again once one of ours is active.
 void settle() {
+    if (GetCurrentThreadId() == programThread)
+        return;
     const int before = markersTaken;
     const ULONGLONG until = GetTickCount64() + 5000;
     while (markersTaken == before && GetTickCount64() < until) {
         key(Marker);
-        eventually([&] { return markersTaken > before || !ourWindowInFront(); }, 1000);
-        eventually([&] { return markersTaken > before || ourWindowInFront(); },
+        eventually([&] { return markersTaken > before || !programInFront(); }, 1000);
+        eventually([&] { return markersTaken > before || programInFront(); },
                    until - std::min(until, GetTickCount64()));
     }
     ASSERT_GT(markersTaken, before)
@@ -156,6 +152,10 @@ INPUT movePointer(POINT at) {
 
 void mouse(HWND hwnd, POINT at, std::initializer_list<DWORD> buttons) {
     ClientToScreen(hwnd, &at);
+    mouseAt(at, buttons);
+}
+
+void mouseAt(POINT at, std::initializer_list<DWORD> buttons) {
     const INPUT move = movePointer(at);
     std::vector<INPUT> presses;
     for (DWORD button : buttons) {
@@ -253,6 +253,23 @@ std::vector<HWND> windowsOfTheProcess() {
     return windows;
 }
 
+bool programInFront() {
+    DWORD process = 0;
+    GetWindowThreadProcessId(GetForegroundWindow(), &process);
+    return process == GetCurrentProcessId();
+}
+
+bool aboveTheOthers(HWND window) {
+    for (HWND above = GetWindow(window, GW_HWNDPREV); above;
+         above = GetWindow(above, GW_HWNDPREV)) {
+        DWORD process = 0;
+        GetWindowThreadProcessId(above, &process);
+        if (process == GetCurrentProcessId() && IsWindowVisible(above))
+            return false;
+    }
+    return true;
+}
+
 HWND visibleWindow(const wchar_t* windowClass, const wchar_t* caption) {
     for (HWND hwnd : windowsOfTheProcess()) {
         wchar_t name[64];
@@ -331,6 +348,30 @@ POINT closeBoxOf(HWND window) {
     EXPECT_GT(at.x, frame.left) << "no close box";
     ScreenToClient(window, &at);
     return at;
+}
+
+POINT captionOf(HWND window) {
+    RECT frame;
+    GetWindowRect(window, &frame);
+    POINT client{0, 0};
+    ClientToScreen(window, &client);
+    const int border = client.x - frame.left;
+    const int y = frame.top + border + GetSystemMetrics(SM_CYCAPTION) / 2;
+    const int middle = (frame.left + frame.right) / 2;
+    const auto onCaption = [&](int x) {
+        const POINT at{x, y};
+        return SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCAPTION &&
+               GetAncestor(WindowFromPoint(at), GA_ROOT) == window;
+    };
+    for (int offset = 0; offset < (frame.right - frame.left) / 2; ++offset)
+        for (const int x : {middle - offset, middle + offset})
+            if (onCaption(x)) {
+                POINT at{x, y};
+                ScreenToClient(window, &at);
+                return at;
+            }
+    ADD_FAILURE() << "no part of the caption shows";
+    return {0, 0};
 }
 
 int iconWidth(HICON icon) {

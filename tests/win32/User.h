@@ -29,7 +29,8 @@ void asUser(const std::function<void()>& steps, const std::function<void()>& pro
 
 // A key pressed and let go while the modifiers are held.
 void key(WORD k, const std::vector<WORD>& modifiers = {});
-// Returns once the program has taken all the input sent before.
+// Returns once the program has taken all the input sent before; on the program's own thread,
+// which takes nothing while it waits here, at once.
 void settle();
 
 RECT clientRect(HWND hwnd);
@@ -38,7 +39,9 @@ POINT centreOf(HWND hwnd);
 // The pointer moved to a point of the screen, once the window beneath has taken the move; the
 // move, for buttons to be pressed there.
 INPUT movePointer(POINT at);
-// The mouse moved to a point of a window's client area, then its buttons pressed there.
+// The mouse moved to a point of the screen, or of a window's client area, then its buttons
+// pressed there.
+void mouseAt(POINT screen, std::initializer_list<DWORD> buttons);
 void mouse(HWND hwnd, POINT at, std::initializer_list<DWORD> buttons);
 // A left click at a point of a window's client area, or at its middle.
 void click(HWND hwnd, POINT at);
@@ -67,11 +70,18 @@ COLORREF rgb(zorvik::TColor colour);
 
 // Where the window's close box is, along its caption from the right; in client coordinates.
 POINT closeBoxOf(HWND window);
+// A point of the window's caption, nearest its middle, where nothing covers it and a click
+// lands on the caption itself; in client coordinates.
+POINT captionOf(HWND window);
 
 // The width of an icon's image, or 0 without one.
 int iconWidth(HICON icon);
 
 std::vector<HWND> windowsOfTheProcess();
+// Whether a window of the process is in front.
+bool programInFront();
+// Whether no other visible window of the process lies above the window.
+bool aboveTheOthers(HWND window);
 // The visible top-level window of the process with this class and caption.
 HWND visibleWindow(const wchar_t* windowClass, const wchar_t* caption = nullptr);
 HWND controlOf(const forms::TForm& form, const char* name);

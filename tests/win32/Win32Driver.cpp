@@ -5,6 +5,7 @@
 #include "Driver.h"
 #include "User.h"
 
+#include <atomic>
 #include <cwctype>
 #include <stdexcept>
 
@@ -46,6 +47,29 @@ int unscaled(const Win32Window& w, int pixels) {
     return MulDiv(pixels, 96, w.Scale(96));
 }
 
+// The primary monitor's pixels in layout pixels, at the system's density.
+int unscaledOnScreen(int pixels) {
+    const HDC screen = GetDC(nullptr);
+    const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+    ReleaseDC(nullptr, screen);
+    return MulDiv(pixels, 96, dpi);
+}
+
+POINT middleOf(const RECT& r) {
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+// A click at a point of the screen, made again while Wine drops it (as it does now and then on
+// a window it has just shown), until the click has had its effect.
+bool clickOnScreenUntil(POINT at, const std::function<bool()>& done) {
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        user::mouseAt(at, {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP});
+        if (user::eventually(done, 1500))
+            return true;
+    }
+    return false;
+}
+
 // The letter after '&' in a caption, as the keyboard sends it.
 wchar_t letterOf(const std::string& caption) {
     const std::wstring wide = forms::win32::Wide(caption);
@@ -63,14 +87,43 @@ public:
         HWND hwnd = nullptr;
         ASSERT_TRUE(user::eventually([&] {
             hwnd = windowNamed(form);
-            return hwnd && GetForegroundWindow() == hwnd;
+            return hwnd && GetForegroundWindow() == hwnd && user::aboveTheOthers(hwnd);
         })) << form
             << " is not in front";
         user::restPointer();
     }
+    // A click on the caption, as the system activates a window and brings it to the front; none
+    // where it is in front already. A second click there soon after one before would be a double
+    // click, which maximises the window: it waits until it is one click of its own.
+    void Activate(std::string_view form) override {
+        const HWND hwnd = windowNamed(form);
+        ASSERT_NE(hwnd, nullptr) << form;
+        const auto inFront = [hwnd] {
+            return GetForegroundWindow() == hwnd && user::aboveTheOthers(hwnd);
+        };
+        if (!inFront()) {
+            EXPECT_TRUE(user::eventually(
+                [&] {
+                    return hwnd != m_captionClicked.window ||
+                           GetTickCount64() > m_captionClicked.at + GetDoubleClickTime();
+                },
+                GetDoubleClickTime() + 1000));
+            EXPECT_TRUE(user::clickUntil(hwnd, user::captionOf(hwnd), inFront))
+                << form << " did not come to the front";
+            m_captionClicked = {hwnd, GetTickCount64()};
+            // The click is taken whole, its release too, before anything more is sent: the loop
+            // in which the system moves a window by its caption would take what follows for a
+            // drag.
+            user::settle();
+        }
+        InFront(form);
+    }
+    // Returns once what the click set going is done, the tasks it posted too: the program takes
+    // them before any input sent after the click.
     void Click(std::string_view form, std::string_view control) override {
         const HWND hwnd = controlNamed(form, control);
         user::clickTaken(hwnd, user::centreOf(hwnd));
+        user::settle();
     }
     void ClickBackground(std::string_view form, Point at) override {
         const Win32Window& w = formWindow(form);
@@ -97,6 +150,13 @@ public:
         EXPECT_TRUE(user::clickUntil(hwnd, user::closeBoxOf(hwnd),
                                      [hwnd] { return !IsWindow(hwnd) || !IsWindowVisible(hwnd); }))
             << form << " stays";
+        // Then, where the run goes on, once what the closing set going is done: another window
+        // of the program's in front, the tasks the closing posted run.
+        EXPECT_TRUE(user::eventually([this] {
+            return (user::programInFront() && IsWindowVisible(GetForegroundWindow())) || m_ended;
+        })) << "no window of the program is in front";
+        if (!m_ended)
+            user::settle();
     }
     // Alt and the menu's letter reach the window as the menu command the system makes of them
     // (the test's keyboard has no Cyrillic letters); the menu opens with its first item chosen,
@@ -124,6 +184,48 @@ public:
                     return;
                 }
         FAIL() << "no menu item " << item;
+    }
+    // A click on the menu's title in the menu bar, and once the menu shows, on the item.
+    void ChooseWithMouse(std::string_view form, std::string_view item) override {
+        InFront(form);
+        const Win32Window& w = formWindow(form);
+        const auto& menus = w.Layout().menus;
+        for (std::size_t m = 0; m < menus.size(); ++m)
+            for (std::size_t i = 0; i < menus[m].items.size(); ++i)
+                if (menus[m].items[i].name == item) {
+                    const HMENU bar = GetMenu(w.Handle());
+                    RECT title{};
+                    ASSERT_TRUE(GetMenuItemRect(w.Handle(), bar, UINT(m), &title));
+                    ASSERT_TRUE(clickOnScreenUntil(middleOf(title), [] {
+                        return user::visibleWindow(L"#32768");
+                    })) << "the menu did not open";
+                    // The title's click is taken whole, its release too, before the pointer goes
+                    // on to the item: the menu, reading that release late, closes.
+                    user::settle();
+                    const HMENU opened = GetSubMenu(bar, int(m));
+                    RECT entry{};
+                    ASSERT_TRUE(user::eventually([&] {
+                        return GetMenuItemRect(nullptr, opened, UINT(i), &entry) &&
+                               entry.right > entry.left;
+                    })) << "the menu's items have no place";
+                    EXPECT_TRUE(clickOnScreenUntil(middleOf(entry), [] {
+                        return !user::visibleWindow(L"#32768");
+                    })) << "the menu stays open";
+                    return;
+                }
+        FAIL() << "no menu item " << item;
+    }
+    // As a drag of the caption ends: the system moves the frame there.
+    void MoveTo(std::string_view form, Point at) override {
+        const Win32Window& w = formWindow(form);
+        SetWindowPos(w.Handle(), nullptr, scaled(w, at.x), scaled(w, at.y), 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        Bounds frame;
+        EXPECT_TRUE(user::eventually([&] {
+            frame = FrameOf(form);
+            return frame.left == at.x && frame.top == at.y;
+        })) << form
+            << " stays at " << frame.left << ", " << frame.top;
     }
     void Grow(std::string_view form, int width, int height) override {
         const Win32Window& w = formWindow(form);
@@ -179,7 +281,26 @@ public:
             return c->Layout().name;
         return "(the focus is in no control of " + std::string(form) + ")";
     }
-    int WindowCount() override { return int(user::windowsOfTheProcess().size()); }
+    // Once the program has done what the input sent before set going, the tasks it posted too.
+    int WindowCount() override {
+        user::settle();
+        return int(user::windowsOfTheProcess().size());
+    }
+    Bounds FrameOf(std::string_view form) override {
+        const Win32Window& w = formWindow(form);
+        RECT r;
+        GetWindowRect(w.Handle(), &r);
+        return {unscaled(w, r.left), unscaled(w, r.top), unscaled(w, r.right - r.left),
+                unscaled(w, r.bottom - r.top)};
+    }
+    Bounds ScreenArea() override {
+        MONITORINFO monitor{};
+        monitor.cbSize = sizeof(monitor);
+        GetMonitorInfoW(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor);
+        const RECT& r = monitor.rcMonitor;
+        return {unscaledOnScreen(r.left), unscaledOnScreen(r.top),
+                unscaledOnScreen(r.right - r.left), unscaledOnScreen(r.bottom - r.top)};
+    }
 
     void WithDialog(std::string_view form, std::string_view item, std::string_view dialog,
                     const std::function<void()>& inside) override {
@@ -207,9 +328,21 @@ public:
     int Execute(const std::function<void(forms::TApplication&)>& startUp,
                 const std::function<void()>& meanwhile) override {
         int code = -1;
-        user::asUser(meanwhile, [&] { code = user::app().Execute(startUp); });
+        m_ended = false;
+        user::asUser(meanwhile, [&] {
+            code = user::app().Execute(startUp);
+            m_ended = true;
+        });
+        m_ended = false;
         return code;
     }
+
+private:
+    struct {
+        HWND window = nullptr;
+        ULONGLONG at = 0;
+    } m_captionClicked;                // the last click on a caption
+    std::atomic<bool> m_ended = false; // the run that Execute started has ended
 };
 
 } // namespace

@@ -3,6 +3,8 @@
 // announces.
 
 #include "About.h"
+#include "Breakdown.h"
+#include "Driver.h"
 #include "MainWindow.h"
 #include "User.h"
 
@@ -21,17 +23,19 @@ struct Release {
     void operator()(IUnknown* object) const { object->Release(); }
 };
 
-// What a reader hears of a window: the role and name of its client object.
+// What a reader hears of a window: the role, state and name of its client object, or of the
+// window object around it.
 struct Heard {
     HRESULT found = E_FAIL;
     LONG role = 0;
+    LONG state = 0;
     std::wstring name;
 };
 
-Heard heard(HWND hwnd) {
+Heard heard(HWND hwnd, LONG objectId = OBJID_CLIENT) {
     Heard h;
     IAccessible* found = nullptr;
-    h.found = AccessibleObjectFromWindow(hwnd, DWORD(OBJID_CLIENT), IID_IAccessible,
+    h.found = AccessibleObjectFromWindow(hwnd, DWORD(objectId), IID_IAccessible,
                                          reinterpret_cast<void**>(&found));
     if (FAILED(h.found))
         return h;
@@ -43,6 +47,10 @@ Heard heard(HWND hwnd) {
     if (SUCCEEDED(object->get_accRole(self, &role)) && role.vt == VT_I4)
         h.role = role.lVal;
     VariantClear(&role);
+    VARIANT state{};
+    if (SUCCEEDED(object->get_accState(self, &state)) && state.vt == VT_I4)
+        h.state = state.lVal;
+    VariantClear(&state);
     BSTR name = nullptr;
     if (object->get_accName(self, &name) == S_OK && name)
         h.name = name;
@@ -133,6 +141,88 @@ TEST(ScreenReader, HearsThePictureByItsNameAndEveryTextOfTheAboutDialog) {
         EXPECT_EQ(control.name, row.name);
     }
     app().Release(*about);
+}
+
+// The breakdown's rows, each one line to a reader: the panel that holds the row's labels.
+struct RowLine {
+    const char* panel;
+    const wchar_t* before; // before the first press
+    const wchar_t* after;  // after two
+};
+const RowLine RowLines[] = {
+    {"ServiceRow", L"Исправность", L"Исправность: 1 1 1 1 1 0 1 1, FB"},
+    {"CurrentRow", L"Текущий скан", L"Текущий скан: 0 0 1 0 1 0 1 0, 2A"},
+    {"PreviousRow", L"Предыдущий скан", L"Предыдущий скан: 1 0 1 0 1 0 1 0, AA"},
+    {"ChangesRow", L"Изменения: текущий XOR предыдущий",
+     L"Изменения: текущий XOR предыдущий: 1 0 0 0 0 0 0 0, 80"},
+    {"CountedRow", L"Учтённые: изменения AND исправность",
+     L"Учтённые: изменения AND исправность: 1 0 0 0 0 0 0 0, 80"},
+    {"CallsRow", L"Вызовы: учтённые AND текущий",
+     L"Вызовы: учтённые AND текущий: 0 0 0 0 0 0 0 0, 00"},
+    {"HangUpsRow", L"Отбои: учтённые XOR вызовы",
+     L"Отбои: учтённые XOR вызовы: 1 0 0 0 0 0 0 0, 80"},
+};
+
+void expectRowsHeard(const wchar_t* RowLine::*line) {
+    for (const RowLine& row : RowLines) {
+        SCOPED_TRACE(row.panel);
+        const Heard h = heard(controlOf(*BreakdownW, row.panel));
+        ASSERT_EQ(h.found, S_OK);
+        EXPECT_EQ(h.name, row.*line);
+    }
+}
+
+// The breakdown open from the main window's menu, as a user opens it.
+class BreakdownHeard : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app().CreateForm(MainW);
+        MainW->Show();
+        d.AsUser([this] {
+            d.InFront("TMainW");
+            d.Choose("TMainW", "Breakdown1");
+            d.InFront("TBreakdownW");
+        });
+    }
+    void TearDown() override {
+        if (BreakdownW)
+            app().Release(*BreakdownW);
+        app().Release(*MainW);
+        MainW = nullptr;
+    }
+
+    suite::Driver& d = suite::driver();
+};
+
+// Each row is heard as one line, its caption, then the bits from set 7 to set 0 and the code as
+// they change with each press in the main window.
+TEST_F(BreakdownHeard, EachRowAsOneLineThatFollowsTheScan) {
+    expectRowsHeard(&RowLine::before);
+    d.AsUser([this] {
+        d.Activate("TMainW");
+        d.Press(suite::Key::Enter);
+        d.Press(suite::Key::Enter);
+    });
+    expectRowsHeard(&RowLine::after);
+}
+
+// A row is static text, and none of the labels it holds is there for a reader on its own.
+TEST_F(BreakdownHeard, ARowAsStaticTextWithNothingInside) {
+    if (!keepsAnnotatedRoles())
+        GTEST_SKIP() << "this system's oleacc keeps no annotated role (IAccPropServices::"
+                        "SetHwndProp fails, as Wine's does), so none can be heard";
+    for (const RowLine& row : RowLines) {
+        SCOPED_TRACE(row.panel);
+        const HWND panel = controlOf(*BreakdownW, row.panel);
+        EXPECT_EQ(heard(panel).role, ROLE_SYSTEM_STATICTEXT);
+        int held = 0;
+        for (HWND label = GetWindow(panel, GW_CHILD); label;
+             label = GetWindow(label, GW_HWNDNEXT), ++held)
+            for (const LONG object : {OBJID_WINDOW, OBJID_CLIENT})
+                EXPECT_TRUE(heard(label, object).state & STATE_SYSTEM_INVISIBLE)
+                    << user::textOf(label) << ", object " << object;
+        EXPECT_EQ(held, 10); // the caption, eight bits and the code
+    }
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 // system's words for a failure. The window suite runs here too, through the Win32 driver; both
 // drive the windows as a user does (see User.h).
 
+#include "Breakdown.h"
 #include "DesktopColour.h"
+#include "Driver.h"
 #include "EightPresses.h"
 #include "Error.h"
 #include "MainWindow.h"
@@ -303,7 +305,8 @@ TEST_F(MainWindowTest, MenuIsNativeWithItsLetters) {
     EXPECT_EQ(caption(bar, 0), "&Файл");
     EXPECT_EQ(caption(bar, 1), "&Помощь");
     EXPECT_EQ(caption(GetSubMenu(bar, 0), 0), "В&ыход");
-    EXPECT_EQ(caption(GetSubMenu(bar, 1), 0), "&О программе...");
+    EXPECT_EQ(caption(GetSubMenu(bar, 1), 0), "&Разбор группы");
+    EXPECT_EQ(caption(GetSubMenu(bar, 1), 1), "&О программе...");
 }
 
 // What each text shows, checked on opening and after each press.
@@ -346,13 +349,14 @@ protected:
     // Opens the dialog from the Help menu by its letter and the keyboard, and waits until it
     // is in front. Alt+П reaches the window as the menu command the system makes of it (the
     // test's keyboard has no Cyrillic letters); the menu opens with its first item chosen,
-    // and Enter takes it.
+    // the down arrow goes to the second, and Enter takes it.
     HWND open() const {
         PostMessageW(window, WM_SYSCOMMAND, SC_KEYMENU, L'п');
         const HMENU help = GetSubMenu(GetMenu(window), 1);
         EXPECT_TRUE(eventually([help] {
             return visibleWindow(L"#32768") && (GetMenuState(help, 0, MF_BYPOSITION) & MF_HILITE);
         })) << "the Help menu did not open";
+        key(VK_DOWN);
         key(VK_RETURN);
         HWND box = nullptr;
         EXPECT_TRUE(eventually([&] {
@@ -764,6 +768,127 @@ TEST_F(AboutBoxTest, IsBuiltAgainAtEachNewDensity) {
                                    controlOf(box, "OKButton"), controlOf(box, "Label1"));
         key(VK_RETURN);
         closed(box);
+    });
+}
+
+// "Разбор группы" opened from the Help menu of a fresh main window, as a user opens it.
+class BreakdownTest : public MainWindowTest {
+protected:
+    void TearDown() override {
+        if (BreakdownW)
+            app().Release(*BreakdownW);
+        MainWindowTest::TearDown();
+    }
+    static HWND open() {
+        suite::driver().Choose("TMainW", "Breakdown1");
+        suite::driver().InFront("TBreakdownW");
+        return windowOf(*BreakdownW);
+    }
+    static HWND control(const char* name) { return controlOf(*BreakdownW, name); }
+};
+
+// A fixed frame with a close box only, owned by no window, the main window in use beside it.
+TEST_F(BreakdownTest, IsAFixedFrameBesideTheMainWindowInUse) {
+    asUser([this] {
+        inFront();
+        const HWND box = open();
+        const RECT client = clientRect(box);
+        EXPECT_EQ(client.right, Win32Window::Of(box)->Scale(392));
+        EXPECT_EQ(client.bottom, Win32Window::Of(box)->Scale(201));
+        const LONG style = GetWindowLongW(box, GWL_STYLE);
+        EXPECT_TRUE(style & WS_SYSMENU);
+        for (LONG bit : {WS_THICKFRAME, WS_MINIMIZEBOX, WS_MAXIMIZEBOX})
+            EXPECT_FALSE(style & bit) << std::hex << bit;
+        EXPECT_TRUE(GetWindowLongW(box, GWL_EXSTYLE) & WS_EX_DLGMODALFRAME);
+        EXPECT_EQ(GetMenu(box), nullptr);
+        EXPECT_NE(SendMessageW(box, WM_GETICON, ICON_BIG, 0), 0);
+        EXPECT_NE(SendMessageW(box, WM_GETICON, ICON_SMALL, 0), 0);
+        EXPECT_EQ(GetWindow(box, GW_OWNER), nullptr);
+        EXPECT_TRUE(IsWindowEnabled(window));
+        const HWND close = control("CloseButton");
+        EXPECT_EQ(focused(), close);
+        EXPECT_EQ(GetWindowLongW(close, GWL_STYLE) & BS_TYPEMASK, BS_DEFPUSHBUTTON);
+    });
+}
+
+// Where a window shows ink of a colour, or ink of any colour but its background: the columns
+// from the first to the last, in screen coordinates; none where it shows none.
+struct Columns {
+    LONG left = 0;
+    LONG right = 0; // past the last
+    bool any() const { return right > left; }
+};
+Columns inkOf(HWND hwnd, const std::function<bool(COLORREF)>& ink) {
+    const Pixels shown = pixelsOf(hwnd);
+    Columns found{shown.width, 0};
+    for (int y = 0; y < shown.height; ++y)
+        for (int x = 0; x < shown.width; ++x)
+            if (ink(shown(x, y))) {
+                found.left = std::min<LONG>(found.left, x);
+                found.right = std::max<LONG>(found.right, x + 1);
+            }
+    POINT origin{0, 0};
+    ClientToScreen(hwnd, &origin);
+    return found.any() ? Columns{found.left + origin.x, found.right + origin.x} : Columns{};
+}
+
+// After two presses the group is 1: set 2 is faulty and set 7 hung up. The red 0 stands in the
+// service row under the set number 2, the green 1 in the hang-ups row under the 7, and no other
+// row shows either colour.
+TEST_F(BreakdownTest, TheRedAndGreenBitsStandUnderTheirSetNumbers) {
+    const COLORREF red = RGB(255, 0, 0);
+    const COLORREF green = RGB(0, 128, 0);
+    asUser([this, red, green] {
+        inFront();
+        key(VK_RETURN);
+        key(VK_RETURN);
+        waitForGroup("1");
+        open();
+        const auto head = [](const char* name) {
+            const HWND label = control(name);
+            const COLORREF background = coloursOf(label).background;
+            return inkOf(label, [background](COLORREF c) { return c != background; });
+        };
+        const struct {
+            const char* row;
+            COLORREF colour;
+            const char* under; // the set number's label, or none
+        } rows[] = {
+            {"ServiceRow", red, "Set2Head"}, {"HangUpsRow", green, "Set7Head"},
+            {"ServiceRow", green, nullptr},  {"HangUpsRow", red, nullptr},
+            {"CurrentRow", red, nullptr},    {"CurrentRow", green, nullptr},
+            {"PreviousRow", red, nullptr},   {"PreviousRow", green, nullptr},
+            {"ChangesRow", red, nullptr},    {"ChangesRow", green, nullptr},
+            {"CountedRow", red, nullptr},    {"CountedRow", green, nullptr},
+            {"CallsRow", red, nullptr},      {"CallsRow", green, nullptr},
+        };
+        for (const auto& row : rows) {
+            SCOPED_TRACE(std::string(row.row) + (row.colour == red ? ", red" : ", green"));
+            const Columns ink =
+                inkOf(control(row.row), [&row](COLORREF c) { return c == row.colour; });
+            if (!row.under) {
+                EXPECT_FALSE(ink.any()) << ink.left << " to " << ink.right;
+                continue;
+            }
+            const Columns number = head(row.under);
+            ASSERT_TRUE(ink.any());
+            ASSERT_TRUE(number.any());
+            EXPECT_GE(ink.left, number.left - 1);
+            EXPECT_LE(ink.right, number.right + 1);
+        }
+    });
+}
+
+TEST_F(BreakdownTest, IsBuiltAgainAtEachNewDensity) {
+    asUser([this] {
+        inFront();
+        key(VK_RETURN); // bits and codes, not only blanks
+        waitForGroup("0");
+        const HWND box = open();
+        // Twice as large, the window from where it stands would reach past the screen's edge.
+        suite::driver().MoveTo("TBreakdownW", {0, 0});
+        expectRebuiltAtEachDensity(box, {{392, 201}, {158, 168, 75, 25}, 11},
+                                   control("CloseButton"), control("ServiceBit2"));
     });
 }
 
