@@ -183,15 +183,31 @@ class Start(unittest.TestCase):
         self.assertEqual(stand_in, [0, 162, 401, 271])
         self.assertEqual(self.js('return [document.documentElement.scrollWidth, innerWidth]'),
                          [401, 401])
-        x, y = self.js('var b = document.querySelector("[data-name=NextButton]")'
-                       '.getBoundingClientRect();'
-                       'return [b.left + b.width / 2, b.top + b.height / 2];')
+        self.tap('[data-name=NextButton]')
+        wait_for(lambda: self.js(SHOWN) == GROUP_0, what='group 0')
+        self.shot('phone-group-0.png')
+        # About, from the menu by taps, centred in the page and whole in it.
+        self.tap('[data-name=Help1]')
+        wait_for(lambda: self.js('return !document.querySelector("[data-name=About1]")'
+                                 '.closest(".zv-popup").hidden'), what='the Help menu')
+        self.tap('[data-name=About1]')
+        wait_for(lambda: self.js('var w = document.querySelector("[data-form=TAboutBox]");'
+                                 'return w && w.style.visibility === "visible";'), what='About')
+        left, top, width, height = self.js(FRAME, '[data-form=TAboutBox]')
+        page_width, page_height = self.js('return [innerWidth, innerHeight]')
+        self.assertLessEqual(abs(left - (page_width - width) / 2), 1)
+        self.assertLessEqual(abs(top - (page_height - height) / 2), 1)
+        self.assertTrue(left >= 0 and left + width <= 401, (left, width))
+        self.shot('phone-about.png')
+        self.quiet()
+
+    def tap(self, selector):
+        """A finger's tap on the middle of the element."""
+        x, y = self.js('var b = document.querySelector(arguments[0]).getBoundingClientRect();'
+                       'return [b.left + b.width / 2, b.top + b.height / 2];', selector)
         for kind in ('touchStart', 'touchEnd'):
             self.browser.execute_cdp_cmd('Input.dispatchTouchEvent', {
                 'type': kind, 'touchPoints': [{'x': x, 'y': y}] if kind == 'touchStart' else []})
-        wait_for(lambda: self.js(SHOWN) == GROUP_0, what='group 0')
-        self.shot('phone-group-0.png')
-        self.quiet()
 
 
 if __name__ == '__main__':
