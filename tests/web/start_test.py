@@ -32,6 +32,10 @@ HANG_UP = ['Зафиксирован отбой', 'rgb(0, 128, 0)']
 GROUP_0 = ['0', NEXT, [NO_CHANGE, CALL] + [NO_CHANGE] * 6]
 GROUP_1 = ['1', NEXT, [NO_CHANGE, NO_CHANGE, FAULTY] + [NO_CHANGE] * 4 + [HANG_UP]]
 
+ENDED = 'Программа завершилась с кодом 0. Запустить снова'
+ENDED_LINE = ('var p = document.getElementById("ended");'
+              'return !p.hidden && !document.querySelector(".zv-window") &&'
+              ' p.textContent.split(/\\s+/).join(" ").trim();')
 SHOWN = ('return [document.querySelector("[data-name=ComNum]").textContent,'
          '        document.querySelector("[data-name=NextButton]").textContent,'
          '        Array.from({length: 8}, function (_, i) {'
@@ -122,6 +126,8 @@ class Start(unittest.TestCase):
             ('Enter, then a click on a menu', [('key', 'Enter'),
                                                ('click', '.zv-stand-in [data-name=Help1]')],
              GROUP_0),
+            # The program ends as it comes, as the user asked.
+            ('a click on the close box', [('click', '.zv-stand-in [data-close]')], ENDED),
         ]
         for page in ('site', 'single file'):
             for what, inputs, shown in cases:
@@ -136,6 +142,11 @@ class Start(unittest.TestCase):
                     self.assertTrue(self.js(LOADING))
                     self.assertTrue(self.js('return document.activeElement === document.body'))
                     release()
+                    if shown == ENDED:
+                        self.assertEqual(wait_for(lambda: self.js(ENDED_LINE), what='the end'),
+                                         ENDED)
+                        self.quiet()
+                        continue
                     self.runs()
                     self.assertEqual(self.js(SHOWN), shown)
                     menu_open = 'Help1' in inputs[-1][1]
