@@ -43,9 +43,9 @@ void putInto(std::string& page, const std::string& marker, const std::string& wi
 // Where the stand-in stands, by the core's rule for a designed window on a page, which keeps it
 // in view: its place on a page as wide as the frame reaches, and a media query for each width
 // below at which the rule places it anew, so that it stands where the program will put it
-// whatever the page's width. What it cannot hand over to the program, its client's corner that
-// would resize it, takes no pointer and shows the busy cursor, as the rest of it does but where
-// a click is kept for the program.
+// whatever the page's width. Until the program runs it shows the busy cursor but over its
+// buttons, menus and close box, whose clicks the program takes; its client area takes no
+// pointer, so that its corner resizes nothing the program could not take over.
 std::string standInStyle(const forms::layout::Form& form) {
     const forms::rules::Size frame = forms::web::FrameSize(form);
     const forms::layout::Rect designed{form.left, form.top, frame.width, frame.height};

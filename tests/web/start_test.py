@@ -181,6 +181,21 @@ class Start(unittest.TestCase):
         self.runs()
         self.quiet()
 
+    def test_the_stand_in_stands_where_the_program_puts_its_window_at_the_width_that_moves_it(self):
+        # The main window's frame is 401 pixels wide at 262 from the left: whole on a page 663
+        # pixels wide, cut off on one a pixel narrower.
+        for width, left in ((663, 262), (662, 0)):
+            with self.subTest(width=width), contextlib.ExitStack() as stack:
+                release = self.open_held(stack, 'site', width, 600)
+                self.browser.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+                    'width': width, 'height': 600, 'deviceScaleFactor': 1, 'mobile': False})
+                wait_for(lambda: self.js('return innerWidth') == width, what='the page\'s width')
+                self.assertEqual(self.js(FRAME, '.zv-stand-in > .zv-window'), [left, 162, 401, 271])
+                release()
+                self.runs()
+                self.assertEqual(self.js(FRAME, '[data-form=TMainW]'), [left, 162, 401, 271])
+                self.quiet()
+
     def test_on_a_phone_the_window_stands_whole_where_the_stand_in_stood_and_a_tap_presses(self):
         release = self.open_held(self.enterContext(contextlib.ExitStack()), 'site', 390, 844,
                                  phone=True)
