@@ -2,10 +2,11 @@
 """The browser program's size and start-up. Sizes: what the site and the single file transfer,
 gzip-compressed (level 9, as a server would send them). Start-up, in headless Chromium with the
 browser's cache off: from navigation start to the page's first paint (the browser's paint
-timing) and to the program's own window taking the place of the stand-in, for the site as on a
-first visit (its worker bypassed) and on a later one (through its worker), for the single file
-served and for the single file opened from the disk, against a static page of the same
-elements written by hand. Paired, alternating
+timing), to the program's own window taking the place of the stand-in, and to the frame that
+shows the first press's result, the button pressed (by the mouse's events on it) as the first
+paint is reported; for the site as on a first visit (its worker bypassed) and on a later one
+(through its worker), for the single file served and for the single file opened from the disk,
+against a static page of the same elements written by hand. Paired, alternating
 runs, every other round in reverse order, served on the loopback address with responses
 gzip-compressed, once as they come and once through Chromium's network throttling set to
 DevTools' "Fast 3G" profile (562.5 ms latency, 180 000 bytes a second down, 84 375 up).
@@ -30,7 +31,8 @@ import browser as web  # noqa: E402
 from pytools import wait_for  # noqa: E402
 
 # Put into every page before its own scripts: when the page's window, shown from its markup
-# until the program runs, gave way to the program's own.
+# until the program runs, gave way to the program's own; and, the button pressed as the first
+# paint is reported, when the frame began that shows group 0.
 WATCH_STAND_IN = """
 new MutationObserver(function (changes, observer) {
     if (document.querySelector('.zv-desktop') && !document.querySelector('.zv-stand-in')) {
@@ -38,6 +40,22 @@ new MutationObserver(function (changes, observer) {
         observer.disconnect();
     }
 }).observe(document, {childList: true, subtree: true});
+new PerformanceObserver(function (list, observer) {
+    var button = document.querySelector('[data-name=NextButton]');
+    if (!list.getEntriesByName('first-contentful-paint').length || !button)
+        return;
+    observer.disconnect();
+    new MutationObserver(function (changes, watching) {
+        var group = document.querySelector('.zv-desktop:not(.zv-stand-in) [data-name=ComNum]');
+        if (group && group.textContent === '0') {
+            watching.disconnect();
+            requestAnimationFrame(function () { window.zorvikPressed = performance.now(); });
+        }
+    }).observe(document, {childList: true, subtree: true, characterData: true});
+    ['mousedown', 'mouseup', 'click'].forEach(function (kind) {
+        button.dispatchEvent(new MouseEvent(kind, {bubbles: true, cancelable: true, view: window}));
+    });
+}).observe({type: 'paint', buffered: true});
 """
 
 FAST_3G = {'offline': False, 'latency': 562.5, 'downloadThroughput': 180000,
@@ -100,35 +118,40 @@ def value_of(browser, script, address):
 
 
 def start_up(browser, address, program=True, through_worker=False):
-    """First paint and, for the program, its own window in place, in ms from navigation."""
+    """First paint and, for the program, its own window in place and the first press shown, in
+    ms from navigation."""
     browser.execute_cdp_cmd('Network.setBypassServiceWorker', {'bypass': not through_worker})
     browser.get(address)
     paint = value_of(browser, 'var p = performance.getEntriesByName("first-contentful-paint")[0];'
                      'return p && p.startTime;', address)
-    return paint, value_of(browser, 'return window.zorvikLive;', address) if program else None
+    if not program:
+        return paint, None, None
+    return (paint, value_of(browser, 'return window.zorvikLive;', address),
+            value_of(browser, 'return window.zorvikPressed;', address))
 
 
 def measure(browser, pages, pairs):
-    """Each page's medians of first paint and of the program's window, over alternating runs."""
-    runs = {name: ([], []) for name, *_ in pages}
+    """Each page's medians of first paint, of the program's window and of the first press
+    shown, over alternating runs."""
+    runs = {name: ([], [], []) for name, *_ in pages}
     for pair in range(pairs):
         for name, address, program, *worker in (pages if pair % 2 == 0 else pages[::-1]):
-            paint, live = start_up(browser, address, program, *worker)
-            runs[name][0].append(paint)
-            if program:
-                runs[name][1].append(live)
-    return {name: (statistics.median(paint), statistics.median(live) if live else None)
-            for name, (paint, live) in runs.items()}
+            for figure, value in zip(runs[name], start_up(browser, address, program, *worker)):
+                if value is not None:
+                    figure.append(value)
+    return {name: [statistics.median(figure) if figure else None for figure in figures]
+            for name, figures in runs.items()}
 
 
 def report(title, figures, pairs):
     base = figures['static page'][0]
     print('%s, medians of %d alternating runs of each (ms from navigation):' % (title, pairs))
-    for name, (paint, live) in figures.items():
+    for name, (paint, live, pressed) in figures.items():
         line = '  %-22s first paint %7.1f (%.2f of the static page\'s)' % (name, paint,
                                                                           paint / base)
         if live is not None:
             line += ', the program\'s window in place %7.1f (%.2f)' % (live, live / base)
+            line += ', the press shown %7.1f (%.2f)' % (pressed, pressed / base)
         print(line)
 
 

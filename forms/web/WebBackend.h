@@ -10,10 +10,11 @@
 //     (Asyncify: listeners queue events, the loops take them on the program's one stack), tasks
 //     posted to whichever loop takes the events next, Quit; the error box (a modal dialog, plain
 //     text, OK and the stop icon); the main window the site's page shows until the program runs
-//     (StandIn.cpp), taken away as it first waits; a start-up error as one line on the console.
-// [X] Windows: a frame in the page with the icon, the caption and a close box; at the designed
-//     place, or where the form's placement puts the frame in the page's viewport, which is the
-//     page's screen, in CSS pixels, which are layout pixels; the layout's client size in CSS
+//     (StandIn.cpp), taken away as it first waits, what the user gave it taken before that as
+//     given to the program's own; a start-up error as one line on the console.
+// [X] Windows: a frame in the page with the icon, the caption and a close box; where the form's
+//     placement puts the frame in the page's viewport, which is the page's screen and keeps
+//     windows in view, in CSS pixels, which are layout pixels; the layout's client size in CSS
 //     pixels below the menu bar; the background colour; a menu bar (menubar, menuitem, the '&'
 //     letters underlined) opened by the mouse, F10 and Alt with a letter; inert while disabled;
 //     a region or, for dialogs, a dialog with aria-modal while modal; a sizeable window's client
@@ -27,7 +28,8 @@
 // [X] Buttons: <button>s, the hand cursor; the focus and the default frame where the core puts
 //     them, the focus kept by clicks beside them and a click's focus told to the core; keys
 //     answered by the core's key router as the page's listener must answer them, at once, and
-//     followed from the queue; Space left to the button.
+//     followed from the queue; Space left to the button; a key the stand-in had answered as it
+//     is taken, and Space that the core leaves to the page pressing the focused button then.
 // [X] Panels: filled with their colour inside their two bevels; with a hint, one line of text to
 //     screen readers, the hint, with what they hold hidden from them.
 // [X] Images: the decoded picture on a canvas, stretched without smoothing or at its own size,
@@ -41,9 +43,12 @@
 // half is. events.js names this table for each string and number it shares with the program.
 //
 //   Events the listeners queue, {window: data-id, kind, ...}, taken by WebPlatform::dispatch
-//   and WebWindow::Handle:
+//   and WebWindow::Handle; those of the page's stand-in for the main window go to the window
+//   of its data-id:
 //     "click"      button: data-button   a click on a button, by the mouse or Space let go
 //     "key"        answer: key answer    a key zorvik_answer_key has answered, to be followed
+//     "stroke"     key, shift, control,  a key the stand-in had, to be answered as it is taken;
+//                  alt, meta             key numbered as zorvik_answer_key's
 //     "close"                            a click on the close box (data-close)
 //     "menu"       item: data-item       a click on a menu's title ("1") or item ("1.0")
 //     "menukey"    key: the key's name   a key for the menu bar, letters small
@@ -59,9 +64,9 @@
 //   reads (it then prevents the key's default); bits 1 to 15 the stop pressed, bits 16 on the
 //   stop focused, each plus one, 0 for none, which the program reads back from the "key" event.
 //   The markup's attributes the listeners read (WebMarkup.cpp): data-id (a window's number),
-//   data-item, data-letter (a menu's marked letter as its key gives it), data-close, the roles
-//   menubar and menuitem; and data-button (a button's place among its window's buttons), set
-//   as its peer is made (WebWindow.cpp).
+//   data-button (a button's place among its window's buttons), data-item, data-letter (a
+//   menu's marked letter as its key gives it), data-close, the roles menubar and menuitem, and
+//   the class zv-stand-in around the stand-in (StandIn.cpp).
 //   Module.zorvik, what the program calls of the listeners: take(), wait(ms),
 //   window(element, client), box(ok), focus(element).
 
@@ -88,6 +93,7 @@ using emscripten::val;
 namespace page {
 inline constexpr std::string_view Click = "click";
 inline constexpr std::string_view Key = "key";
+inline constexpr std::string_view Stroke = "stroke";
 inline constexpr std::string_view Close = "close";
 inline constexpr std::string_view Menu = "menu";
 inline constexpr std::string_view MenuKey = "menukey";
@@ -96,9 +102,14 @@ inline constexpr std::string_view Resize = "resize";
 inline constexpr std::string_view Ok = "ok";
 } // namespace page
 
-// The keys of zorvik_answer_key by their numbers; any other number is Key::Other.
+// The keys of zorvik_answer_key and of the stand-in's strokes by their numbers; any other
+// number is Key::Other.
 inline constexpr std::array<rules::Key, 4> PageKeys{rules::Key::Enter, rules::Key::Space,
                                                     rules::Key::Tab, rules::Key::Escape};
+inline rules::Key PageKey(int number) {
+    return number >= 0 && std::size_t(number) < PageKeys.size() ? PageKeys[std::size_t(number)]
+                                                                : rules::Key::Other;
+}
 
 class WebWindow;
 
@@ -122,6 +133,8 @@ public:
     // Runs the task on the program's stack from whichever loop takes the events next, as a
     // timer would.
     void Post(std::function<void()> task) override;
+    // A page shows what lies beyond its right edge only when scrolled to.
+    bool KeepsWindowsInView() const override { return true; }
     // Takes the events and tasks there are, waiting up to waitMs milliseconds for one where
     // there is none.
     void ProcessEvents(int waitMs);
@@ -273,6 +286,7 @@ private:
     // The button of that data-button, or null.
     const WebButton* buttonAt(int button) const;
     void resized();
+    void stroke(const val& event);
     void menuKey(const std::string& key);
     void openMenu(std::size_t menu, bool focusFirstItem);
     void closeMenu();

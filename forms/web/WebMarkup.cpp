@@ -102,7 +102,10 @@ Shown shownStops(const layout::Form& form) {
     return {focused ? order[*focused] : nullptr, framed ? order[*framed] : nullptr};
 }
 
-void controls(std::string& out, const std::vector<layout::Control>& controls, Shown shown) {
+// Each button is numbered by its place among the window's buttons, in the layout's order, depth
+// first: its data-button, by which the page's listeners name it.
+void controls(std::string& out, const std::vector<layout::Control>& controls, Shown shown,
+              int& buttons) {
     for (const layout::Control& c : controls) {
         const layout::Rect& b = c.bounds;
         std::string style = "left: " + CssPixels(b.left) + "; top: " + CssPixels(b.top) + "; " +
@@ -134,7 +137,9 @@ void controls(std::string& out, const std::vector<layout::Control>& controls, Sh
             Tag tag(out, "button");
             if (!classes.empty())
                 tag("class", classes);
-            tag("type", "button")("data-name", c.name)("style", style).close();
+            tag("type", "button")("data-name", c.name)("data-button",
+                                                       std::to_string(buttons++))("style", style)
+                .close();
             out += Escaped(c.caption) + "</button>";
             break;
         }
@@ -154,7 +159,7 @@ void controls(std::string& out, const std::vector<layout::Control>& controls, Sh
             if (!c.hint.empty())
                 out += "<span class=\"zv-spoken\">" + Escaped(c.hint) +
                        "</span><div aria-hidden=\"true\">";
-            web::controls(out, c.controls, shown);
+            web::controls(out, c.controls, shown, buttons);
             out += c.hint.empty() ? "</div>" : "</div></div>";
             break;
         }
@@ -205,12 +210,14 @@ std::string WindowMarkup(const layout::Form& form, int id, const std::string& ic
     const bool dialog = form.borderStyle == layout::BorderStyle::Dialog;
     const std::string captionId = "zv-caption-" + std::to_string(id);
     std::string out;
-    Tag(out, "div")("class", shown ? "zv-window zv-active" : "zv-window")(
-        "data-id", std::to_string(id))("data-form", form.className)("tabindex", "-1")(
-        "role", dialog ? "dialog" : "region")("aria-labelledby", captionId)(
-        "style", shown ? "left: " + CssPixels(form.left) + "; top: " + CssPixels(form.top) + ";"
-                       : std::string("visibility: hidden;"))
-        .close();
+    Tag window(out, "div");
+    window("class", shown ? "zv-window zv-active" : "zv-window")("data-id", std::to_string(id))(
+        "data-form", form.className)("tabindex", "-1")("role", dialog ? "dialog" : "region")(
+        "aria-labelledby", captionId);
+    // Shown, it stands where the page's own style places it.
+    if (!shown)
+        window("style", "visibility: hidden;");
+    window.close();
 
     out += "<div class=\"zv-title\">";
     if (!iconAddress.empty())
@@ -234,7 +241,8 @@ std::string WindowMarkup(const layout::Form& form, int id, const std::string& ic
                                                   "; color: " + CssColour(form.font.colour) + "; " +
                                                   fontStyle(form.font))
         .close();
-    controls(out, form.controls, shown ? shownStops(form) : Shown{});
+    int buttons = 0;
+    controls(out, form.controls, shown ? shownStops(form) : Shown{}, buttons);
     out += "</div></div>";
     return out;
 }

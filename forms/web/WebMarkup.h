@@ -6,6 +6,7 @@
 // too.
 
 #include "Layout.h"
+#include "WindowRules.h"
 
 #include <string>
 #include <string_view>
@@ -14,14 +15,16 @@ namespace forms::web {
 
 // The looks of every window, put into the page once (WebStyle.cpp).
 const std::string& StyleSheet();
+// The size of the form's frame as the looks draw it, its client area at the layout's size.
+rules::Size FrameSize(const layout::Form& form);
 
 // Text as it reads in an element or in an attribute's quotes.
 std::string Escaped(std::string_view text);
 
 enum class Opening {
     Hidden, // for the program to show it
-    // In its place and active, with the focus and the default frame where the window's rules
-    // put them as the program shows it.
+    // Active, with the focus and the default frame where the window's rules put them as the
+    // program shows it; the page's style places it.
     Shown,
 };
 

@@ -237,10 +237,7 @@ EMSCRIPTEN_KEEPALIVE int zorvik_answer_key(int window, int key, bool shift, bool
     const WebWindow* w = current ? current->WindowById(window) : nullptr;
     if (!w)
         return 0;
-    const forms::rules::Key named = key >= 0 && std::size_t(key) < PageKeys.size()
-                                        ? PageKeys[std::size_t(key)]
-                                        : forms::rules::Key::Other;
-    return w->AnswerKey({named, shift, control, alt, meta});
+    return w->AnswerKey({PageKey(key), shift, control, alt, meta});
 }
 
 EMSCRIPTEN_KEEPALIVE void zorvik_focus_taken(int window, int button) {

@@ -5,19 +5,22 @@ namespace forms::web {
 
 namespace {
 
-// The faces of the window's own parts, as of a layout that names none; the page's own text
-// takes them too.
-const char* const Faces = R"css(
-:root { --zv-faces: )css";
+// The frame's parts around the client area: what the sheet draws, and what a frame's size is
+// reckoned by before the page has laid it out.
+constexpr int Border = 1;
+constexpr int Padding = 3;
+constexpr int CaptionHeight = 18;
+constexpr int MenuBarHeight = 18;
 
-const char* const Rules = R"css(; }
+const char* const Rules = R"css(
 .zv-desktop { position: relative; }
-.zv-window { position: absolute; box-sizing: border-box; padding: 3px; background: #d4d0c8;
-  border: 1px solid; border-color: #d4d0c8 #404040 #404040 #d4d0c8;
+.zv-window { position: absolute; box-sizing: border-box; padding: var(--zv-padding);
+  background: #d4d0c8; border: var(--zv-border) solid;
+  border-color: #d4d0c8 #404040 #404040 #d4d0c8;
   box-shadow: inset 1px 1px #fff, inset -1px -1px #808080; outline: none; }
 .zv-window.zv-placed { position: fixed; }
-.zv-title { display: flex; align-items: center; height: 18px; padding: 0 2px; gap: 3px;
-  background: linear-gradient(to right, #808080, #b5b5b5); color: #d4d0c8;
+.zv-title { display: flex; align-items: center; height: var(--zv-caption); padding: 0 2px;
+  gap: 3px; background: linear-gradient(to right, #808080, #b5b5b5); color: #d4d0c8;
   font: bold 11px var(--zv-faces); white-space: pre; }
 .zv-active > .zv-title { background: linear-gradient(to right, #0a246a, #a6caf0); color: #fff; }
 .zv-title img { width: 16px; height: 16px; }
@@ -26,11 +29,12 @@ const char* const Rules = R"css(; }
   border-color: #fff #404040 #404040 #fff; background: #d4d0c8 url("data:image/svg+xml,\
 %3Csvg xmlns='http://www.w3.org/2000/svg' width='8' height='7'%3E%3Cpath d='M0 0L8 7M8 0L0 7' \
 stroke='black' stroke-width='1.6'/%3E%3C/svg%3E") center no-repeat; }
-.zv-menubar { display: flex; height: 18px; font: 12px var(--zv-faces); user-select: none; }
+.zv-menubar { display: flex; height: var(--zv-menubar); font: 12px var(--zv-faces);
+  user-select: none; }
 .zv-menu { position: relative; }
 .zv-menu > [role="menuitem"] { padding: 2px 6px; cursor: default; outline: none; }
-.zv-popup { position: absolute; left: 0; top: 18px; z-index: 1; min-width: 120px; padding: 2px;
-  background: #d4d0c8; border: 1px solid; border-color: #fff #404040 #404040 #fff; }
+.zv-popup { position: absolute; left: 0; top: var(--zv-menubar); z-index: 1; min-width: 120px;
+  padding: 2px; background: #d4d0c8; border: 1px solid; border-color: #fff #404040 #404040 #fff; }
 .zv-popup[hidden] { display: none; }
 .zv-popup > [role="menuitem"] { padding: 3px 16px; white-space: pre; outline: none; }
 .zv-menu [role="menuitem"]:focus, .zv-lit { background: #0a246a; color: #fff; }
@@ -69,8 +73,19 @@ stroke='black' stroke-width='1.6'/%3E%3C/svg%3E") center no-repeat; }
 } // namespace
 
 const std::string& StyleSheet() {
-    static const std::string sheet = Faces + CssFaces("") + Rules;
+    // The faces of the window's own parts are those of a layout that names none; the page's own
+    // text takes them too.
+    static const std::string sheet =
+        "\n:root { --zv-faces: " + CssFaces("") + "; --zv-border: " + CssPixels(Border) +
+        "; --zv-padding: " + CssPixels(Padding) + "; --zv-caption: " + CssPixels(CaptionHeight) +
+        "; --zv-menubar: " + CssPixels(MenuBarHeight) + "; }" + Rules;
     return sheet;
+}
+
+rules::Size FrameSize(const layout::Form& form) {
+    const int edges = 2 * (Border + Padding);
+    return {form.clientWidth + edges,
+            form.clientHeight + edges + CaptionHeight + (form.menus.empty() ? 0 : MenuBarHeight)};
 }
 
 } // namespace forms::web

@@ -152,7 +152,7 @@ void WebWindow::controls(const std::vector<layout::Control>& controls, const val
             break;
         }
         case layout::ControlClass::Button:
-            attribute(e, "data-button", std::to_string(m_buttons.size()));
+            // In the order of the markup's data-button.
             m_buttons.push_back(std::make_unique<WebButton>(e, c, *this));
             break;
         case layout::ControlClass::Image:
@@ -186,21 +186,18 @@ PanelPeer* WebWindow::Panel(std::string_view name) {
     return found == m_panels.end() ? nullptr : found->second.get();
 }
 
-// The page's viewport is its screen.
+// The page's viewport is its screen. A window placed on it stays there as the page scrolls; a
+// designed one is part of the page.
 void WebWindow::Show() {
     val style = m_element["style"];
-    if (m_form.position != layout::Position::Designed) {
+    if (m_form.position != layout::Position::Designed)
         m_element["classList"].call<void>("add", val("zv-placed"));
-        const val page = val::global("window");
-        const layout::Rect placed = m_events.Placement(
-            {m_element["offsetWidth"].as<int>(), m_element["offsetHeight"].as<int>()},
-            {0, 0, page["innerWidth"].as<int>(), page["innerHeight"].as<int>()});
-        style.set("left", val(CssPixels(placed.left)));
-        style.set("top", val(CssPixels(placed.top)));
-    } else {
-        style.set("left", val(CssPixels(m_form.left)));
-        style.set("top", val(CssPixels(m_form.top)));
-    }
+    const val page = val::global("window");
+    const layout::Rect placed = m_events.Placement(
+        {m_element["offsetWidth"].as<int>(), m_element["offsetHeight"].as<int>()},
+        {0, 0, page["innerWidth"].as<int>(), page["innerHeight"].as<int>()});
+    style.set("left", val(CssPixels(placed.left)));
+    style.set("top", val(CssPixels(placed.top)));
     style.set("visibility", val("visible"));
     m_shown = true;
     Activate();
@@ -301,6 +298,8 @@ void WebWindow::Handle(const val& event) {
             m_events.Clicked(clicked->Layout());
     } else if (kind == page::Key) {
         m_events.FollowKey(unpacked(event["answer"].as<int>()));
+    } else if (kind == page::Stroke) {
+        stroke(event);
     } else if (kind == page::Close) {
         Close();
     } else if (kind == page::Menu) {
@@ -323,6 +322,22 @@ void WebWindow::Handle(const val& event) {
     } else if (kind == page::Resize) {
         resized();
     }
+}
+
+// The page held the stand-in's key back from the browser; where the core leaves it to the page,
+// Space on the focused button is the press the page would have made, made now, in its turn.
+void WebWindow::stroke(const val& event) {
+    const rules::KeyStroke stroke{PageKey(event["key"].as<int>()), event["shift"].as<bool>(),
+                                  event["control"].as<bool>(), event["alt"].as<bool>(),
+                                  event["meta"].as<bool>()};
+    if (m_events.Key(stroke) || stroke.key != rules::Key::Space)
+        return;
+    const val focused = document()["activeElement"];
+    if (!m_element.call<bool>("contains", focused) || focused["dataset"]["button"].isUndefined())
+        return;
+    if (const WebButton* pressed =
+            buttonAt(std::stoi(focused["dataset"]["button"].as<std::string>())))
+        m_events.Clicked(pressed->Layout());
 }
 
 void WebWindow::resized() {

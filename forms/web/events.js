@@ -1,12 +1,19 @@
-// The browser backend's listeners, put before the program's own code (--pre-js). The program
-// sleeps between events (Asyncify), and only one of its stacks can sleep at a time: so no
-// listener runs a handler. Each queues what happened, and the program's event loop, or the
-// modal loop nested in it, takes the queue on its one stack (WebPlatform.cpp). What must be
+// The browser backend's listeners, in the page before anything of it shows (the build writes
+// them into the site's page), so that nothing the user does is lost while the program loads.
+// The program sleeps between events (Asyncify), and only one of its stacks can sleep at a time:
+// so no listener runs a handler. Each queues what happened, and the program's event loop, or
+// the modal loop nested in it, takes the queue on its one stack (WebPlatform.cpp). What must be
 // said at once, whether a key is spent and which button a click has focused, goes to the
 // program's core through plain exports, which run no handler and never sleep.
 //
+// Until the program runs, the page shows its main window from markup, the stand-in: what the
+// user gives that is queued as for the program's main window, which takes it before anything
+// else. A key the stand-in has cannot be answered at once: the keys the program may take are
+// held back from the browser, and the program answers each as it takes it.
+//
 // Every event kind, export, answer bit and attribute shared with the program is a row of the
 // table of the page's protocol in WebBackend.h.
+var Module = typeof Module === 'undefined' ? {} : Module;
 Module['zorvik'] = (function () {
     var queue = [];
     // The keys of zorvik_answer_key by their numbers (PageKeys); any other is the next number.
@@ -35,9 +42,15 @@ Module['zorvik'] = (function () {
         return target.closest && target.closest('[role="menubar"]');
     }
 
+    function standIn(window) {
+        return window.closest('.zv-stand-in');
+    }
+
     function onKey(event) {
         var target = event.target;
-        var window = target.closest && target.closest('[data-id]');
+        // The stand-in takes no focus: the keys the page has while it shows are its.
+        var window = target.closest && target.closest('[data-id]') ||
+            document.querySelector('.zv-stand-in [data-id]');
         if (event.key === 'Escape')
             event.preventDefault(); // Esc closes nothing but an open menu
         if (!window)
@@ -55,6 +68,14 @@ Module['zorvik'] = (function () {
             return;
         }
         var known = KEYS.indexOf(event.key);
+        if (standIn(window)) {
+            if (known >= 0)
+                event.preventDefault();
+            post({window: id, kind: 'stroke', key: known < 0 ? KEYS.length : known,
+                  shift: event.shiftKey, control: event.ctrlKey, alt: event.altKey,
+                  meta: event.metaKey});
+            return;
+        }
         var answer = Module['_zorvik_answer_key'](id, known < 0 ? KEYS.length : known,
                                                   event.shiftKey, event.ctrlKey, event.altKey,
                                                   event.metaKey);
@@ -65,10 +86,12 @@ Module['zorvik'] = (function () {
 
     function onMouseDown(event) {
         var target = event.target;
-        // A click beside a control, or on one that takes no clicks, leaves the focus where it is.
-        if (!target.closest('button:not([tabindex="-1"]):not(:disabled)'))
-            event.preventDefault();
         var window = target.closest('[data-id]');
+        // A click beside a control, or on one that takes no clicks, leaves the focus where it is;
+        // one on the stand-in too, which screen readers do not see.
+        if (!target.closest('button:not([tabindex="-1"]):not(:disabled)') ||
+                window && standIn(window))
+            event.preventDefault();
         if (window)
             post({window: +window.getAttribute('data-id'), kind: 'mousedown',
                   inMenu: !!inMenu(target)});
@@ -92,6 +115,7 @@ Module['zorvik'] = (function () {
 
     document.addEventListener('keydown', onKey, true);
     document.addEventListener('mousedown', onMouseDown, true);
+    document.addEventListener('click', onClick);
 
     return {
         post: post,
@@ -114,11 +138,10 @@ Module['zorvik'] = (function () {
                     }, ms);
             });
         },
-        // A form's window: its clicks, the focus the page gives its buttons, and its client's
-        // new sizes. The focus is told at once, so that the next key's answer knows of it.
+        // A form's window: the focus the page gives its buttons, and its client's new sizes.
+        // The focus is told at once, so that the next key's answer knows of it.
         window: function (element, client) {
             var id = +element.getAttribute('data-id');
-            element.addEventListener('click', onClick);
             element.addEventListener('focusin', function (event) {
                 var button = event.target.closest('[data-button]');
                 if (button && !moving)

@@ -61,11 +61,14 @@ def served(folder, port=0, headers=()):
 
 
 @contextlib.contextmanager
-def chromium(width=1024, height=768):
+def chromium(width=1024, height=768, page_load='normal'):
+    """Headless Chromium with a window of that size; page_load 'none' has a navigation return at
+    once, for a page that a test keeps from loading whole."""
     options = webdriver.ChromeOptions()
     for argument in ('--headless=new', '--no-sandbox', '--window-size=%d,%d' % (width, height),
                      '--disable-gpu', '--no-first-run', '--disable-extensions'):
         options.add_argument(argument)
+    options.page_load_strategy = page_load
     options.set_capability('goog:loggingPrefs', {'browser': 'ALL'})
     browser = webdriver.Chrome(service=Service('/usr/bin/chromedriver'), options=options)
     try:

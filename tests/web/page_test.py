@@ -363,7 +363,8 @@ class Page(unittest.TestCase):
                                  '.zv-window"), function (e) { return e.dataset.form; })'),
                          ['TMainW'])
         # The page as it is before its program runs: the same, without its scripts.
-        page = open(os.path.join(SITE, 'index.html'), encoding='utf-8').read()
+        with open(os.path.join(SITE, 'index.html'), encoding='utf-8') as f:
+            page = f.read()
         with tempfile.TemporaryDirectory() as folder:
             copy_site(folder, leaving_out=('index.html',))
             with open(os.path.join(folder, 'index.html'), 'w', encoding='utf-8') as f:
@@ -374,10 +375,9 @@ class Page(unittest.TestCase):
                 self.assertEqual(self.js('return Array.from(document.querySelectorAll('
                                          '".zv-window"), function (e) { return e.dataset.form; })'),
                                  ['TMainW'])
-                # Inert and hidden from screen readers: the program's own window is what they
-                # and the user's keys and clicks reach.
-                self.assertTrue(self.js('var s = document.querySelector(".zv-stand-in");'
-                                        'return s.inert && s.getAttribute("aria-hidden")'))
+                # Hidden from screen readers: they meet the program's own window only.
+                self.assertEqual([(kind, name) for kind, name, _ in self.tree()],
+                                 [('RootWebArea', 'Зорвик'), ('main', '')])
         self.assertEqual(len(stand_in), len(running))
         for shown, built in zip(stand_in, running):
             # Its first button draws the focus the program gives it with a class of its own.
