@@ -29,7 +29,8 @@ if ! read -r -t 60 number <"$ready/display"; then
     exit 1
 fi
 status=0
-DISPLAY=:$number "$@" || status=$?
+# The server's process tells it from one that had its number before (see run-in-wine.sh).
+DISPLAY=:$number ZORVIK_X_SERVER=$server "$@" || status=$?
 kill "$server" 2>/dev/null || true
 wait "$server" 2>/dev/null || true
 exit "$status"
