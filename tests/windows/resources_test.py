@@ -199,6 +199,7 @@ class BuiltInFiles(unittest.TestCase):
     FILES = {
         "layouts/TMainW.json": SOURCE / "layouts/TMainW.json",
         "layouts/TAboutBox.json": BUILT / "layouts/TAboutBox.json",
+        "layouts/TBreakdownW.json": SOURCE / "layouts/TBreakdownW.json",
         "pictures/about.jpg": SOURCE / "pictures/about.jpg",
     }
 
