@@ -1,6 +1,6 @@
-"""What the tests' Python scripts share: waiting for a condition, never for longer than a bound.
-Each script finds this module by its own place: tests/ is the folder above tests/qt/ and
-tests/web/, and two above bench/web/."""
+"""What the tests' Python scripts share: waiting for a condition, never for longer than a bound,
+and walking a screen reader's tree. Each script finds this module by its own place: tests/ is
+the folder above tests/qt/ and tests/web/, and two above bench/web/ and resources/screenshot/."""
 
 import os
 import time
@@ -35,3 +35,12 @@ def wait_for(condition, what=None, seconds=20, interval=0.05):
                     if code else repr(condition))
         raise TimedOut(f"{what} did not come within {seconds} s")
     return found
+
+
+def descendants(node):
+    """Every node below `node` in a screen reader's tree, depth first; the holes that a
+    registry leaves where a node has just gone are skipped."""
+    for child in node:
+        if child is not None:
+            yield child
+            yield from descendants(child)

@@ -13,7 +13,7 @@ import pyatspi
 from gi.repository import GLib
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from pytools import TimedOut, wait_for  # noqa: E402
+from pytools import TimedOut, descendants, wait_for  # noqa: E402
 
 NO_CHANGE = "Изменений не происходило"
 FAULTY = "Комплект неисправен"
@@ -55,13 +55,6 @@ failures = []
 def check(what, got, want):
     if got != want:
         failures.append(f"{what}: heard {got!r}, expected {want!r}")
-
-
-def descendants(node):
-    for child in node:
-        if child is not None:
-            yield child
-            yield from descendants(child)
 
 
 def application(name):

@@ -3,7 +3,8 @@
 # window manager: its main window "Зорвик" shows; the File menu's Exit item, chosen by
 # keyboard, and the close box each end it with exit code 0; at 192 dots per inch its client
 # area is twice as wide as at 96.
-# Usage, under xvfb-run: outside_test.sh ZORVIK_EXE WINE_PREFIX
+# Usage, on an X server of its own (tests/with-x-server.sh):
+#   outside_test.sh ZORVIK_EXE WINE_PREFIX
 # The prefix is this test's alone: the test changes its density and ends its Wine server.
 set -euo pipefail
 exe=$1
