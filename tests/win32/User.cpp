@@ -335,13 +335,28 @@ void Start(forms::TApplication& running) {
     SetWindowsHookExW(WH_GETMESSAGE, &watchQueue, nullptr, programThread);
 }
 
-POINT closeBoxOf(HWND window) {
+namespace {
+
+// The window's frame on the screen, and the height on it of the middle of its caption.
+struct CaptionLine {
     RECT frame;
-    GetWindowRect(window, &frame);
+    int y;
+};
+CaptionLine captionLineOf(HWND window) {
+    CaptionLine line{};
+    GetWindowRect(window, &line.frame);
     POINT client{0, 0};
     ClientToScreen(window, &client);
-    const int border = client.x - frame.left;
-    POINT at{frame.right - 1, frame.top + border + GetSystemMetrics(SM_CYCAPTION) / 2};
+    const int border = client.x - line.frame.left;
+    line.y = line.frame.top + border + GetSystemMetrics(SM_CYCAPTION) / 2;
+    return line;
+}
+
+} // namespace
+
+POINT closeBoxOf(HWND window) {
+    const auto [frame, y] = captionLineOf(window);
+    POINT at{frame.right - 1, y};
     while (at.x > frame.left &&
            SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(at.x, at.y)) != HTCLOSE)
         --at.x;
@@ -351,12 +366,7 @@ POINT closeBoxOf(HWND window) {
 }
 
 POINT captionOf(HWND window) {
-    RECT frame;
-    GetWindowRect(window, &frame);
-    POINT client{0, 0};
-    ClientToScreen(window, &client);
-    const int border = client.x - frame.left;
-    const int y = frame.top + border + GetSystemMetrics(SM_CYCAPTION) / 2;
+    const auto [frame, y] = captionLineOf(window);
     const int middle = (frame.left + frame.right) / 2;
     const auto onCaption = [&](int x) {
         const POINT at{x, y};

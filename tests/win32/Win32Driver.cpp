@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cwctype>
+#include <optional>
 #include <stdexcept>
 
 namespace suite {
@@ -75,6 +76,20 @@ wchar_t letterOf(const std::string& caption) {
     const std::wstring wide = forms::win32::Wide(caption);
     const std::size_t at = wide.find(L'&');
     return at + 1 < wide.size() ? wchar_t(std::towlower(wide[at + 1])) : L'\0';
+}
+
+// Where a menu item stands: its menu's place in the menu bar and its own in that menu.
+struct MenuPlace {
+    std::size_t menu;
+    std::size_t item;
+};
+std::optional<MenuPlace> menuPlaceOf(const Win32Window& w, std::string_view item) {
+    const auto& menus = w.Layout().menus;
+    for (std::size_t m = 0; m < menus.size(); ++m)
+        for (std::size_t i = 0; i < menus[m].items.size(); ++i)
+            if (menus[m].items[i].name == item)
+                return MenuPlace{m, i};
+    return std::nullopt;
 }
 
 class Win32Driver final : public Driver {
@@ -164,56 +179,46 @@ public:
     void Choose(std::string_view form, std::string_view item) override {
         InFront(form);
         const Win32Window& w = formWindow(form);
-        const auto& menus = w.Layout().menus;
-        for (std::size_t m = 0; m < menus.size(); ++m)
-            for (std::size_t i = 0; i < menus[m].items.size(); ++i)
-                if (menus[m].items[i].name == item) {
-                    PostMessageW(w.Handle(), WM_SYSCOMMAND, SC_KEYMENU,
-                                 LPARAM(letterOf(menus[m].caption)));
-                    const HMENU opened = GetSubMenu(GetMenu(w.Handle()), int(m));
-                    ASSERT_TRUE(user::eventually([opened] {
-                        return user::visibleWindow(L"#32768") &&
-                               (GetMenuState(opened, 0, MF_BYPOSITION) & MF_HILITE);
-                    })) << "the menu did not open";
-                    for (std::size_t down = 0; down < i; ++down)
-                        user::key(VK_DOWN);
-                    user::key(VK_RETURN);
-                    // Keys sent while the menu is open are the menu's: none until it has gone.
-                    EXPECT_TRUE(user::eventually([] { return !user::visibleWindow(L"#32768"); }))
-                        << "the menu stays open";
-                    return;
-                }
-        FAIL() << "no menu item " << item;
+        const std::optional<MenuPlace> place = menuPlaceOf(w, item);
+        ASSERT_TRUE(place) << "no menu item " << item;
+        PostMessageW(w.Handle(), WM_SYSCOMMAND, SC_KEYMENU,
+                     LPARAM(letterOf(w.Layout().menus[place->menu].caption)));
+        const HMENU opened = GetSubMenu(GetMenu(w.Handle()), int(place->menu));
+        ASSERT_TRUE(user::eventually([opened] {
+            return user::visibleWindow(L"#32768") &&
+                   (GetMenuState(opened, 0, MF_BYPOSITION) & MF_HILITE);
+        })) << "the menu did not open";
+        for (std::size_t down = 0; down < place->item; ++down)
+            user::key(VK_DOWN);
+        user::key(VK_RETURN);
+        // Keys sent while the menu is open are the menu's: none until it has gone.
+        EXPECT_TRUE(user::eventually([] { return !user::visibleWindow(L"#32768"); }))
+            << "the menu stays open";
     }
     // A click on the menu's title in the menu bar, and once the menu shows, on the item.
     void ChooseWithMouse(std::string_view form, std::string_view item) override {
         InFront(form);
         const Win32Window& w = formWindow(form);
-        const auto& menus = w.Layout().menus;
-        for (std::size_t m = 0; m < menus.size(); ++m)
-            for (std::size_t i = 0; i < menus[m].items.size(); ++i)
-                if (menus[m].items[i].name == item) {
-                    const HMENU bar = GetMenu(w.Handle());
-                    RECT title{};
-                    ASSERT_TRUE(GetMenuItemRect(w.Handle(), bar, UINT(m), &title));
-                    ASSERT_TRUE(clickOnScreenUntil(middleOf(title), [] {
-                        return user::visibleWindow(L"#32768");
-                    })) << "the menu did not open";
-                    // The title's click is taken whole, its release too, before the pointer goes
-                    // on to the item: the menu, reading that release late, closes.
-                    user::settle();
-                    const HMENU opened = GetSubMenu(bar, int(m));
-                    RECT entry{};
-                    ASSERT_TRUE(user::eventually([&] {
-                        return GetMenuItemRect(nullptr, opened, UINT(i), &entry) &&
-                               entry.right > entry.left;
-                    })) << "the menu's items have no place";
-                    EXPECT_TRUE(clickOnScreenUntil(middleOf(entry), [] {
-                        return !user::visibleWindow(L"#32768");
-                    })) << "the menu stays open";
-                    return;
-                }
-        FAIL() << "no menu item " << item;
+        const std::optional<MenuPlace> place = menuPlaceOf(w, item);
+        ASSERT_TRUE(place) << "no menu item " << item;
+        const HMENU bar = GetMenu(w.Handle());
+        RECT title{};
+        ASSERT_TRUE(GetMenuItemRect(w.Handle(), bar, UINT(place->menu), &title));
+        ASSERT_TRUE(clickOnScreenUntil(middleOf(title), [] {
+            return user::visibleWindow(L"#32768");
+        })) << "the menu did not open";
+        // The title's click is taken whole, its release too, before the pointer goes on to the
+        // item: the menu, reading that release late, closes.
+        user::settle();
+        const HMENU opened = GetSubMenu(bar, int(place->menu));
+        RECT entry{};
+        ASSERT_TRUE(user::eventually([&] {
+            return GetMenuItemRect(nullptr, opened, UINT(place->item), &entry) &&
+                   entry.right > entry.left;
+        })) << "the menu's items have no place";
+        EXPECT_TRUE(clickOnScreenUntil(middleOf(entry), [] {
+            return !user::visibleWindow(L"#32768");
+        })) << "the menu stays open";
     }
     // As a drag of the caption ends: the system moves the frame there.
     void MoveTo(std::string_view form, Point at) override {
