@@ -103,6 +103,12 @@ class Start(unittest.TestCase):
         wait_for(lambda: self.js(LOADING), what='the stand-in of the ' + page)
         return release
 
+    def heard(self):
+        """The names a screen reader meets in the page: those of every node it does not skip."""
+        return [node.get('name', {}).get('value') for node in
+                self.browser.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']
+                if not node.get('ignored')]
+
     def js(self, script, *args):
         return self.browser.execute_script(script, *args)
 
@@ -138,9 +144,13 @@ class Start(unittest.TestCase):
                             web.click_on(self.browser, given)
                         else:
                             web.press(self.browser, given)
-                    # Given while the program had not come; and the stand-in took no focus.
+                    # Given while the program had not come; and the stand-in took no focus, nor
+                    # does a screen reader meet it (it hears the page's title alone).
                     self.assertTrue(self.js(LOADING))
                     self.assertTrue(self.js('return document.activeElement === document.body'))
+                    heard = self.heard()
+                    for text in ('Начать сканирование', NEXT, 'Файл', 'Помощь'):
+                        self.assertNotIn(text, heard)
                     release()
                     if shown == ENDED:
                         self.assertEqual(wait_for(lambda: self.js(ENDED_LINE), what='the end'),
@@ -149,6 +159,9 @@ class Start(unittest.TestCase):
                         continue
                     self.runs()
                     self.assertEqual(self.js(SHOWN), shown)
+                    heard = self.heard()
+                    for text in (NEXT, 'Файл', 'Помощь'):
+                        self.assertIn(text, heard)
                     menu_open = 'Help1' in inputs[-1][1]
                     self.assertEqual(self.js(
                         'return !document.querySelector("[data-name=Breakdown1]")'
