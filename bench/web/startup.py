@@ -13,17 +13,12 @@ DevTools' "Fast 3G" profile (562.5 ms latency, 180 000 bytes a second down, 84 3
 Arguments: the web build's folder (with site/ and zorvik.html), the number of pairs on the
 loopback address (a third as many throttled)."""
 
-import functools
 import gzip
-import http.server
 import os
 import shutil
 import statistics
 import sys
 import tempfile
-import threading
-import contextlib
-import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'tests', 'web'))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..', 'tests'))
@@ -100,18 +95,6 @@ class _Body:
         pass
 
 
-@contextlib.contextmanager
-def served_packed(folder):
-    server = http.server.ThreadingHTTPServer(
-        ('127.0.0.1', 0), functools.partial(GzipHandler, directory=folder))
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    try:
-        yield 'http://127.0.0.1:%d/' % server.server_port
-    finally:
-        server.shutdown()
-        server.server_close()
-
-
 def value_of(browser, script, address):
     """The script's first true value in the page at the address, within a minute."""
     return wait_for(lambda: browser.execute_script(script), what=address, seconds=60)
@@ -174,7 +157,7 @@ def main():
             shutil.copy(os.path.join(site, name), folder)
         shutil.copy(one_file, folder)
         shutil.copy(os.path.join(os.path.dirname(os.path.abspath(__file__)), 'baseline.html'), folder)
-        with served_packed(folder) as address, web.chromium(1024, 768) as browser:
+        with web.served(folder, handler=GzipHandler) as address, web.chromium(1024, 768) as browser:
             browser.execute_cdp_cmd('Network.enable', {})
             browser.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
             browser.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument',

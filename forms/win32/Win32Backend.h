@@ -364,9 +364,9 @@ public:
     static void RegisterClasses(HINSTANCE instance);
     static void UnregisterClasses(HINSTANCE instance);
 
-    // Layout pixels in this window's pixels, and back.
+    // Layout pixels in this window's pixels, and a rectangle of the screen back in layout pixels.
     int Scale(int pixels) const;
-    int Unscaled(int pixels) const;
+    layout::Rect Unscaled(const RECT& r) const;
     // The layout's font at this window's density, in the face the core chooses for the text.
     HFONT Font(const layout::Font& font, std::wstring_view text);
     HBRUSH Brush(zorvik::TColor colour);

@@ -187,8 +187,10 @@ int Win32Window::Scale(int pixels) const {
     return MulDiv(pixels, m_dpi, 96);
 }
 
-int Win32Window::Unscaled(int pixels) const {
-    return MulDiv(pixels, 96, m_dpi);
+layout::Rect Win32Window::Unscaled(const RECT& r) const {
+    const auto unscaled = [this](LONG pixels) { return MulDiv(pixels, 96, m_dpi); };
+    return {unscaled(r.left), unscaled(r.top), unscaled(r.right - r.left),
+            unscaled(r.bottom - r.top)};
 }
 
 HFONT Win32Window::Font(const layout::Font& font, std::wstring_view text) {
@@ -236,20 +238,16 @@ PanelPeer* Win32Window::Panel(std::string_view name) {
 layout::Rect Win32Window::Frame() const {
     RECT frame;
     GetWindowRect(m_hwnd, &frame);
-    return {Unscaled(frame.left), Unscaled(frame.top), Unscaled(frame.right - frame.left),
-            Unscaled(frame.bottom - frame.top)};
+    return Unscaled(frame);
 }
 
 void Win32Window::place() {
     MONITORINFO monitor{};
     monitor.cbSize = sizeof(monitor);
     GetMonitorInfoW(MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    const RECT& screen = monitor.rcMonitor;
     const layout::Rect frame = Frame();
-    const layout::Rect placed = m_events.Placement({frame.width, frame.height},
-                                                   {Unscaled(screen.left), Unscaled(screen.top),
-                                                    Unscaled(screen.right - screen.left),
-                                                    Unscaled(screen.bottom - screen.top)});
+    const layout::Rect placed =
+        m_events.Placement({frame.width, frame.height}, Unscaled(monitor.rcMonitor));
     SetWindowPos(m_hwnd, nullptr, Scale(placed.left), Scale(placed.top), 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }

@@ -40,10 +40,10 @@ PROGRAM_RUNS = ('var w = document.querySelector("[data-form=TMainW]");'
 
 
 @contextlib.contextmanager
-def served(folder, port=0, headers=()):
-    """The folder served on 127.0.0.1 at the port, or a free one, with the headers, (name, value)
-    pairs, in every response; yields the base address."""
-    class Handler(QuietHandler):
+def served(folder, port=0, headers=(), handler=QuietHandler):
+    """The folder served on 127.0.0.1 at the port, or a free one, by the handler, a QuietHandler,
+    with the headers, (name, value) pairs, in every response; yields the base address."""
+    class Handler(handler):
         def end_headers(self):
             for name, value in headers:
                 self.send_header(name, value)

@@ -7,8 +7,6 @@ window stand whole in the page, at the same place, and a tap presses the button.
 site's folder, then zorvik.html."""
 
 import contextlib
-import functools
-import http.server
 import os
 import sys
 import threading
@@ -71,15 +69,12 @@ def holding_back(folder, name, marker=None):
             if released.wait(HELD_SECONDS):
                 self.wfile.write(data[at:])
 
-    server = http.server.ThreadingHTTPServer(('127.0.0.1', 0),
-                                             functools.partial(Handler, directory=folder))
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    try:
-        yield 'http://127.0.0.1:%d/' % server.server_port, released.set
-    finally:
-        released.set()
-        server.shutdown()
-        server.server_close()
+    # Let go before the server closes, which waits for the response held back.
+    with web.served(folder, handler=Handler) as address:
+        try:
+            yield address, released.set
+        finally:
+            released.set()
 
 
 class Start(unittest.TestCase):
