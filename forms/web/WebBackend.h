@@ -111,6 +111,9 @@ inline rules::Key PageKey(int number) {
                                                                 : rules::Key::Other;
 }
 
+// The page's viewport, the screen its windows are placed on, in CSS pixels.
+layout::Rect Viewport();
+
 class WebWindow;
 
 class WebPlatform : public Platform {

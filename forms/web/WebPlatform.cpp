@@ -31,6 +31,11 @@ val create(const char* tag, const char* className) {
 
 } // namespace
 
+layout::Rect Viewport() {
+    const val page = val::global("window");
+    return {0, 0, page["innerWidth"].as<int>(), page["innerHeight"].as<int>()};
+}
+
 WebPlatform::WebPlatform()
     : m_desktop(create("div", "zv-desktop"))
     , m_standIn(document().call<val>("querySelector", val(".zv-stand-in"))) {
@@ -207,9 +212,7 @@ void WebPlatform::ShowError(const std::string& title, const std::string& text, W
     m_desktop.call<void>("appendChild", box);
     const int width = box["offsetWidth"].as<int>();
     const int height = box["offsetHeight"].as<int>();
-    const val page = val::global("window");
-    const layout::Rect placed = rules::CentredFrame(
-        {0, 0, page["innerWidth"].as<int>(), page["innerHeight"].as<int>()}, width, height);
+    const layout::Rect placed = rules::CentredFrame(Viewport(), width, height);
     box["style"].set("left", val(CssPixels(placed.left)));
     box["style"].set("top", val(CssPixels(placed.top)));
     ok.call<void>("focus");

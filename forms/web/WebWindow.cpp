@@ -192,10 +192,8 @@ void WebWindow::Show() {
     val style = m_element["style"];
     if (m_form.position != layout::Position::Designed)
         m_element["classList"].call<void>("add", val("zv-placed"));
-    const val page = val::global("window");
     const layout::Rect placed = m_events.Placement(
-        {m_element["offsetWidth"].as<int>(), m_element["offsetHeight"].as<int>()},
-        {0, 0, page["innerWidth"].as<int>(), page["innerHeight"].as<int>()});
+        {m_element["offsetWidth"].as<int>(), m_element["offsetHeight"].as<int>()}, Viewport());
     style.set("left", val(CssPixels(placed.left)));
     style.set("top", val(CssPixels(placed.top)));
     style.set("visibility", val("visible"));
