@@ -96,6 +96,7 @@ public:
     std::string_view ChoiceLine() const;
     // The line under the grid: empty until the group's first check.
     std::string ResultLine() const;
+    // The caption of the button that leads on: "Итоги" on the last group.
     std::string_view NextGroupCaption() const;
     // In the summary: the variant, a line per group with its points, the total; else none.
     std::vector<std::string> SummaryLines() const;
