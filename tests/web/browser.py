@@ -17,6 +17,10 @@ NAMED_KEYS = {
     'Escape': ('Escape', 27, ''),
     'Tab': ('Tab', 9, ''),
     'F10': ('F10', 121, ''),
+    'ArrowLeft': ('ArrowLeft', 37, ''),
+    'ArrowUp': ('ArrowUp', 38, ''),
+    'ArrowRight': ('ArrowRight', 39, ''),
+    'ArrowDown': ('ArrowDown', 40, ''),
 }
 # The Russian layout's letters on the keys of the Latin ones, for the keys' codes.
 RUSSIAN = 'йцукенгшщзхъфывапролджэячсмитьбю'
