@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "Backend.h"
+#include "WindowRules.h"
 
 #include <algorithm>
 #include <exception>
@@ -90,6 +91,7 @@ void TApplication::adopt(std::unique_ptr<TForm> form) {
 void TApplication::Release(TForm& form) {
     if (m_mainForm == &form)
         m_mainForm = nullptr;
+    std::erase(m_activations, &form);
     std::erase_if(m_forms, [&form](const auto& owned) { return owned.get() == &form; });
 }
 
@@ -137,6 +139,21 @@ void TApplication::Terminate() {
 void TApplication::FormClosed(TForm& form) {
     if (&form == m_mainForm)
         Terminate();
+}
+
+void TApplication::FormActivated(TForm& form) {
+    std::erase(m_activations, &form);
+    m_activations.push_back(&form);
+}
+
+void TApplication::FormHidden(TForm& form) {
+    if (platform().HandsOnActivation() || m_activations.empty() || m_activations.back() != &form)
+        return;
+    std::vector<rules::Activatable> windows;
+    for (const TForm* f : m_activations)
+        windows.push_back({f != &form && f->m_shown, f->m_window->IsEnabled()});
+    if (const auto next = rules::NextActive(windows))
+        m_activations[*next]->m_window->Activate();
 }
 
 // By the form's serial number, so that a form freed meanwhile, and another made where it was,

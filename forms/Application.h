@@ -93,6 +93,11 @@ private:
     bool Owns(const TForm* form) const;
     // The main form's window has closed: the run ends.
     void FormClosed(TForm& form);
+    // A form's window has become the active one.
+    void FormActivated(TForm& form);
+    // A form's window has hidden: where the platform has no window manager to hand the
+    // activation on, the core does, should that window have been the active one.
+    void FormHidden(TForm& form);
     // Frees the form once the event being handled is done.
     void ReleaseLater(TForm& form);
     // The form shown modally last that is still showing, or null.
@@ -111,6 +116,8 @@ private:
     TForm* m_mainForm = nullptr;
     std::vector<TForm*> m_modals; // the modal showings, the innermost last
     std::uint64_t m_serials = 0;  // the last form's serial number
+    // The forms whose windows have been active, in the order they last were, the latest last.
+    std::vector<TForm*> m_activations;
 };
 
 // A form created for one showing and released when the handle goes, also on an error.

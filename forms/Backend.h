@@ -136,6 +136,10 @@ public:
     // at a designed place that would be cut off at its right edge into view.
     virtual bool KeepsWindowsInView() const { return false; }
 
+    // Whether a window manager of its own hands the activation on as the active window hides. A
+    // page has none: there the core hands it on, as one would (rules::NextActive).
+    virtual bool HandsOnActivation() const { return true; }
+
     // A system colour's red, green and blue as a colour value; nothing where the platform has
     // no colour of its own for it.
     virtual std::optional<zorvik::TColor> SystemColour(std::uint8_t) const { return std::nullopt; }

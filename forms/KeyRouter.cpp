@@ -22,8 +22,7 @@ std::vector<rules::FocusStop> KeyRouter::stops() const {
     std::vector<rules::FocusStop> stops;
     stops.reserve(m_stops.size());
     for (const TButton* stop : m_stops)
-        stops.push_back(
-            {stop->Enabled(), m_shown, stop->Layout().isDefault, stop->Layout().isCancel});
+        stops.push_back(rules::StopOf(stop->Layout(), stop->Enabled(), m_shown));
     return stops;
 }
 

@@ -98,6 +98,7 @@ struct Platform : forms::Platform {
                    forms::WindowPeer* owner) override;
     std::optional<zorvik::TColor> SystemColour(std::uint8_t index) const override;
     bool KeepsWindowsInView() const override { return keepsInView; }
+    bool HandsOnActivation() const override { return handsOnActivation; }
 
     struct Box {
         std::string title;
@@ -115,6 +116,8 @@ struct Platform : forms::Platform {
     std::vector<std::function<void()>> posted;
     forms::layout::Rect screen{0, 0, 1024, 768};
     bool keepsInView = false; // as a page does
+    // Said to hand the activation on as a window manager does; it never does it itself.
+    bool handsOnActivation = true;
 };
 
 // The platform the running application was made with.
