@@ -6,12 +6,11 @@
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace forms {
 
 // A record in the two forms a clipboard holds at once, for whichever program it is pasted into:
-// plain text, every line of it ended by "\n", which the core ends as the platform ends lines;
+// plain text, its lines ended by "\n", which the core makes the line ends of the platform;
 // and HTML, a fragment of a page's body in UTF-8 (a table, say), which a word processor takes as
 // it is.
 struct ClipboardContent {
@@ -25,8 +24,5 @@ struct ClipboardContent {
 struct CopyOutcome {
     std::optional<std::string> refused; // the platform's words; nothing when copied
 };
-
-// The text with each "\n" made the platform's line end.
-std::string WithLineEnds(std::string_view text, std::string_view lineEnd);
 
 } // namespace forms
