@@ -156,15 +156,19 @@ void TApplication::FormHidden(TForm& form) {
         m_activations[*next]->m_window->Activate();
 }
 
+TForm* TApplication::FormWithSerial(std::uint64_t serial) const {
+    const auto found = std::find_if(m_forms.begin(), m_forms.end(), [serial](const auto& owned) {
+        return owned->m_serial == serial;
+    });
+    return found == m_forms.end() ? nullptr : found->get();
+}
+
 // By the form's serial number, so that a form freed meanwhile, and another made where it was,
 // are left alone.
 void TApplication::ReleaseLater(TForm& form) {
     platform().Post([this, serial = form.m_serial] {
-        const auto found =
-            std::find_if(m_forms.begin(), m_forms.end(),
-                         [serial](const auto& owned) { return owned->m_serial == serial; });
-        if (found != m_forms.end())
-            Release(**found);
+        if (TForm* found = FormWithSerial(serial))
+            Release(*found);
     });
 }
 

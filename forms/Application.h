@@ -91,6 +91,8 @@ private:
     // A built-in file's contents, or nothing when there is no such file.
     std::optional<std::string> BuiltInFile(BuiltInKind kind, std::string_view name) const;
     bool Owns(const TForm* form) const;
+    // The form of that serial number while the application owns it, else null.
+    TForm* FormWithSerial(std::uint64_t serial) const;
     // The main form's window has closed: the run ends.
     void FormClosed(TForm& form);
     // A form's window has become the active one.

@@ -12,6 +12,7 @@
 // the end; a program links exactly one.
 
 #include "BuiltIn.h"
+#include "Clipboard.h"
 #include "Colour.h"
 #include "Identity.h"
 #include "Layout.h"
@@ -149,6 +150,14 @@ public:
     // windows take input meanwhile is the core's to say, as for a modal form.
     virtual void ShowError(const std::string& title, const std::string& text,
                            WindowPeer* owner) = 0;
+
+    // Puts the content on the system's clipboard, both its forms at once, its text's lines
+    // already ended as LineEnd() says, and answers once, at once or later: nothing refused where
+    // it is there, else the platform's reason. The core hands the answer on to the form that
+    // asked.
+    virtual void Copy(const ClipboardContent& content, std::function<void(CopyOutcome)> answer) = 0;
+    // How a line of text ends on the platform's clipboard.
+    virtual std::string_view LineEnd() const { return "\n"; }
 };
 
 // A built form's window, for a backend's own tests.

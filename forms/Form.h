@@ -4,6 +4,7 @@
 // class name. The form's code names the controls and handlers it needs in Bind(); building
 // fails, naming the form and the name, when the layout and the code disagree.
 
+#include "Clipboard.h"
 #include "Controls.h"
 #include "Error.h"
 #include "KeyRouter.h"
@@ -64,6 +65,12 @@ public:
     void BringToFront();
     // Closing a form that is already closing does nothing.
     void Close();
+
+    // Puts the content on the clipboard (Clipboard.cpp). The platform's answer comes to
+    // `answered` once, from the event loop after this has returned, run as a handler is; it is
+    // dropped if the form has been freed by then.
+    void CopyToClipboard(const ClipboardContent& content,
+                         std::function<void(const CopyOutcome&)> answered);
 
 protected:
     TForm(TApplication& owner, std::string className);

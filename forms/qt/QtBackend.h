@@ -23,6 +23,8 @@
 // [X] Fonts and colours: the face the core chooses among those this machine has with every
 //     glyph of a caption (QRawFont); pixel heights; system colours from the style's palette.
 // [X] Density: Qt's own device-independent pixels (QT_SCALE_FACTOR, the screen's ratio).
+// [X] Clipboard: text/plain and text/html at once (QMimeData), the HTML naming its encoding;
+//     refused where the window system does not give the clipboard to the program.
 // [ ] Character sets: every text is Unicode; the layout's character set is not needed.
 
 #include "Backend.h"
@@ -91,6 +93,7 @@ public:
     void Quit(int code) override;
     void Post(std::function<void()> task) override;
     void ShowError(const std::string& title, const std::string& text, WindowPeer*) override;
+    void Copy(const ClipboardContent& content, std::function<void(CopyOutcome)> answer) override;
 
 private:
     std::unique_ptr<QApplication> m_qt;

@@ -37,6 +37,7 @@
 // [X] Fonts and colours: the layout's face, then the core's stand-ins, each glyph from the
 //     first the browser has it in; pixel heights; the system colours as the classic desktop's.
 // [X] Density: CSS pixels, canvases pixelated at any devicePixelRatio.
+// [ ] Clipboard: not yet; every copy is refused, saying so.
 // [ ] Character sets: every text is Unicode; the layout's character set is not needed.
 //
 // The page's protocol, what the listeners (events.js.in) and the program say to each other, is
@@ -86,6 +87,9 @@ public:
     std::optional<std::string> BuiltInFile(const BuiltInKey& key) const override;
     // A modal box of the page's own, centred in it; the core makes the windows inert meanwhile.
     void ShowError(const std::string& title, const std::string& text, WindowPeer*) override;
+    void Copy(const ClipboardContent&, std::function<void(CopyOutcome)> answer) override {
+        answer({"copying in the browser is not available yet"});
+    }
     // Its element is in the page, hidden, from the start: labels measure their texts in it.
     std::unique_ptr<WindowPeer> CreateWindow(const layout::Form& form, const Pictures& pictures,
                                              IconFile icon, WindowEvents& events) override;

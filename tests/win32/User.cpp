@@ -256,6 +256,15 @@ std::vector<HWND> windowsOfTheProcess() {
     return windows;
 }
 
+std::string systemSays(DWORD error) {
+    wchar_t text[512];
+    DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                  nullptr, error, 0, text, 512, nullptr);
+    while (length > 0 && (text[length - 1] == L'\n' || text[length - 1] == L'\r'))
+        --length;
+    return forms::win32::Utf8({text, length});
+}
+
 bool programInFront() {
     DWORD process = 0;
     GetWindowThreadProcessId(GetForegroundWindow(), &process);
