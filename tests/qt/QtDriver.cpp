@@ -8,6 +8,7 @@
 #include "UiTest.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -143,6 +144,13 @@ public:
         if (auto* button = qobject_cast<QAbstractButton*>(&w))
             return button->text().toStdString();
         throw std::runtime_error(std::string(control) + " has no text");
+    }
+    // The name Qt's accessibility gives screen readers.
+    std::string Spoken(std::string_view form, std::string_view panel) override {
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(&widget(form, panel));
+        if (!heard)
+            throw std::runtime_error(std::string(panel) + " is not there for screen readers");
+        return heard->text(QAccessible::Name).toStdString();
     }
     zorvik::TColor TextColour(std::string_view form, std::string_view control) override {
         const QColor c = widget(form, control).palette().color(QPalette::WindowText);

@@ -83,6 +83,8 @@ public:
     virtual bool Shows(std::string_view form) = 0;
     virtual bool IsEnabled(std::string_view form) = 0;
     virtual std::string Text(std::string_view form, std::string_view control) = 0;
+    // What a screen reader hears of a panel that it reads as one line, as the backend tells it.
+    virtual std::string Spoken(std::string_view form, std::string_view panel) = 0;
     // The colour the control's text is drawn in, as red, green and blue.
     virtual zorvik::TColor TextColour(std::string_view form, std::string_view control) = 0;
     virtual bool IsEnabled(std::string_view form, std::string_view control) = 0;

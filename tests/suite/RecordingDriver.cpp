@@ -60,6 +60,9 @@ public:
     std::string Text(std::string_view form, std::string_view control) override {
         return window(form).controls.at(std::string(control)).caption;
     }
+    std::string Spoken(std::string_view form, std::string_view panel) override {
+        return window(form).controls.at(std::string(panel)).hint;
+    }
     zorvik::TColor TextColour(std::string_view form, std::string_view control) override {
         const zorvik::TColor c = window(form).controls.at(std::string(control)).fontColour;
         return zorvik::TColor(zorvik::redOf(c) | zorvik::greenOf(c) << 8 | zorvik::blueOf(c) << 16);

@@ -259,6 +259,14 @@ public:
     std::string Text(std::string_view form, std::string_view control) override {
         return controlOf(form, control)["textContent"].as<std::string>();
     }
+    // The text of the panel's element that screen readers read in place of what it holds.
+    std::string Spoken(std::string_view form, std::string_view panel) override {
+        const val spoken =
+            controlOf(form, panel).call<val>("querySelector", val(":scope > .zv-spoken"));
+        if (spoken.isNull())
+            throw std::runtime_error(std::string(panel) + " is not read as one line");
+        return spoken["textContent"].as<std::string>();
+    }
     zorvik::TColor TextColour(std::string_view form, std::string_view control) override {
         const std::string colour =
             val::global("getComputedStyle")(controlOf(form, control))["color"].as<std::string>();

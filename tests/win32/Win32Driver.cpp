@@ -249,6 +249,10 @@ public:
     std::string Text(std::string_view form, std::string_view control) override {
         return user::textOf(controlNamed(form, control));
     }
+    // The window's text, which oleacc gives screen readers as its name.
+    std::string Spoken(std::string_view form, std::string_view panel) override {
+        return user::textOf(controlNamed(form, panel));
+    }
     zorvik::TColor TextColour(std::string_view form, std::string_view control) override {
         return zorvik::TColor(user::coloursOf(controlNamed(form, control)).text);
     }
