@@ -1,7 +1,7 @@
 // "Разбор группы" as a user meets it, the same on every backend: opened from the Help menu,
 // following the scan press by press with every caption, bit, colour and code, each row heard as
-// one line, one window at a time, closed every way, beside the main window, under About, and as
-// the run ends.
+// one line, one window at a time, closed every way, beside, below or above the main window or
+// centred on the screen, under About, and as the run ends.
 
 #include "Breakdown.h"
 #include "Driver.h"
@@ -9,6 +9,7 @@
 #include "MainWindow.h"
 #include "TestForm.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <gtest/gtest.h>
@@ -310,36 +311,107 @@ suite::Bounds openedWithTheMainWindowAt(suite::Point at) {
     return frame;
 }
 
-TEST_F(Breakdown, ItStandsBesideTheMainWindowWhereTheScreenHasRoomElseCentred) {
-    d().AsUser([] {
-        d().Activate("TMainW");
-        const suite::Bounds screen = d().ScreenArea();
-        const suite::Bounds main = d().FrameOf("TMainW");
-        d().Choose("TMainW", "Breakdown1");
-        d().InFront("TBreakdownW");
-        const suite::Bounds own = d().FrameOf("TBreakdownW");
-        d().Click("TBreakdownW", "CloseButton");
-        const int right = screen.left + screen.width;
-        if (main.width + 8 + own.width > screen.width)
-            GTEST_SKIP() << "a screen of " << screen.width << " has no room beside the window";
+// The screen's area and the frames of the main window, where it opens, and of the breakdown.
+struct Frames {
+    suite::Bounds screen, main, own;
+};
+Frames frames() {
+    d().Activate("TMainW");
+    const Frames f{d().ScreenArea(), d().FrameOf("TMainW"), {}};
+    d().Choose("TMainW", "Breakdown1");
+    d().InFront("TBreakdownW");
+    const suite::Bounds own = d().FrameOf("TBreakdownW");
+    d().Click("TBreakdownW", "CloseButton");
+    return {f.screen, f.main, own};
+}
 
-        // Room to the right of the main window at the screen's left edge.
-        const suite::Point left{screen.left, screen.top + 40};
-        suite::Bounds at = openedWithTheMainWindowAt(left);
-        EXPECT_EQ(at.left, left.x + main.width + 8);
-        EXPECT_EQ(at.top, left.y);
-        // At the right edge: to its left.
-        const suite::Point edge{right - main.width, screen.top + 40};
-        at = openedWithTheMainWindowAt(edge);
-        EXPECT_EQ(at.left, edge.x - 8 - own.width);
+// Where the breakdown opens once the main window has been moved, one case for each place, each
+// on the screen it is made for: a suite's run on that screen (tests/CMakeLists.txt, and each
+// backend's) runs it, and the others leave it out.
+std::string madeFor(const char* screen, const Frames& f) {
+    return std::string("made for a screen of ") + screen + ", not one of " +
+           std::to_string(f.screen.width) + "x" + std::to_string(f.screen.height);
+}
+constexpr int Gap = 8;
+constexpr int FromTheTop = 40;
+
+// On a screen of 1600x900, with room on both sides of the main window in its middle.
+class BreakdownBeside : public Breakdown {};
+
+TEST_F(BreakdownBeside, InTheMiddleOfTheScreenItStandsRightOfTheMainWindow) {
+    d().AsUser([] {
+        const Frames f = frames();
+        ASSERT_GE((f.screen.width - f.main.width) / 2, f.own.width + Gap) << madeFor("1600x900", f);
+        const suite::Point middle{f.screen.left + (f.screen.width - f.main.width) / 2,
+                                  f.screen.top + FromTheTop};
+        const suite::Bounds at = openedWithTheMainWindowAt(middle);
+        EXPECT_EQ(at.left, middle.x + f.main.width + Gap);
+        EXPECT_EQ(at.top, middle.y);
+    });
+}
+
+TEST_F(BreakdownBeside, AtTheScreensRightEdgeItStandsLeftOfIt) {
+    d().AsUser([] {
+        const Frames f = frames();
+        ASSERT_GE(f.screen.width - f.main.width, f.own.width + Gap) << madeFor("1600x900", f);
+        const suite::Point edge{f.screen.left + f.screen.width - f.main.width,
+                                f.screen.top + FromTheTop};
+        const suite::Bounds at = openedWithTheMainWindowAt(edge);
+        EXPECT_EQ(at.left, edge.x - Gap - f.own.width);
         EXPECT_EQ(at.top, edge.y);
-        // In the middle of a screen too narrow for either side: centred on the screen.
-        if ((screen.width - main.width) / 2 >= own.width + 8)
-            GTEST_SKIP() << "a screen of " << screen.width << " has room on either side";
-        const suite::Point middle{screen.left + (screen.width - main.width) / 2, screen.top + 40};
-        at = openedWithTheMainWindowAt(middle);
-        EXPECT_EQ(at.left, screen.left + (screen.width - own.width) / 2);
-        EXPECT_EQ(at.top, screen.top + (screen.height - own.height) / 2);
+    });
+}
+
+// On a screen of 1024x768, with room on neither side of the main window in its middle, but
+// below it at the screen's top and above it at the bottom.
+class BreakdownBelowOrAbove : public Breakdown {};
+
+// Where the main window's frame stands in the middle of the screen's width, that far down.
+suite::Point centredAcross(const Frames& f, int top) {
+    return {f.screen.left + (f.screen.width - f.main.width) / 2, top};
+}
+
+TEST_F(BreakdownBelowOrAbove, AtTheScreensTopItStandsBelowTheMainWindow) {
+    d().AsUser([] {
+        const Frames f = frames();
+        ASSERT_LT((f.screen.width - f.main.width) / 2, f.own.width + Gap) << madeFor("1024x768", f);
+        ASSERT_LE(FromTheTop + f.main.height + Gap + f.own.height, f.screen.height)
+            << madeFor("1024x768", f);
+        const suite::Point top = centredAcross(f, f.screen.top + FromTheTop);
+        const suite::Bounds at = openedWithTheMainWindowAt(top);
+        EXPECT_EQ(at.left, top.x);
+        EXPECT_EQ(at.top, top.y + f.main.height + Gap);
+    });
+}
+
+TEST_F(BreakdownBelowOrAbove, AtTheScreensBottomItStandsAboveIt) {
+    d().AsUser([] {
+        const Frames f = frames();
+        ASSERT_LT((f.screen.width - f.main.width) / 2, f.own.width + Gap) << madeFor("1024x768", f);
+        ASSERT_LE(f.own.height + Gap + f.main.height, f.screen.height) << madeFor("1024x768", f);
+        const suite::Point bottom =
+            centredAcross(f, f.screen.top + f.screen.height - f.main.height);
+        const suite::Bounds at = openedWithTheMainWindowAt(bottom);
+        EXPECT_EQ(at.left, bottom.x);
+        EXPECT_EQ(at.top, bottom.y - Gap - f.own.height);
+    });
+}
+
+// On a screen of 800x600, with room on no side of the main window in its middle.
+class BreakdownCentred : public Breakdown {};
+
+TEST_F(BreakdownCentred, InTheMiddleOfTheScreenItIsCentredOnTheScreen) {
+    d().AsUser([] {
+        const Frames f = frames();
+        const suite::Point middle =
+            centredAcross(f, f.screen.top + (f.screen.height - f.main.height) / 2);
+        const int above = middle.y - f.screen.top;
+        const int below = f.screen.top + f.screen.height - (middle.y + f.main.height);
+        ASSERT_LT((f.screen.width - f.main.width) / 2, f.own.width + Gap) << madeFor("800x600", f);
+        ASSERT_LT(std::max(above, below), f.own.height + Gap) << madeFor("800x600", f);
+        const suite::Bounds at = openedWithTheMainWindowAt(middle);
+        EXPECT_EQ(at.left, f.screen.left + (f.screen.width - f.own.width) / 2);
+        EXPECT_EQ(at.top, f.screen.top + (f.screen.height - f.own.height) / 2);
     });
 }
 

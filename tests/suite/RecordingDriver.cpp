@@ -5,6 +5,8 @@
 #include "Driver.h"
 #include "FakePlatform.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -14,6 +16,14 @@ namespace {
 
 class RecordingDriver final : public Driver {
 public:
+    // The recorded screen: FAKE_SCREEN's size ("1600x900") where a run is made for one.
+    RecordingDriver() {
+        int width = 0, height = 0;
+        if (const char* size = std::getenv("FAKE_SCREEN");
+            size && std::sscanf(size, "%dx%d", &width, &height) == 2)
+            fake::platform().screen = {0, 0, width, height};
+    }
+
     forms::TApplication& App() override { return *m_app; }
 
     void AsUser(const std::function<void()>& steps) override { steps(); }
