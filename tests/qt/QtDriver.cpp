@@ -123,6 +123,12 @@ public:
         })) << form
             << " stays at " << w.frameGeometry().x() << ", " << w.frameGeometry().y();
     }
+    // The button's clicked signal, by which the backend hears of a press, emitted as a click
+    // would emit it were Qt to let one reach a disabled window.
+    void ReportPress(std::string_view form, std::string_view button) override {
+        emit uitest::child<QAbstractButton>(window(form), std::string(button).c_str()).clicked();
+        QCoreApplication::processEvents();
+    }
     void Grow(std::string_view form, int width, int height) override {
         QWidget& w = window(form);
         QWidget& client = dynamic_cast<forms::qt::QtWindowWidget&>(w).client();

@@ -300,6 +300,30 @@ TEST_F(Breakdown, UnderAboutItIsDisabledAndAfterwardsAsItWas) {
     });
 }
 
+// A press that reaches a window while About holds it disabled runs nothing: past whatever the
+// backend does to keep it out, the forms core's own rule holds. Once About has gone, a press that
+// reaches the main window the same way runs as a click does.
+TEST_F(Breakdown, UnderAboutAPressThatReachesEitherWindowRunsNothing) {
+    d().AsUser([] {
+        pressNext(suite::Input::Enter);
+        open();
+        d().Activate("TMainW");
+        d().WithDialog("TMainW", "About1", "TAboutBox", [] {
+            d().ReportPress("TMainW", "NextButton");
+            d().ReportPress("TBreakdownW", "CloseButton");
+            EXPECT_EQ(d().Text("TMainW", "ComNum"), "0");
+            EXPECT_TRUE(d().Shows("TBreakdownW"));
+            d().Press(Key::Enter);
+        });
+        EXPECT_EQ(d().Text("TMainW", "ComNum"), "0");
+        ASSERT_TRUE(d().Shows("TBreakdownW"));
+        expectGroup(0);
+        d().ReportPress("TMainW", "NextButton");
+        EXPECT_EQ(d().Text("TMainW", "ComNum"), "1");
+        expectGroup(1);
+    });
+}
+
 // Moves the main window, opens the breakdown, and says where its frame went.
 suite::Bounds openedWithTheMainWindowAt(suite::Point at) {
     d().MoveTo("TMainW", at);

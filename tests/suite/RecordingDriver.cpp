@@ -59,6 +59,15 @@ public:
     }
     void Grow(std::string_view, int, int) override {}
     void MoveTo(std::string_view form, Point at) override { window(form).MoveTo(at.x, at.y); }
+    // Straight into the form's window events, then what the press posted.
+    void ReportPress(std::string_view form, std::string_view button) override {
+        fake::Window& w = window(form);
+        forms::layout::ForEachControl(w.layout.controls, [&](const forms::layout::Control& c) {
+            if (c.name == button)
+                w.events.Clicked(c);
+        });
+        fake::platform().RunPosted();
+    }
     bool LaysOut() const override { return false; }
     bool Clicks() const override { return false; }
 

@@ -232,6 +232,14 @@ public:
         })) << form
             << " stays at " << frame.left << ", " << frame.top;
     }
+    // BN_CLICKED, as a button tells its parent of a click, sent to the parent's procedure past
+    // the system's keeping input from a disabled window; returns once the program has taken it.
+    void ReportPress(std::string_view form, std::string_view button) override {
+        const HWND hwnd = controlNamed(form, button);
+        SendMessageW(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), BN_CLICKED),
+                     LPARAM(hwnd));
+        user::settle();
+    }
     void Grow(std::string_view form, int width, int height) override {
         const Win32Window& w = formWindow(form);
         RECT frame;
