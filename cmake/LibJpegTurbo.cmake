@@ -10,11 +10,11 @@
 include(ExternalProject)
 
 # Beside the project's root, found from this file so that a project in a subfolder finds it too;
-# a checkout kept elsewhere (a second work tree of the repository) names it itself.
+# a tree kept elsewhere (a git worktree in a folder of its own) names it in LIBJPEG_TURBO_ARCHIVE.
 get_filename_component(libjpeg_beside
     ${CMAKE_CURRENT_LIST_DIR}/../../shared/third_party/libjpeg-turbo-3.1.4.1.tar.gz ABSOLUTE)
 set(LIBJPEG_TURBO_ARCHIVE ${libjpeg_beside} CACHE FILEPATH
-    "The checked libjpeg-turbo archive, used where it is at hand")
+    "The checked libjpeg-turbo archive; where there is none, the pinned commit is fetched")
 if(EXISTS ${LIBJPEG_TURBO_ARCHIVE})
     set(libjpeg_source
         URL ${LIBJPEG_TURBO_ARCHIVE}

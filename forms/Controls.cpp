@@ -51,8 +51,7 @@ void TButton::SetEnabled(bool enabled) {
 
 TPanel::TPanel(const layout::Control& layout, PanelPeer& peer)
     : TControl(layout)
-    , m_peer(peer)
-    , m_hint(layout.hint) {}
+    , m_peer(peer) {}
 
 void TPanel::SetHint(std::string_view hint) {
     if (hint == m_hint)

@@ -81,8 +81,8 @@ private:
     bool m_enabled = true;
 };
 
-// A bevelled panel that holds other controls. With a hint, screen readers read the hint in
-// place of what it holds.
+// A bevelled panel that holds other controls. One that its layout has read as one line is read
+// by screen readers as its hint, in place of what it holds.
 class TPanel : public TControl {
 public:
     static constexpr layout::ControlClass Kind = layout::ControlClass::Panel;

@@ -79,9 +79,10 @@ struct Control {
     Bevel bevelInner = Bevel::None;  // panels
     std::string picture;             // images: the built-in picture's file name
     bool stretch = false;            // images
-    // Images and panels: what screen readers name the picture, or read of the panel in place
-    // of what it holds.
-    std::string hint;
+    std::string hint;                // images: what screen readers name the picture
+    // Panels: read by screen readers as one line, the hint the program gives it, in place of
+    // what it holds.
+    bool readAsOneLine = false;
     std::vector<int> tabPath;      // buttons and panels: place in the tab order
     std::vector<Control> controls; // panels: what they hold
 };

@@ -296,9 +296,10 @@ private:
     void panel(const Json& object, Control& c) {
         const Props p(object, c.where,
                       {"class", "name", "Left", "Top", "Width", "Height", "Anchors", "Font",
-                       "Color", "BevelOuter", "BevelInner", "TabOrder", "Hint", "Controls"});
+                       "Color", "BevelOuter", "BevelInner", "TabOrder", "ReadAsOneLine",
+                       "Controls"});
         place(p, c);
-        c.hint = p.text("Hint", "");
+        c.readAsOneLine = p.flag("ReadAsOneLine");
         c.bevelOuter = bevel(p, "BevelOuter");
         c.bevelInner = bevel(p, "BevelInner");
         inTabOrder(p, c);

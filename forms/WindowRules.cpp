@@ -17,14 +17,19 @@ layout::Rect DesignedInView(const layout::Rect& screen, const layout::Rect& desi
 
 layout::Rect BesideFrame(const layout::Rect& screen, const layout::Rect& main, int width,
                          int height, int gap) {
-    const int top = std::max(screen.top, main.top);
-    const auto lies = [&](int left) {
+    const auto lies = [&](int left, int top) {
         return left >= screen.left && left + width <= screen.left + screen.width &&
-               top + height <= screen.top + screen.height;
+               top >= screen.top && top + height <= screen.top + screen.height;
     };
+    // Tops level, or lefts level, as far as the screen's edge lets them be.
+    const int levelTop = std::max(screen.top, main.top);
     for (const int left : {main.left + main.width + gap, main.left - gap - width})
-        if (lies(left))
-            return {left, top, width, height};
+        if (lies(left, levelTop))
+            return {left, levelTop, width, height};
+    const int levelLeft = std::max(screen.left, main.left);
+    for (const int top : {main.top + main.height + gap, main.top - gap - height})
+        if (lies(levelLeft, top))
+            return {levelLeft, top, width, height};
     return CentredFrame(screen, width, height);
 }
 

@@ -24,8 +24,9 @@ layout::Rect CentredFrame(const layout::Rect& screen, int width, int height);
 // screen's left and its top stays as designed.
 layout::Rect DesignedInView(const layout::Rect& screen, const layout::Rect& designed);
 // A frame of the given size beside the main window's: to the right of it, tops level and `gap`
-// apart, where it lies on the screen there; else to its left; else centred on the screen. Never
-// beyond the screen's top left corner.
+// apart, where it lies on the screen there; else to its left. Where neither side has room, below
+// the main window's frame, lefts level and `gap` apart, where it lies on the screen there; else
+// above it; else centred on the screen. Never beyond the screen's top left corner.
 layout::Rect BesideFrame(const layout::Rect& screen, const layout::Rect& main, int width,
                          int height, int gap = 8);
 

@@ -7,6 +7,7 @@
 #include "LineDisplay.h"
 #include "ScanTables.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -23,9 +24,27 @@ inline constexpr std::string_view ScanFinished = "Сканирование за�
 } // namespace messages
 
 inline constexpr TColor NoChangeColour = clDefault;
-inline constexpr TColor SetFaultyColour = clRed;
-inline constexpr TColor CallColour = clBlue;
-inline constexpr TColor HangUpColour = clGreen;
+
+// What a bit of a group's evaluation says of its set, and how the set then shows it: the byte
+// the bit is read from, the bit's value that marks the set, and the set's colour and message.
+struct SetMark {
+    GroupByte Evaluation::*result;
+    bool markedBy;
+    TColor colour;
+    std::string_view message;
+
+    // Whether a set whose bit has this value is marked.
+    constexpr bool Marks(bool bit) const { return bit == markedBy; }
+    // Whether the byte marks any set at all.
+    constexpr bool MarksAny(GroupByte byte) const { return byte != (markedBy ? 0x00 : 0xFF); }
+};
+
+// In the order the scan writes them: a set marked twice shows the later mark.
+inline constexpr std::array<SetMark, 3> SetMarks{{
+    {&Evaluation::FaultBits, false, clRed, messages::SetFaulty},
+    {&Evaluation::CallBits, true, clBlue, messages::CallRegistered},
+    {&Evaluation::HangUpBits, true, clGreen, messages::HangUpRegistered},
+}};
 
 inline constexpr int LastGroup = GroupCount - 1;
 
@@ -45,13 +64,9 @@ public:
     const GroupResults& Results() const { return m_results; }
 
 private:
-    void ReportFaults(int group);
-    void ReportCalls(int group);
-    void ReportHangUps(int group);
-    enum class Marked { ByZero, ByOne };
     // Walks the sets upward, consuming the byte from bit 0: a set whose bit marks it gets the
-    // message. The byte is 0 afterwards.
-    void report(GroupByte& bits, Marked marked, TColor colour, std::string_view message);
+    // mark's message. The byte is 0 afterwards.
+    void report(GroupByte& bits, const SetMark& mark);
 
     LineDisplay& m_display;
     int m_groupNumber = -1;

@@ -4,12 +4,21 @@
 
 namespace zorvik {
 
+GroupTable& GroupResults::Of(GroupByte Evaluation::*result) {
+    if (result == &Evaluation::CallBits)
+        return CallBits;
+    if (result == &Evaluation::HangUpBits)
+        return HangUpBits;
+    assert(result == &Evaluation::FaultBits);
+    return FaultBits;
+}
+
 void EvaluateGroup(int group, GroupResults& results) {
     assert(group >= 0 && group < GroupCount);
-    const auto e = evaluate(ServiceMask[group], CurrentScan[group], PreviousScan[group]);
-    results.CallBits[group] = e.CallBits;
-    results.HangUpBits[group] = e.HangUpBits;
-    results.FaultBits[group] = e.FaultBits;
+    const Evaluation e = EvaluationOf(group);
+    for (GroupByte Evaluation::*kept :
+         {&Evaluation::CallBits, &Evaluation::HangUpBits, &Evaluation::FaultBits})
+        results.Of(kept)[std::size_t(group)] = e.*kept;
 }
 
 } // namespace zorvik

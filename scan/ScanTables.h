@@ -5,6 +5,7 @@
 // business, and nothing here is ever read from outside the program.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace zorvik {
@@ -41,11 +42,20 @@ constexpr Evaluation evaluate(GroupByte service, GroupByte current, GroupByte pr
     return {ChangeBits, ValidChangeBits, CallBits, HangUpBits, service};
 }
 
+// The group's evaluation from the built-in tables. Precondition: 0 <= group < GroupCount.
+constexpr Evaluation EvaluationOf(int group) {
+    const auto g = std::size_t(group);
+    return evaluate(ServiceMask[g], CurrentScan[g], PreviousScan[g]);
+}
+
 // The results of the groups evaluated so far, zero until a group is evaluated.
 struct GroupResults {
     GroupTable CallBits{};
     GroupTable HangUpBits{};
     GroupTable FaultBits{};
+
+    // The table that keeps that byte of each group's evaluation: one of the three above.
+    GroupTable& Of(GroupByte Evaluation::*result);
 };
 
 // Judges a group against the fixed tables: the previous scan is never updated, so the same

@@ -60,32 +60,6 @@ TEST(WindowRules, ACentredFrameNeverGoesBeyondTheScreensTopLeft) {
     }
 }
 
-TEST(WindowRules, AFrameBesideTheMainWindowGoesRightElseLeftElseCentred) {
-    struct Row {
-        const char* what;
-        forms::layout::Rect screen, main;
-        int left, top;
-    };
-    const Row rows[] = {
-        {"room on the right", {0, 0, 1920, 1080}, {262, 162, 401, 273}, 671, 162},
-        {"just room on the right", {0, 0, 1071, 768}, {262, 162, 401, 273}, 671, 162},
-        {"none on the right: left", {0, 0, 1920, 1080}, {1500, 100, 401, 273}, 1092, 100},
-        {"just room on the left", {0, 0, 1024, 768}, {408, 100, 401, 273}, 0, 100},
-        {"neither: centred", {0, 0, 1024, 768}, {262, 162, 401, 273}, 312, 259},
-        {"too low on the screen: centred", {0, 0, 1920, 600}, {0, 400, 401, 273}, 760, 175},
-        {"above the screen: tops at its top", {0, 0, 1920, 1080}, {0, -50, 401, 273}, 409, 0},
-        {"a screen left of the origin", {-1920, 0, 1920, 1080}, {-1900, 10, 401, 273}, -1491, 10},
-        {"larger than the screen: its top left", {0, 0, 300, 200}, {0, 0, 401, 273}, 0, 0},
-    };
-    for (const Row& row : rows) {
-        const auto placed = forms::rules::BesideFrame(row.screen, row.main, 400, 250);
-        EXPECT_EQ(placed.left, row.left) << row.what;
-        EXPECT_EQ(placed.top, row.top) << row.what;
-        EXPECT_EQ(placed.width, 400);
-        EXPECT_EQ(placed.height, 250);
-    }
-}
-
 // The main window's designed frame, 401 wide at 262, 162, on pages of several widths.
 TEST(WindowRules, OnANarrowPageADesignedWindowMovesInToItsLeftEdge) {
     struct Row {

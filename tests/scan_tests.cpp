@@ -1,4 +1,5 @@
 #include "EightPresses.h"
+#include "GroupBytes.h"
 #include "ScanSequencer.h"
 #include "ScanTables.h"
 
@@ -10,23 +11,10 @@
 
 using namespace zorvik;
 using expected::EightPresses;
+using expected::Groups;
 using expected::SetState;
 
 namespace {
-
-// The built-in tables and what evaluating each group gives, group by group, as the program's
-// documentation tables them.
-struct Group {
-    GroupByte service, current, previous;
-    GroupByte changes, counted, calls, hangUps;
-};
-
-constexpr Group Groups[8] = {
-    {0xFF, 0x57, 0x55, 0x02, 0x02, 0x02, 0x00}, {0xFB, 0x2A, 0xAA, 0x80, 0x80, 0x00, 0x80},
-    {0xFF, 0x55, 0x55, 0x00, 0x00, 0x00, 0x00}, {0xCF, 0xAA, 0xAA, 0x00, 0x00, 0x00, 0x00},
-    {0xFF, 0x55, 0x55, 0x00, 0x00, 0x00, 0x00}, {0xEF, 0xBA, 0xAA, 0x10, 0x00, 0x00, 0x00},
-    {0xFF, 0x54, 0x55, 0x01, 0x01, 0x00, 0x01}, {0xFF, 0xAA, 0xAA, 0x00, 0x00, 0x00, 0x00},
-};
 
 // One write to the display, its colour as the value handed over.
 std::string write(int set, std::string_view text, TColor colour) {
@@ -72,7 +60,7 @@ protected:
 TEST(Evaluation, BuiltInTablesGiveTheDocumentedResults) {
     for (int g = 0; g < 8; ++g) {
         SCOPED_TRACE("group " + std::to_string(g));
-        const Group& want = Groups[g];
+        const expected::GroupBytes& want = Groups[std::size_t(g)];
         EXPECT_EQ(ServiceMask[g], want.service);
         EXPECT_EQ(CurrentScan[g], want.current);
         EXPECT_EQ(PreviousScan[g], want.previous);

@@ -1,5 +1,6 @@
-// The keyboard's rules of every window, whatever the backend: which control has the focus when
-// the window opens, what Enter and Space press, where Tab and Shift+Tab move the focus.
+// The rules of every window, whatever the backend: where a window opened beside the main one
+// goes; which control has the focus when the window opens, what Enter and Space press, where Tab
+// and Shift+Tab move the focus.
 
 #include "LayoutReader.h"
 #include "WindowRules.h"
@@ -12,6 +13,50 @@
 #include <vector>
 
 namespace {
+
+// A frame of 400 by 250 beside a main window's of 401 by 273, 8 pixels apart.
+TEST(Placement, BesideTheMainWindowRightElseLeftElseBelowElseAboveElseCentred) {
+    const struct {
+        const char* what;
+        forms::layout::Rect screen, main;
+        int left, top;
+    } rows[] = {
+        {"room on the right", {0, 0, 1920, 1080}, {262, 162, 401, 273}, 671, 162},
+        {"just room on the right", {0, 0, 1071, 768}, {262, 162, 401, 273}, 671, 162},
+        {"room on either side: the right", {0, 0, 1920, 1080}, {760, 400, 401, 273}, 1169, 400},
+        {"just room on either side: the right", {0, 0, 1217, 768}, {408, 100, 401, 273}, 817, 100},
+        {"a pixel short on the right: the left", {0, 0, 1216, 768}, {408, 100, 401, 273}, 0, 100},
+        {"none on the right: the left", {0, 0, 1920, 1080}, {1500, 100, 401, 273}, 1092, 100},
+        {"above the screen: tops at its top", {0, 0, 1920, 1080}, {0, -50, 401, 273}, 409, 0},
+        {"a screen left of the origin", {-1920, 0, 1920, 1080}, {-1900, 10, 401, 273}, -1491, 10},
+        {"neither side: below, lefts level", {0, 0, 1024, 768}, {262, 162, 401, 273}, 262, 443},
+        {"just room below", {0, 0, 1024, 693}, {262, 162, 401, 273}, 262, 443},
+        {"a phone: below", {0, 0, 401, 868}, {0, 162, 401, 273}, 0, 443},
+        {"off the screen's left edge: lefts at its left",
+         {0, 0, 401, 868},
+         {-100, 162, 401, 273},
+         0,
+         443},
+        {"a screen left of the origin: below",
+         {-401, 0, 401, 868},
+         {-401, 162, 401, 273},
+         -401,
+         443},
+        {"too low for either side: above", {0, 0, 1920, 600}, {0, 400, 401, 273}, 0, 142},
+        {"a pixel short below: above", {0, 0, 1024, 830}, {262, 300, 401, 273}, 262, 42},
+        {"just room above", {0, 0, 1024, 700}, {262, 258, 401, 273}, 262, 0},
+        {"a pixel short above too: centred", {0, 0, 1024, 700}, {262, 257, 401, 273}, 312, 225},
+        {"lefts level would cut it off: centred", {0, 0, 500, 1000}, {200, 100, 401, 273}, 50, 375},
+        {"larger than the screen: its top left", {0, 0, 300, 200}, {0, 0, 401, 273}, 0, 0},
+    };
+    for (const auto& row : rows) {
+        const auto placed = forms::rules::BesideFrame(row.screen, row.main, 400, 250);
+        EXPECT_EQ(placed.left, row.left) << row.what;
+        EXPECT_EQ(placed.top, row.top) << row.what;
+        EXPECT_EQ(placed.width, 400) << row.what;
+        EXPECT_EQ(placed.height, 250) << row.what;
+    }
+}
 
 using forms::rules::FocusStop;
 using forms::rules::Key;

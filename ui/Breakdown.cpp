@@ -3,40 +3,42 @@
 #include "Application.h"
 #include "ScanSequencer.h"
 
+#include <iterator>
+
 TBreakdownW* BreakdownW = nullptr;
 
 namespace {
 
+using zorvik::Evaluation;
 using zorvik::GroupByte;
 using zorvik::TColor;
 
-// A row's byte of one group, and the colours in which its bits say what the main window's
-// messages say.
+// A row's byte of one group: one of the tables', or one the evaluation makes of them.
 struct RowKind {
     const char* name; // the layout's names of the row start with it
-    GroupByte (*byte)(int group);
-    TColor zero = zorvik::NoChangeColour;
-    TColor one = zorvik::NoChangeColour;
+    const zorvik::GroupTable* table = nullptr;
+    GroupByte Evaluation::*result = nullptr;
 };
-
-zorvik::Evaluation evaluated(int group) {
-    const auto g = std::size_t(group);
-    return zorvik::evaluate(zorvik::ServiceMask[g], zorvik::CurrentScan[g],
-                            zorvik::PreviousScan[g]);
-}
 
 const RowKind Rows[] = {
-    {"Service", [](int g) { return zorvik::ServiceMask[std::size_t(g)]; }, zorvik::SetFaultyColour},
-    {"Current", [](int g) { return zorvik::CurrentScan[std::size_t(g)]; }},
-    {"Previous", [](int g) { return zorvik::PreviousScan[std::size_t(g)]; }},
-    {"Changes", [](int g) { return evaluated(g).ChangeBits; }},
-    {"Counted", [](int g) { return evaluated(g).ValidChangeBits; }},
-    {"Calls", [](int g) { return evaluated(g).CallBits; }, zorvik::NoChangeColour,
-     zorvik::CallColour},
-    {"HangUps", [](int g) { return evaluated(g).HangUpBits; }, zorvik::NoChangeColour,
-     zorvik::HangUpColour},
+    // The service mask, as the evaluation hands it on to mark the faulty sets.
+    {"Service", nullptr, &Evaluation::FaultBits},
+    {"Current", &zorvik::CurrentScan},
+    {"Previous", &zorvik::PreviousScan},
+    {"Changes", nullptr, &Evaluation::ChangeBits},
+    {"Counted", nullptr, &Evaluation::ValidChangeBits},
+    {"Calls", nullptr, &Evaluation::CallBits},
+    {"HangUps", nullptr, &Evaluation::HangUpBits},
 };
 static_assert(std::size(Rows) == TBreakdownW::RowCount);
+
+// The colour in which a bit of the row says what the main window's message says of its set.
+TColor colourOf(const RowKind& kind, bool bit) {
+    for (const zorvik::SetMark& mark : zorvik::SetMarks)
+        if (mark.result == kind.result && mark.Marks(bit))
+            return mark.colour;
+    return zorvik::NoChangeColour;
+}
 
 std::string hexCode(GroupByte byte) {
     static const char digits[] = "0123456789ABCDEF";
@@ -59,10 +61,9 @@ void TBreakdownW::Bind(forms::Binder& binder) {
         const std::string name = Rows[r].name;
         Row& row = m_rows[r];
         binder.Bind(name + "Row", row.line);
-        // The byte's bits as it is written: set 7 on the left.
-        for (int set = 0; set < zorvik::SetsPerGroup; ++set)
-            binder.Bind(name + "Bit" + std::to_string(set),
-                        row.bits[std::size_t(zorvik::SetsPerGroup - 1 - set)]);
+        binder.Bind(name + "Caption", row.caption);
+        for (std::size_t set = 0; set < row.bits.size(); ++set)
+            binder.Bind(name + "Bit" + std::to_string(set), row.bits[set]);
         binder.Bind(name + "Code", row.code);
     }
     binder.Handler("CloseButtonClick", [this] { CloseButtonClick(); });
@@ -76,24 +77,28 @@ void TBreakdownW::ShowGroup(int group) {
     const bool shown = group >= 0 && group < zorvik::GroupCount;
     GroupLine->SetCaption(shown ? "Группа " + std::to_string(group)
                                 : std::string("Сканирование ещё не начато"));
+    const Evaluation evaluation = shown ? zorvik::EvaluationOf(group) : Evaluation{};
     for (std::size_t r = 0; r < m_rows.size(); ++r) {
         const RowKind& kind = Rows[r];
         Row& row = m_rows[r];
-        const GroupByte byte = shown ? kind.byte(group) : 0;
-        // Screen readers hear the row as one line: "Исправность: 1 1 1 1 1 0 1 1, FB".
-        std::string line = row.line->Layout().hint;
-        if (shown)
-            line += ":";
-        for (std::size_t column = 0; column < row.bits.size(); ++column) {
-            const bool one = byte >> (row.bits.size() - 1 - column) & 1;
-            row.bits[column]->SetCaption(shown ? (one ? "1" : "0") : "");
-            row.bits[column]->SetFontColour(one ? kind.one : kind.zero);
-            if (shown)
-                line += one ? " 1" : " 0";
+        const GroupByte byte = !shown       ? 0
+                               : kind.table ? (*kind.table)[std::size_t(group)]
+                                            : evaluation.*kind.result;
+        for (std::size_t set = 0; set < row.bits.size(); ++set) {
+            const bool one = byte >> set & 1;
+            row.bits[set]->SetCaption(shown ? (one ? "1" : "0") : "");
+            row.bits[set]->SetFontColour(colourOf(kind, one));
         }
         row.code->SetCaption(shown ? hexCode(byte) : "");
-        if (shown)
+        // Screen readers hear the row as one line, its bits as they are written, set 7 first:
+        // "Исправность: 1 1 1 1 1 0 1 1, FB".
+        std::string line = row.caption->Layout().caption;
+        if (shown) {
+            line += ":";
+            for (int set = zorvik::SetsPerGroup - 1; set >= 0; --set)
+                line += byte >> set & 1 ? " 1" : " 0";
             line += ", " + hexCode(byte);
+        }
         row.line->SetHint(line);
     }
 }

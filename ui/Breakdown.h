@@ -29,9 +29,10 @@ private:
     CloseAction FormClose() override { return CloseAction::Free; }
     void CloseButtonClick();
 
-    // One byte's row: what screen readers read of it, its bits from set 7 to set 0, its code.
+    // One byte's row: what screen readers read of it, its caption, its bits by set, its code.
     struct Row {
         forms::TPanel* line = nullptr;
+        forms::TLabel* caption = nullptr;
         std::array<forms::TLabel*, zorvik::SetsPerGroup> bits{};
         forms::TLabel* code = nullptr;
     };

@@ -87,13 +87,12 @@ void QtButton::SetCaption(std::string_view text) {
     takeFace(*this, this->text());
 }
 
-QtPanel::QtPanel(QWidget& parent, Bevel outer, Bevel inner, const std::string& hint)
+QtPanel::QtPanel(QWidget& parent, Bevel outer, Bevel inner, bool readsAsOneLine)
     : QWidget(&parent)
     , m_outer(outer)
     , m_inner(inner)
-    , m_readsAsOneLine(!hint.empty()) {
+    , m_readsAsOneLine(readsAsOneLine) {
     setAutoFillBackground(true);
-    setAccessibleName(toQString(hint));
 }
 
 void QtPanel::SetHint(std::string_view hint) {

@@ -94,12 +94,12 @@ public:
     void ShowDefault(bool framed) override { setDefault(framed); }
 };
 
-// A panel filled with its colour inside two one-pixel bevels; with a hint, one line to screen
-// readers: the hint, in place of what it holds.
+// A panel filled with its colour inside two one-pixel bevels; one read as one line is its hint
+// to screen readers, in place of what it holds.
 class QtPanel : public QWidget, public PanelPeer {
 public:
     enum class Bevel { None, Raised, Lowered };
-    QtPanel(QWidget& parent, Bevel outer, Bevel inner, const std::string& hint);
+    QtPanel(QWidget& parent, Bevel outer, Bevel inner, bool readsAsOneLine);
     void SetHint(std::string_view hint) override;
     bool readsAsOneLine() const { return m_readsAsOneLine; }
 

@@ -157,7 +157,8 @@ QWidget& QtWindow::widget(const layout::Control& c, QWidget& parent, const Pictu
         return *button;
     }
     case layout::ControlClass::Panel: {
-        auto* panel = new QtPanel(parent, bevelOf(c.bevelOuter), bevelOf(c.bevelInner), c.hint);
+        auto* panel =
+            new QtPanel(parent, bevelOf(c.bevelOuter), bevelOf(c.bevelInner), c.readAsOneLine);
         m_panels.emplace(c.name, panel);
         return *panel;
     }

@@ -30,8 +30,8 @@
 //     answered by the core's key router as the page's listener must answer them, at once, and
 //     followed from the queue; Space left to the button; a key the stand-in had answered as it
 //     is taken, and Space that the core leaves to the page pressing the focused button then.
-// [X] Panels: filled with their colour inside their two bevels; with a hint, one line of text to
-//     screen readers, the hint, with what they hold hidden from them.
+// [X] Panels: filled with their colour inside their two bevels; one that its layout reads as one
+//     line is its hint to screen readers, with what it holds hidden from them.
 // [X] Images: the decoded picture on a canvas, stretched without smoothing or at its own size,
 //     named for screen readers.
 // [X] Fonts and colours: the layout's face, then the core's stand-ins, each glyph from the
@@ -169,7 +169,7 @@ public:
     void SetHint(std::string_view hint) override;
 
 private:
-    val m_spoken; // null where the layout gives the panel no hint: it reads what it holds
+    val m_spoken; // null for a panel not read as one line: it reads what it holds
 };
 
 class WebButton final : public ButtonPeer {

@@ -152,12 +152,11 @@ void controls(std::string& out, const std::vector<layout::Control>& controls, Sh
             if (!shadow.empty())
                 style += " box-shadow: " + shadow + ";";
             Tag(out, "div")("class", "zv-panel")("data-name", c.name)("style", style).close();
-            // Read as one line, the hint, in place of what it holds.
-            if (!c.hint.empty())
-                out += "<span class=\"zv-spoken\">" + Escaped(c.hint) +
-                       "</span><div aria-hidden=\"true\">";
+            // Read as one line, the hint the program gives it, in place of what it holds.
+            if (c.readAsOneLine)
+                out += "<span class=\"zv-spoken\"></span><div aria-hidden=\"true\">";
             web::controls(out, c.controls, shown, buttons);
-            out += c.hint.empty() ? "</div>" : "</div></div>";
+            out += c.readAsOneLine ? "</div></div>" : "</div>";
             break;
         }
         case layout::ControlClass::Image:

@@ -36,7 +36,7 @@
 // [X] Images: the decoded picture, stretched without smoothing or at its own size; the layout's
 //     hint as the window's text, which screen readers read as the picture's name.
 // [X] Screen readers: a dialog's window has the dialog role, a picture the graphic one, a panel
-//     with a hint the static text one with what it holds hidden, so that it is read as one
+//     read as one line the static text one with what it holds hidden, so that it is read as one
 //     line (oleacc's dynamic annotation, which Wine's oleacc does not keep).
 // [X] Fonts and colours: the face the core chooses among those whose font has a glyph for
 //     every character of a caption (GetGlyphIndicesW), at the layout's pixel height and

@@ -8,6 +8,7 @@
 #include "UiTest.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMenu>
@@ -122,6 +123,12 @@ public:
         })) << form
             << " stays at " << w.frameGeometry().x() << ", " << w.frameGeometry().y();
     }
+    // The button's clicked signal, by which the backend hears of a press, emitted as a click
+    // would emit it were Qt to let one reach a disabled window.
+    void ReportPress(std::string_view form, std::string_view button) override {
+        emit uitest::child<QAbstractButton>(window(form), std::string(button).c_str()).clicked();
+        QCoreApplication::processEvents();
+    }
     void Grow(std::string_view form, int width, int height) override {
         QWidget& w = window(form);
         QWidget& client = dynamic_cast<forms::qt::QtWindowWidget&>(w).client();
@@ -143,6 +150,13 @@ public:
         if (auto* button = qobject_cast<QAbstractButton*>(&w))
             return button->text().toStdString();
         throw std::runtime_error(std::string(control) + " has no text");
+    }
+    // The name Qt's accessibility gives screen readers.
+    std::string Spoken(std::string_view form, std::string_view panel) override {
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(&widget(form, panel));
+        if (!heard)
+            throw std::runtime_error(std::string(panel) + " is not there for screen readers");
+        return heard->text(QAccessible::Name).toStdString();
     }
     zorvik::TColor TextColour(std::string_view form, std::string_view control) override {
         const QColor c = widget(form, control).palette().color(QPalette::WindowText);

@@ -36,18 +36,12 @@ PRESSES = [
     ("7", FINISHED, {}),
 ]
 
-# The breakdown of group 1 as it is heard: its group line, the head row, and each byte's row as
-# one line: its caption, the bits from set 7 to set 0, and the byte's code.
-BREAKDOWN_OF_GROUP_1 = [
-    "Группа 1", "Комплект", "7", "6", "5", "4", "3", "2", "1", "0", "Код",
-    "Исправность: 1 1 1 1 1 0 1 1, FB",
-    "Текущий скан: 0 0 1 0 1 0 1 0, 2A",
-    "Предыдущий скан: 1 0 1 0 1 0 1 0, AA",
-    "Изменения: текущий XOR предыдущий: 1 0 0 0 0 0 0 0, 80",
-    "Учтённые: изменения AND исправность: 1 0 0 0 0 0 0 0, 80",
-    "Вызовы: учтённые AND текущий: 0 0 0 0 0 0 0 0, 00",
-    "Отбои: учтённые XOR вызовы: 1 0 0 0 0 0 0 0, 80",
-]
+# The breakdown of group 1 as it is heard: its group line, the head row, then each of the seven
+# bytes' rows as one line, no bit by itself. The window suite hears every row's line; here the
+# first, through AT-SPI: its caption, the bits from set 7 to set 0, and the byte's code.
+BREAKDOWN_HEAD_OF_GROUP_1 = ["Группа 1", "Комплект", "7", "6", "5", "4", "3", "2", "1", "0", "Код"]
+SERVICE_ROW_OF_GROUP_1 = "Исправность: 1 1 1 1 1 0 1 1, FB"
+BREAKDOWN_ROWS = 7
 
 failures = []
 
@@ -147,12 +141,17 @@ def main(path, name):
         def heard_breakdown():
             return [n.name for n in descendants(breakdown) if n.getRole() == pyatspi.ROLE_LABEL]
 
+        def heard_group_1():
+            heard, head = heard_breakdown(), len(BREAKDOWN_HEAD_OF_GROUP_1)
+            return (heard[:head] == BREAKDOWN_HEAD_OF_GROUP_1 and
+                    heard[head:head + 1] == [SERVICE_ROW_OF_GROUP_1] and
+                    len(heard) == head + BREAKDOWN_ROWS)
+
         for number, (group, caption, marks) in enumerate(PRESSES, start=1):
             press(main_window.button)
             wait_for(lambda: main_window.group_number() == group, f"group {group}")
             if group == "1":
-                wait_for(lambda: heard_breakdown() == BREAKDOWN_OF_GROUP_1,
-                         f"the breakdown of group 1 (heard {heard_breakdown()!r})")
+                wait_for(heard_group_1, f"the breakdown of group 1 (heard {heard_breakdown()!r})")
             for s in range(8):
                 check(f"press {number}, set {s}", main_window.state(s), marks.get(s, NO_CHANGE))
             check(f"press {number}, button", main_window.button.name, caption)

@@ -2,7 +2,8 @@
 """Runs the program under a real window manager, openbox, which this script starts and stops
 on the X server of $DISPLAY, and checks from outside the process what the window manager and
 a user see: where the windows and their frames are (the breakdown beside the main window where
-the screen has room, else centred), what each window asks of the window manager, that clicks
+the screen has room, else below or above it, else centred), what each window asks of the window
+manager, that clicks
 beside the button leave it the keyboard focus, and how the finished button is drawn.
 
     window_manager_test.py PROGRAM [SCALE]
@@ -233,8 +234,8 @@ def check_fixed_with_a_close_box(screen, client, size, what):
 
 def check_breakdown(screen, main_client, scale):
     """Opens the breakdown from the Help menu by its letters; its frame beside the main
-    window's, tops level, where the screen has room on the right, else on the left, else
-    centred; then closes it with Esc."""
+    window's, tops level, where the screen has room on the right, else on the left; else under
+    it, lefts level, else over it; else centred; then closes it with Esc."""
     key("alt+Cyrillic_pe")
     key("Cyrillic_er")
     def active_breakdown():
@@ -250,6 +251,7 @@ def check_breakdown(screen, main_client, scale):
         return screen.rect(screen.frame(breakdown))
     x, y, w, h = place()
     right, left = main[0] + main[2] + gap, main[0] - gap - w
+    below, above = main[1] + main[3] + gap, main[1] - gap - h
     if right + w <= screen.size[0] and main[1] + h <= screen.size[1]:
         settled = first_within(lambda: place()[:2] == (right, main[1]), 5)
         check("breakdown beside the main window, on its right", settled,
@@ -257,6 +259,14 @@ def check_breakdown(screen, main_client, scale):
     elif left >= 0 and main[1] + h <= screen.size[1]:
         settled = first_within(lambda: place()[:2] == (left, main[1]), 5)
         check("breakdown beside the main window, on its left", settled,
+              f"frame at {place()[:2]}, the main window's {main}")
+    elif main[0] + w <= screen.size[0] and below + h <= screen.size[1]:
+        settled = first_within(lambda: place()[:2] == (main[0], below), 5)
+        check("breakdown under the main window", settled,
+              f"frame at {place()[:2]}, the main window's {main}")
+    elif main[0] + w <= screen.size[0] and above >= 0:
+        settled = first_within(lambda: place()[:2] == (main[0], above), 5)
+        check("breakdown over the main window", settled,
               f"frame at {place()[:2]}, the main window's {main}")
     else:
         check_centred(screen, place(), "breakdown")

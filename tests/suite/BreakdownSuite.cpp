@@ -1,12 +1,17 @@
 // "Разбор группы" as a user meets it, the same on every backend: opened from the Help menu,
-// following the scan press by press with every bit, colour and code, one window at a time,
-// closed every way, beside the main window, under About, and as the run ends.
+// following the scan press by press with every caption, bit, colour and code, each row heard as
+// one line, one window at a time, closed every way, beside, below or above the main window or
+// centred on the screen, under About, and as the run ends.
 
 #include "Breakdown.h"
 #include "Driver.h"
+#include "GroupBytes.h"
 #include "MainWindow.h"
 #include "TestForm.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
 
@@ -23,72 +28,81 @@ constexpr zorvik::TColor Red = 0x0000FF;   // 255, 0, 0 as the driver reads a co
 constexpr zorvik::TColor Blue = 0xFF0000;  // 0, 0, 255
 constexpr zorvik::TColor Green = 0x008000; // 0, 128, 0
 
-// The rows from top to bottom, by the names their labels start with.
-const char* const Rows[] = {"Service", "Current", "Previous", "Changes",
-                            "Counted", "Calls",   "HangUps"};
+using zorvik::expected::GroupBytes;
+using zorvik::expected::Groups;
 
-// What the window shows of one group: each row's byte, in hexadecimal, rows in the order above.
-struct Group {
-    const char* line;
-    const char* bytes[7];
+// The rows from top to bottom: the name their controls start with, the caption the user reads,
+// the byte they show, and the colours a 0 and a 1 show in, as the main window's messages are
+// coloured: a faulty set's 0 red, a call's 1 blue, a hang-up's 1 green.
+struct Row {
+    const char* name;
+    const char* caption;
+    std::uint8_t GroupBytes::*byte;
+    zorvik::TColor zero, one;
+};
+const Row Rows[] = {
+    {"Service", "Исправность", &GroupBytes::service, Red, Black},
+    {"Current", "Текущий скан", &GroupBytes::current, Black, Black},
+    {"Previous", "Предыдущий скан", &GroupBytes::previous, Black, Black},
+    {"Changes", "Изменения: текущий XOR предыдущий", &GroupBytes::changes, Black, Black},
+    {"Counted", "Учтённые: изменения AND исправность", &GroupBytes::counted, Black, Black},
+    {"Calls", "Вызовы: учтённые AND текущий", &GroupBytes::calls, Black, Blue},
+    {"HangUps", "Отбои: учтённые XOR вызовы", &GroupBytes::hangUps, Black, Green},
 };
 
-const Group Groups[] = {
-    {"Группа 0", {"FF", "57", "55", "02", "02", "02", "00"}},
-    {"Группа 1", {"FB", "2A", "AA", "80", "80", "00", "80"}},
-    {"Группа 2", {"FF", "55", "55", "00", "00", "00", "00"}},
-    {"Группа 3", {"CF", "AA", "AA", "00", "00", "00", "00"}},
-    {"Группа 4", {"FF", "55", "55", "00", "00", "00", "00"}},
-    {"Группа 5", {"EF", "BA", "AA", "10", "00", "00", "00"}},
-    {"Группа 6", {"FF", "54", "55", "01", "01", "00", "01"}},
-    {"Группа 7", {"FF", "AA", "AA", "00", "00", "00", "00"}},
+// The rows of group 1 as a screen reader hears them, each one line: its caption, the bits from
+// set 7 to set 0, and the byte's code.
+const char* const HeardOfGroup1[] = {
+    "Исправность: 1 1 1 1 1 0 1 1, FB",
+    "Текущий скан: 0 0 1 0 1 0 1 0, 2A",
+    "Предыдущий скан: 1 0 1 0 1 0 1 0, AA",
+    "Изменения: текущий XOR предыдущий: 1 0 0 0 0 0 0 0, 80",
+    "Учтённые: изменения AND исправность: 1 0 0 0 0 0 0 0, 80",
+    "Вызовы: учтённые AND текущий: 0 0 0 0 0 0 0 0, 00",
+    "Отбои: учтённые XOR вызовы: 1 0 0 0 0 0 0 0, 80",
 };
 
-// The colour a bit shows in its row: a faulty set's 0 red in the service row, a call's 1 blue,
-// a hang-up's 1 green, everything else black, as the main window's messages are coloured.
-zorvik::TColor colourOf(std::string_view row, char bit) {
-    if (row == "Service" && bit == '0')
-        return Red;
-    if (row == "Calls" && bit == '1')
-        return Blue;
-    if (row == "HangUps" && bit == '1')
-        return Green;
-    return Black;
+std::string named(const Row& row, const std::string& part) {
+    return row.name + part;
 }
 
-// A byte's two hexadecimal digits as the eight bits the window shows, set 7 first.
-std::string bitsOf(const char* hex) {
-    const int value = std::stoi(hex, nullptr, 16);
-    std::string bits;
-    for (int set = 7; set >= 0; --set)
-        bits += value >> set & 1 ? '1' : '0';
-    return bits;
+// A byte as the window writes its code: two hexadecimal digits, capitals.
+std::string codeOf(std::uint8_t byte) {
+    char code[3];
+    std::snprintf(code, sizeof code, "%02X", unsigned(byte));
+    return code;
+}
+
+void expectCaptions() {
+    for (const Row& row : Rows)
+        EXPECT_EQ(d().Text("TBreakdownW", named(row, "Caption")), row.caption);
 }
 
 void expectNothingShown() {
     EXPECT_EQ(d().Text("TBreakdownW", "GroupLine"), "Сканирование ещё не начато");
-    for (const char* row : Rows) {
-        SCOPED_TRACE(row);
+    expectCaptions();
+    for (const Row& row : Rows) {
+        SCOPED_TRACE(row.name);
         for (int set = 0; set < 8; ++set)
-            EXPECT_EQ(d().Text("TBreakdownW", std::string(row) + "Bit" + std::to_string(set)), "");
-        EXPECT_EQ(d().Text("TBreakdownW", std::string(row) + "Code"), "");
+            EXPECT_EQ(d().Text("TBreakdownW", named(row, "Bit" + std::to_string(set))), "");
+        EXPECT_EQ(d().Text("TBreakdownW", named(row, "Code")), "");
     }
 }
 
-void expectGroup(const Group& group) {
-    EXPECT_EQ(d().Text("TBreakdownW", "GroupLine"), group.line);
-    for (std::size_t r = 0; r < std::size(Rows); ++r) {
-        const std::string row = Rows[r];
-        SCOPED_TRACE(row);
-        const std::string bits = bitsOf(group.bytes[r]);
-        for (int set = 7; set >= 0; --set) {
-            const std::string label = row + "Bit" + std::to_string(set);
-            const char bit = bits[std::size_t(7 - set)];
-            EXPECT_EQ(d().Text("TBreakdownW", label), std::string(1, bit)) << label;
-            EXPECT_EQ(d().TextColour("TBreakdownW", label), colourOf(row, bit)) << label;
+void expectGroup(std::size_t group) {
+    EXPECT_EQ(d().Text("TBreakdownW", "GroupLine"), "Группа " + std::to_string(group));
+    expectCaptions();
+    for (const Row& row : Rows) {
+        SCOPED_TRACE(row.name);
+        const std::uint8_t byte = Groups[group].*row.byte;
+        for (int set = 0; set < 8; ++set) {
+            const std::string label = named(row, "Bit" + std::to_string(set));
+            const bool one = byte >> set & 1;
+            EXPECT_EQ(d().Text("TBreakdownW", label), one ? "1" : "0") << label;
+            EXPECT_EQ(d().TextColour("TBreakdownW", label), one ? row.one : row.zero) << label;
         }
-        EXPECT_EQ(d().Text("TBreakdownW", row + "Code"), group.bytes[r]);
-        EXPECT_EQ(d().TextColour("TBreakdownW", row + "Code"), Black);
+        EXPECT_EQ(d().Text("TBreakdownW", named(row, "Code")), codeOf(byte));
+        EXPECT_EQ(d().TextColour("TBreakdownW", named(row, "Code")), Black);
     }
 }
 
@@ -142,8 +156,8 @@ class BreakdownFollowing : public Breakdown, public ::testing::WithParamInterfac
 TEST_P(BreakdownFollowing, EachPressShowsTheNewGroupBitBySet) {
     d().AsUser([] {
         open();
-        for (const Group& group : Groups) {
-            SCOPED_TRACE(group.line);
+        for (std::size_t group = 0; group < Groups.size(); ++group) {
+            SCOPED_TRACE("group " + std::to_string(group));
             pressNext(GetParam());
             expectGroup(group);
         }
@@ -156,17 +170,31 @@ INSTANTIATE_TEST_SUITE_P(ByMouseAndEnter, BreakdownFollowing,
                              return info.param == suite::Input::Mouse ? "Mouse" : "Enter";
                          });
 
+// What a screen reader hears of a row follows the scan, read as one line: before the first press
+// the caption alone.
+TEST_F(Breakdown, EachRowIsHeardAsOneLineOfItsCaptionBitsAndCode) {
+    d().AsUser([] {
+        open();
+        for (const Row& row : Rows)
+            EXPECT_EQ(d().Spoken("TBreakdownW", named(row, "Row")), row.caption);
+        pressNext(suite::Input::Enter);
+        pressNext(suite::Input::Enter);
+        for (std::size_t r = 0; r < std::size(Rows); ++r)
+            EXPECT_EQ(d().Spoken("TBreakdownW", named(Rows[r], "Row")), HeardOfGroup1[r]);
+    });
+}
+
 TEST_F(Breakdown, OpenedDuringAndAfterTheScanItShowsTheGroupShownLast) {
     d().AsUser([] {
         for (int press = 0; press < 3; ++press)
             pressNext(suite::Input::Enter);
         open();
-        expectGroup(Groups[2]);
+        expectGroup(2);
         d().Click("TBreakdownW", "CloseButton");
         for (int press = 3; press < 8; ++press)
             pressNext(suite::Input::Enter);
         open();
-        expectGroup(Groups[7]);
+        expectGroup(7);
     });
 }
 
@@ -184,7 +212,7 @@ TEST_P(BreakdownClosing, TwentyTimesLeaveNoWindowBehind) {
         for (int i = 0; i < 20; ++i) {
             SCOPED_TRACE("opening " + std::to_string(i + 1));
             open();
-            expectGroup(Groups[0]);
+            expectGroup(0);
             switch (GetParam()) {
             case Closing::CloseButton:
                 d().Click("TBreakdownW", "CloseButton");
@@ -265,10 +293,34 @@ TEST_F(Breakdown, UnderAboutItIsDisabledAndAfterwardsAsItWas) {
         });
         EXPECT_TRUE(d().IsEnabled("TBreakdownW"));
         EXPECT_TRUE(d().IsEnabled("TMainW"));
-        expectGroup(Groups[1]);
+        expectGroup(1);
         EXPECT_EQ(d().Text("TMainW", "ComNum"), "1");
         pressNext(suite::Input::Enter);
-        expectGroup(Groups[2]);
+        expectGroup(2);
+    });
+}
+
+// A press that reaches a window while About holds it disabled runs nothing: past whatever the
+// backend does to keep it out, the forms core's own rule holds. Once About has gone, a press that
+// reaches the main window the same way runs as a click does.
+TEST_F(Breakdown, UnderAboutAPressThatReachesEitherWindowRunsNothing) {
+    d().AsUser([] {
+        pressNext(suite::Input::Enter);
+        open();
+        d().Activate("TMainW");
+        d().WithDialog("TMainW", "About1", "TAboutBox", [] {
+            d().ReportPress("TMainW", "NextButton");
+            d().ReportPress("TBreakdownW", "CloseButton");
+            EXPECT_EQ(d().Text("TMainW", "ComNum"), "0");
+            EXPECT_TRUE(d().Shows("TBreakdownW"));
+            d().Press(Key::Enter);
+        });
+        EXPECT_EQ(d().Text("TMainW", "ComNum"), "0");
+        ASSERT_TRUE(d().Shows("TBreakdownW"));
+        expectGroup(0);
+        d().ReportPress("TMainW", "NextButton");
+        EXPECT_EQ(d().Text("TMainW", "ComNum"), "1");
+        expectGroup(1);
     });
 }
 
@@ -283,36 +335,107 @@ suite::Bounds openedWithTheMainWindowAt(suite::Point at) {
     return frame;
 }
 
-TEST_F(Breakdown, ItStandsBesideTheMainWindowWhereTheScreenHasRoomElseCentred) {
-    d().AsUser([] {
-        d().Activate("TMainW");
-        const suite::Bounds screen = d().ScreenArea();
-        const suite::Bounds main = d().FrameOf("TMainW");
-        d().Choose("TMainW", "Breakdown1");
-        d().InFront("TBreakdownW");
-        const suite::Bounds own = d().FrameOf("TBreakdownW");
-        d().Click("TBreakdownW", "CloseButton");
-        const int right = screen.left + screen.width;
-        if (main.width + 8 + own.width > screen.width)
-            GTEST_SKIP() << "a screen of " << screen.width << " has no room beside the window";
+// The screen's area and the frames of the main window, where it opens, and of the breakdown.
+struct Frames {
+    suite::Bounds screen, main, own;
+};
+Frames frames() {
+    d().Activate("TMainW");
+    const Frames f{d().ScreenArea(), d().FrameOf("TMainW"), {}};
+    d().Choose("TMainW", "Breakdown1");
+    d().InFront("TBreakdownW");
+    const suite::Bounds own = d().FrameOf("TBreakdownW");
+    d().Click("TBreakdownW", "CloseButton");
+    return {f.screen, f.main, own};
+}
 
-        // Room to the right of the main window at the screen's left edge.
-        const suite::Point left{screen.left, screen.top + 40};
-        suite::Bounds at = openedWithTheMainWindowAt(left);
-        EXPECT_EQ(at.left, left.x + main.width + 8);
-        EXPECT_EQ(at.top, left.y);
-        // At the right edge: to its left.
-        const suite::Point edge{right - main.width, screen.top + 40};
-        at = openedWithTheMainWindowAt(edge);
-        EXPECT_EQ(at.left, edge.x - 8 - own.width);
+// Where the breakdown opens once the main window has been moved, one case for each place, each
+// on the screen it is made for: a suite's run on that screen (tests/CMakeLists.txt, and each
+// backend's) runs it, and the others leave it out.
+std::string madeFor(const char* screen, const Frames& f) {
+    return std::string("made for a screen of ") + screen + ", not one of " +
+           std::to_string(f.screen.width) + "x" + std::to_string(f.screen.height);
+}
+constexpr int Gap = 8;
+constexpr int FromTheTop = 40;
+
+// On a screen of 1600x900, with room on both sides of the main window in its middle.
+class BreakdownBeside : public Breakdown {};
+
+TEST_F(BreakdownBeside, InTheMiddleOfTheScreenItStandsRightOfTheMainWindow) {
+    d().AsUser([] {
+        const Frames f = frames();
+        ASSERT_GE((f.screen.width - f.main.width) / 2, f.own.width + Gap) << madeFor("1600x900", f);
+        const suite::Point middle{f.screen.left + (f.screen.width - f.main.width) / 2,
+                                  f.screen.top + FromTheTop};
+        const suite::Bounds at = openedWithTheMainWindowAt(middle);
+        EXPECT_EQ(at.left, middle.x + f.main.width + Gap);
+        EXPECT_EQ(at.top, middle.y);
+    });
+}
+
+TEST_F(BreakdownBeside, AtTheScreensRightEdgeItStandsLeftOfIt) {
+    d().AsUser([] {
+        const Frames f = frames();
+        ASSERT_GE(f.screen.width - f.main.width, f.own.width + Gap) << madeFor("1600x900", f);
+        const suite::Point edge{f.screen.left + f.screen.width - f.main.width,
+                                f.screen.top + FromTheTop};
+        const suite::Bounds at = openedWithTheMainWindowAt(edge);
+        EXPECT_EQ(at.left, edge.x - Gap - f.own.width);
         EXPECT_EQ(at.top, edge.y);
-        // In the middle of a screen too narrow for either side: centred on the screen.
-        if ((screen.width - main.width) / 2 >= own.width + 8)
-            GTEST_SKIP() << "a screen of " << screen.width << " has room on either side";
-        const suite::Point middle{screen.left + (screen.width - main.width) / 2, screen.top + 40};
-        at = openedWithTheMainWindowAt(middle);
-        EXPECT_EQ(at.left, screen.left + (screen.width - own.width) / 2);
-        EXPECT_EQ(at.top, screen.top + (screen.height - own.height) / 2);
+    });
+}
+
+// On a screen of 1024x768, with room on neither side of the main window in its middle, but
+// below it at the screen's top and above it at the bottom.
+class BreakdownBelowOrAbove : public Breakdown {};
+
+// Where the main window's frame stands in the middle of the screen's width, that far down.
+suite::Point centredAcross(const Frames& f, int top) {
+    return {f.screen.left + (f.screen.width - f.main.width) / 2, top};
+}
+
+TEST_F(BreakdownBelowOrAbove, AtTheScreensTopItStandsBelowTheMainWindow) {
+    d().AsUser([] {
+        const Frames f = frames();
+        ASSERT_LT((f.screen.width - f.main.width) / 2, f.own.width + Gap) << madeFor("1024x768", f);
+        ASSERT_LE(FromTheTop + f.main.height + Gap + f.own.height, f.screen.height)
+            << madeFor("1024x768", f);
+        const suite::Point top = centredAcross(f, f.screen.top + FromTheTop);
+        const suite::Bounds at = openedWithTheMainWindowAt(top);
+        EXPECT_EQ(at.left, top.x);
+        EXPECT_EQ(at.top, top.y + f.main.height + Gap);
+    });
+}
+
+TEST_F(BreakdownBelowOrAbove, AtTheScreensBottomItStandsAboveIt) {
+    d().AsUser([] {
+        const Frames f = frames();
+        ASSERT_LT((f.screen.width - f.main.width) / 2, f.own.width + Gap) << madeFor("1024x768", f);
+        ASSERT_LE(f.own.height + Gap + f.main.height, f.screen.height) << madeFor("1024x768", f);
+        const suite::Point bottom =
+            centredAcross(f, f.screen.top + f.screen.height - f.main.height);
+        const suite::Bounds at = openedWithTheMainWindowAt(bottom);
+        EXPECT_EQ(at.left, bottom.x);
+        EXPECT_EQ(at.top, bottom.y - Gap - f.own.height);
+    });
+}
+
+// On a screen of 800x600, with room on no side of the main window in its middle.
+class BreakdownCentred : public Breakdown {};
+
+TEST_F(BreakdownCentred, InTheMiddleOfTheScreenItIsCentredOnTheScreen) {
+    d().AsUser([] {
+        const Frames f = frames();
+        const suite::Point middle =
+            centredAcross(f, f.screen.top + (f.screen.height - f.main.height) / 2);
+        const int above = middle.y - f.screen.top;
+        const int below = f.screen.top + f.screen.height - (middle.y + f.main.height);
+        ASSERT_LT((f.screen.width - f.main.width) / 2, f.own.width + Gap) << madeFor("800x600", f);
+        ASSERT_LT(std::max(above, below), f.own.height + Gap) << madeFor("800x600", f);
+        const suite::Bounds at = openedWithTheMainWindowAt(middle);
+        EXPECT_EQ(at.left, f.screen.left + (f.screen.width - f.own.width) / 2);
+        EXPECT_EQ(at.top, f.screen.top + (f.screen.height - f.own.height) / 2);
     });
 }
 

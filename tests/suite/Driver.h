@@ -72,6 +72,10 @@ public:
     virtual void Grow(std::string_view form, int width, int height) = 0;
     // The window's frame moved so that its top left corner is there on the screen.
     virtual void MoveTo(std::string_view form, Point at) = 0;
+    // A press of the button as its window reports one to the program, sent past whatever keeps
+    // a user's input from a window that takes none (the system's, the toolkit's, the page's):
+    // what becomes of it is the forms core's to say.
+    virtual void ReportPress(std::string_view form, std::string_view button) = 0;
 
     // Whether the backend places and sizes controls itself, or only records their layout.
     virtual bool LaysOut() const = 0;
@@ -83,6 +87,8 @@ public:
     virtual bool Shows(std::string_view form) = 0;
     virtual bool IsEnabled(std::string_view form) = 0;
     virtual std::string Text(std::string_view form, std::string_view control) = 0;
+    // What a screen reader hears of a panel that it reads as one line, as the backend tells it.
+    virtual std::string Spoken(std::string_view form, std::string_view panel) = 0;
     // The colour the control's text is drawn in, as red, green and blue.
     virtual zorvik::TColor TextColour(std::string_view form, std::string_view control) = 0;
     virtual bool IsEnabled(std::string_view form, std::string_view control) = 0;

@@ -5,6 +5,8 @@
 #include "Driver.h"
 #include "FakePlatform.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -14,6 +16,14 @@ namespace {
 
 class RecordingDriver final : public Driver {
 public:
+    // The recorded screen: FAKE_SCREEN's size ("1600x900") where a run is made for one.
+    RecordingDriver() {
+        int width = 0, height = 0;
+        if (const char* size = std::getenv("FAKE_SCREEN");
+            size && std::sscanf(size, "%dx%d", &width, &height) == 2)
+            fake::platform().screen = {0, 0, width, height};
+    }
+
     forms::TApplication& App() override { return *m_app; }
 
     void AsUser(const std::function<void()>& steps) override { steps(); }
@@ -49,6 +59,15 @@ public:
     }
     void Grow(std::string_view, int, int) override {}
     void MoveTo(std::string_view form, Point at) override { window(form).MoveTo(at.x, at.y); }
+    // Straight into the form's window events, then what the press posted.
+    void ReportPress(std::string_view form, std::string_view button) override {
+        fake::Window& w = window(form);
+        forms::layout::ForEachControl(w.layout.controls, [&](const forms::layout::Control& c) {
+            if (c.name == button)
+                w.events.Clicked(c);
+        });
+        fake::platform().RunPosted();
+    }
     bool LaysOut() const override { return false; }
     bool Clicks() const override { return false; }
 
@@ -59,6 +78,9 @@ public:
     bool IsEnabled(std::string_view form) override { return window(form).enabled; }
     std::string Text(std::string_view form, std::string_view control) override {
         return window(form).controls.at(std::string(control)).caption;
+    }
+    std::string Spoken(std::string_view form, std::string_view panel) override {
+        return window(form).controls.at(std::string(panel)).hint;
     }
     zorvik::TColor TextColour(std::string_view form, std::string_view control) override {
         const zorvik::TColor c = window(form).controls.at(std::string(control)).fontColour;

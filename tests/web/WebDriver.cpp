@@ -35,6 +35,16 @@ std::string quoted(std::string_view name) {
 
 namespace page {
 
+namespace {
+// Returns once the program has taken the events queued so far, and run what they posted.
+void settle() {
+    platform().ProcessEvents(0);
+    bool settled = false;
+    platform().Post([&settled] { settled = true; });
+    ASSERT_TRUE(waitFor([&settled] { return settled; })) << "what the input set going never ran";
+}
+} // namespace
+
 bool waitFor(const std::function<bool()>& condition, double ms) {
     const double end = emscripten_get_now() + ms;
     while (!condition()) {
@@ -57,11 +67,7 @@ void input(val request, Meanwhile meanwhile) {
             emscripten_sleep(5);
     }
     ASSERT_TRUE(waitFor(done)) << "the harness did not give the input";
-    platform().ProcessEvents(0);
-    // What the input's events posted runs before this, posted after them.
-    bool settled = false;
-    platform().Post([&settled] { settled = true; });
-    ASSERT_TRUE(waitFor([&settled] { return settled; })) << "what the input set going never ran";
+    settle();
 }
 
 val centreOf(const val& element) {
@@ -233,6 +239,15 @@ public:
         EXPECT_TRUE(now.left == at.x && now.top == at.y)
             << form << " stands at " << now.left << ", " << now.top;
     }
+    // A click event dispatched on the button's element, which the page's listener hears as it
+    // hears a user's, past the page's keeping input from an inert window.
+    void ReportPress(std::string_view form, std::string_view button) override {
+        val init = val::object();
+        init.set("bubbles", true);
+        controlOf(form, button)
+            .call<bool>("dispatchEvent", val::global("MouseEvent").new_(val("click"), init));
+        settle();
+    }
     void Grow(std::string_view form, int width, int height) override {
         val client = windowOf(form).call<val>("querySelector", val(".zv-client"));
         const std::string want = std::to_string(client["clientWidth"].as<int>() + width) + "x" +
@@ -258,6 +273,14 @@ public:
     }
     std::string Text(std::string_view form, std::string_view control) override {
         return controlOf(form, control)["textContent"].as<std::string>();
+    }
+    // The text of the panel's element that screen readers read in place of what it holds.
+    std::string Spoken(std::string_view form, std::string_view panel) override {
+        const val spoken =
+            controlOf(form, panel).call<val>("querySelector", val(":scope > .zv-spoken"));
+        if (spoken.isNull())
+            throw std::runtime_error(std::string(panel) + " is not read as one line");
+        return spoken["textContent"].as<std::string>();
     }
     zorvik::TColor TextColour(std::string_view form, std::string_view control) override {
         const std::string colour =

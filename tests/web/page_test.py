@@ -155,22 +155,19 @@ class Page(web.PageTest):
         return heard
 
     def test_each_row_of_the_breakdown_is_one_line_to_a_screen_reader_as_the_scan_goes(self):
-        head = ['Разбор группы', 'Комплект', '7', '6', '5', '4', '3', '2', '1', '0', 'Код']
-        self.assertEqual(self.open_breakdown_and_press_twice(), [
-            head[0], 'Сканирование ещё не начато'] + head[1:] + [
-            'Исправность', 'Текущий скан', 'Предыдущий скан', 'Изменения: текущий XOR предыдущий',
-            'Учтённые: изменения AND исправность', 'Вызовы: учтённые AND текущий',
-            'Отбои: учтённые XOR вызовы', 'Закрыть'])
-        # Every bit is in its row's line, none is heard by itself.
-        self.assertEqual(self.heard_in('Разбор группы'), [head[0], 'Группа 1'] + head[1:] + [
-            'Исправность: 1 1 1 1 1 0 1 1, FB',
-            'Текущий скан: 0 0 1 0 1 0 1 0, 2A',
-            'Предыдущий скан: 1 0 1 0 1 0 1 0, AA',
-            'Изменения: текущий XOR предыдущий: 1 0 0 0 0 0 0 0, 80',
-            'Учтённые: изменения AND исправность: 1 0 0 0 0 0 0 0, 80',
-            'Вызовы: учтённые AND текущий: 0 0 0 0 0 0 0 0, 00',
-            'Отбои: учтённые XOR вызовы: 1 0 0 0 0 0 0 0, 80',
-            'Закрыть'])
+        def expect(heard, group, first_row):
+            """The window's name, its group line and the head row, then the seven bytes' rows,
+            each one line, and the button: every bit is in its row's line, none is heard by
+            itself. The window suite hears every row's line; here the first, through Chromium's
+            accessibility tree."""
+            head = ['Разбор группы', group, 'Комплект', '7', '6', '5', '4', '3', '2', '1', '0',
+                    'Код']
+            self.assertEqual(heard[:len(head)], head)
+            self.assertEqual(heard[len(head)], first_row)
+            self.assertEqual(len(heard), len(head) + 7 + 1, heard)
+            self.assertEqual(heard[-1], 'Закрыть')
+        expect(self.open_breakdown_and_press_twice(), 'Сканирование ещё не начато', 'Исправность')
+        expect(self.heard_in('Разбор группы'), 'Группа 1', 'Исправность: 1 1 1 1 1 0 1 1, FB')
 
     def test_the_breakdown_opened_and_closed_by_keys_hands_the_keys_back_to_the_main_window(self):
         web.press(self.browser, 'п', alt=True)

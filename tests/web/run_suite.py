@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Runs the window suite inside the page in headless Chromium: serves the suite's build folder
 on the loopback address, gives the real inputs the page asks for, and ends with the suite's
-result. Arguments: the folder, then GoogleTest's options."""
+result. Arguments: --screen=WIDTHxHEIGHT, the page's size, where it is not 1024x768; the folder;
+then GoogleTest's options."""
 
 import os
 import sys
@@ -16,9 +17,13 @@ BOUND_SECONDS = int(os.environ.get('SUITE_SECONDS', '500'))
 
 
 def main():
-    folder, options = sys.argv[1], sys.argv[2:]
+    arguments = sys.argv[1:]
+    screen = (1024, 768)
+    if arguments[0].startswith('--screen='):
+        screen = tuple(int(n) for n in arguments.pop(0)[len('--screen='):].split('x'))
+    folder, options = arguments[0], arguments[1:]
     query = ('?' + urllib.parse.quote('&'.join(options))) if options else ''
-    with web.served(folder) as address, web.chromium() as browser:
+    with web.served(folder) as address, web.chromium(*screen) as browser:
         browser.get(address + 'suite.html' + query)
         end = time.monotonic() + BOUND_SECONDS
         result = None

@@ -3,8 +3,8 @@
 program needs until the test lets it go: the site's code, or the single file's part after its
 stand-in. What the user gives the stand-in is taken by the program's window as it comes, in its
 order; what cannot be taken shows the busy cursor. On a phone, the stand-in and the program's
-window stand whole in the page, at the same place, and a tap presses the button. Arguments: the
-site's folder, then zorvik.html."""
+window stand whole in the page, at the same place, a tap presses the button, and "Разбор группы"
+stands whole under the main window. Arguments: the site's folder, then zorvik.html."""
 
 import contextlib
 import os
@@ -175,6 +175,25 @@ class Start(web.PageTest):
         self.tap('[data-name=NextButton]')
         wait_for(lambda: self.js(SHOWN) == GROUP_0, what='group 0')
         self.shot('phone-group-0.png')
+        # The breakdown, from the menu by taps: no side of the main window has room, so it stands
+        # under it, lefts level and 8 pixels apart, both whole in the page.
+        self.tap('[data-name=Help1]')
+        wait_for(lambda: self.js('return !document.querySelector("[data-name=Breakdown1]")'
+                                 '.closest(".zv-popup").hidden'), what='the Help menu')
+        self.tap('[data-name=Breakdown1]')
+        wait_for(lambda: self.js('var w = document.querySelector("[data-form=TBreakdownW]");'
+                                 'return w && w.style.visibility === "visible";'),
+                 what='the breakdown')
+        self.shot('phone-breakdown.png')
+        page_width, page_height = self.js('return [innerWidth, innerHeight]')
+        self.assertEqual(self.js(FRAME, '[data-form=TMainW]'), [0, 162, 401, 271])
+        left, top, width, height = self.js(FRAME, '[data-form=TBreakdownW]')
+        self.assertEqual([left, top, width, height], [0, 441, 400, 227])
+        self.assertTrue(left + width <= page_width and top + height <= page_height,
+                        (page_width, page_height))
+        self.tap('[data-form=TBreakdownW] [data-name=CloseButton]')
+        wait_for(lambda: not self.js('return document.querySelector("[data-form=TBreakdownW]")'),
+                 what='the breakdown gone')
         # About, from the menu by taps, centred in the page and whole in it.
         self.tap('[data-name=Help1]')
         wait_for(lambda: self.js('return !document.querySelector("[data-name=About1]")'

@@ -272,11 +272,15 @@ bool programInFront() {
 }
 
 bool aboveTheOthers(HWND window) {
+    RECT own{};
+    GetWindowRect(window, &own);
     for (HWND above = GetWindow(window, GW_HWNDPREV); above;
          above = GetWindow(above, GW_HWNDPREV)) {
         DWORD process = 0;
         GetWindowThreadProcessId(above, &process);
-        if (process == GetCurrentProcessId() && IsWindowVisible(above))
+        RECT theirs{}, both{};
+        if (process == GetCurrentProcessId() && IsWindowVisible(above) &&
+            GetWindowRect(above, &theirs) && IntersectRect(&both, &own, &theirs))
             return false;
     }
     return true;

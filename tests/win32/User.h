@@ -83,7 +83,9 @@ std::vector<HWND> windowsOfTheProcess();
 std::string systemSays(DWORD error);
 // Whether a window of the process is in front.
 bool programInFront();
-// Whether no other visible window of the process lies above the window.
+// Whether no other visible window of the process lies over any part of the window. One beside
+// it may be above it in the order of windows: Wine leaves that order as it is when a click
+// activates a window that nothing covers.
 bool aboveTheOthers(HWND window);
 // The visible top-level window of the process with this class and caption.
 HWND visibleWindow(const wchar_t* windowClass, const wchar_t* caption = nullptr);

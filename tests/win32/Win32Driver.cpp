@@ -232,6 +232,14 @@ public:
         })) << form
             << " stays at " << frame.left << ", " << frame.top;
     }
+    // BN_CLICKED, as a button tells its parent of a click, sent to the parent's procedure past
+    // the system's keeping input from a disabled window; returns once the program has taken it.
+    void ReportPress(std::string_view form, std::string_view button) override {
+        const HWND hwnd = controlNamed(form, button);
+        SendMessageW(GetParent(hwnd), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(hwnd), BN_CLICKED),
+                     LPARAM(hwnd));
+        user::settle();
+    }
     void Grow(std::string_view form, int width, int height) override {
         const Win32Window& w = formWindow(form);
         RECT frame;
@@ -248,6 +256,10 @@ public:
     }
     std::string Text(std::string_view form, std::string_view control) override {
         return user::textOf(controlNamed(form, control));
+    }
+    // The window's text, which oleacc gives screen readers as its name.
+    std::string Spoken(std::string_view form, std::string_view panel) override {
+        return user::textOf(controlNamed(form, panel));
     }
     zorvik::TColor TextColour(std::string_view form, std::string_view control) override {
         return zorvik::TColor(user::coloursOf(controlNamed(form, control)).text);

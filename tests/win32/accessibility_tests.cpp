@@ -143,34 +143,9 @@ TEST(ScreenReader, HearsThePictureByItsNameAndEveryTextOfTheAboutDialog) {
     app().Release(*about);
 }
 
-// The breakdown's rows, each one line to a reader: the panel that holds the row's labels.
-struct RowLine {
-    const char* panel;
-    const wchar_t* before; // before the first press
-    const wchar_t* after;  // after two
-};
-const RowLine RowLines[] = {
-    {"ServiceRow", L"Исправность", L"Исправность: 1 1 1 1 1 0 1 1, FB"},
-    {"CurrentRow", L"Текущий скан", L"Текущий скан: 0 0 1 0 1 0 1 0, 2A"},
-    {"PreviousRow", L"Предыдущий скан", L"Предыдущий скан: 1 0 1 0 1 0 1 0, AA"},
-    {"ChangesRow", L"Изменения: текущий XOR предыдущий",
-     L"Изменения: текущий XOR предыдущий: 1 0 0 0 0 0 0 0, 80"},
-    {"CountedRow", L"Учтённые: изменения AND исправность",
-     L"Учтённые: изменения AND исправность: 1 0 0 0 0 0 0 0, 80"},
-    {"CallsRow", L"Вызовы: учтённые AND текущий",
-     L"Вызовы: учтённые AND текущий: 0 0 0 0 0 0 0 0, 00"},
-    {"HangUpsRow", L"Отбои: учтённые XOR вызовы",
-     L"Отбои: учтённые XOR вызовы: 1 0 0 0 0 0 0 0, 80"},
-};
-
-void expectRowsHeard(const wchar_t* RowLine::*line) {
-    for (const RowLine& row : RowLines) {
-        SCOPED_TRACE(row.panel);
-        const Heard h = heard(controlOf(*BreakdownW, row.panel));
-        ASSERT_EQ(h.found, S_OK);
-        EXPECT_EQ(h.name, row.*line);
-    }
-}
+// The breakdown's rows, each one line to a reader: the panels that hold the rows' labels.
+const char* const RowPanels[] = {"ServiceRow", "CurrentRow", "PreviousRow", "ChangesRow",
+                                 "CountedRow", "CallsRow",   "HangUpsRow"};
 
 // The breakdown open from the main window's menu, as a user opens it.
 class BreakdownHeard : public ::testing::Test {
@@ -194,16 +169,22 @@ protected:
     suite::Driver& d = suite::driver();
 };
 
-// Each row is heard as one line, its caption, then the bits from set 7 to set 0 and the code as
-// they change with each press in the main window.
+// A row is heard as one line, its caption, then the bits from set 7 to set 0 and the code as
+// they change with each press in the main window. The window suite hears every row's line; here
+// the first, through oleacc.
 TEST_F(BreakdownHeard, EachRowAsOneLineThatFollowsTheScan) {
-    expectRowsHeard(&RowLine::before);
+    const auto expectHeard = [](const wchar_t* line) {
+        const Heard h = heard(controlOf(*BreakdownW, "ServiceRow"));
+        ASSERT_EQ(h.found, S_OK);
+        EXPECT_EQ(h.name, line);
+    };
+    expectHeard(L"Исправность");
     d.AsUser([this] {
         d.Activate("TMainW");
         d.Press(suite::Key::Enter);
         d.Press(suite::Key::Enter);
     });
-    expectRowsHeard(&RowLine::after);
+    expectHeard(L"Исправность: 1 1 1 1 1 0 1 1, FB");
 }
 
 // A row is static text, and none of the labels it holds is there for a reader on its own.
@@ -211,9 +192,9 @@ TEST_F(BreakdownHeard, ARowAsStaticTextWithNothingInside) {
     if (!keepsAnnotatedRoles())
         GTEST_SKIP() << "this system's oleacc keeps no annotated role (IAccPropServices::"
                         "SetHwndProp fails, as Wine's does), so none can be heard";
-    for (const RowLine& row : RowLines) {
-        SCOPED_TRACE(row.panel);
-        const HWND panel = controlOf(*BreakdownW, row.panel);
+    for (const char* row : RowPanels) {
+        SCOPED_TRACE(row);
+        const HWND panel = controlOf(*BreakdownW, row);
         EXPECT_EQ(heard(panel).role, ROLE_SYSTEM_STATICTEXT);
         int held = 0;
         for (HWND label = GetWindow(panel, GW_CHILD); label;

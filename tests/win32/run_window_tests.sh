@@ -3,14 +3,18 @@
 # own: the windows then live inside one X window, where Wine draws their frames itself, as
 # Windows does, and keeps the focus to itself, with no window manager to wait for.
 # Usage: run_window_tests.sh TESTS_EXE RUNNER..., the runner being the build's Wine emulator.
+# ZORVIK_DESKTOP_SIZE ("1600x900") is the desktop's size, 1024x768 unless set; each size is a
+# desktop of its own.
 # ZORVIK_DESKTOP_COLOUR ("R G B"), when set, is made the system's desktop colour first;
 # ZORVIK_SANS_SERIF_FACE, when set, is the face the system gives for "MS Sans Serif".
 set -e
 tests=$1
 shift
+size=${ZORVIK_DESKTOP_SIZE:-1024x768}
 "$@" reg add "HKCU\\Software\\Wine\\AppDefaults\\$(basename "$tests")\\Explorer" \
-    /v Desktop /d WindowTests /f >/dev/null
-"$@" reg add "HKCU\\Software\\Wine\\Explorer\\Desktops" /v WindowTests /d 1024x768 /f >/dev/null
+    /v Desktop /d "WindowTests$size" /f >/dev/null
+"$@" reg add "HKCU\\Software\\Wine\\Explorer\\Desktops" /v "WindowTests$size" /d "$size" /f \
+    >/dev/null
 if [ -n "${ZORVIK_DESKTOP_COLOUR-}" ]; then
     "$@" reg add "HKCU\\Control Panel\\Colors" /v Background /d "$ZORVIK_DESKTOP_COLOUR" /f \
         >/dev/null
