@@ -61,7 +61,7 @@ TApplication::~TApplication() {
     running = nullptr;
 }
 
-Platform& TApplication::platform() const {
+Platform& TApplication::WindowSystem() const {
     if (!m_platform)
         std::rethrow_exception(m_openFailure);
     return *m_platform;
@@ -98,7 +98,7 @@ std::optional<std::string> TApplication::BuiltInFile(BuiltInKind kind,
     const auto key = MakeBuiltInKey(kind, name);
     if (!key)
         return std::nullopt;
-    return platform().BuiltInFile(*key);
+    return WindowSystem().BuiltInFile(*key);
 }
 
 bool TApplication::Owns(const TForm* form) const {
@@ -118,7 +118,7 @@ std::string TApplication::messageOf(std::exception_ptr error) {
 
 int TApplication::Execute(const std::function<void(TApplication&)>& startUp) {
     try {
-        platform();
+        WindowSystem();
         startUp(*this);
         if (!m_mainForm)
             throw Error("No main window was created");
@@ -127,22 +127,22 @@ int TApplication::Execute(const std::function<void(TApplication&)>& startUp) {
         ShowError(messageOf(std::current_exception()));
         return 1;
     }
-    return platform().Run();
+    return WindowSystem().Run();
 }
 
-void TApplication::Terminate() {
-    platform().Quit(0);
+void TApplication::EndRun() {
+    WindowSystem().Quit(0);
 }
 
-void TApplication::FormClosed(TForm& form) {
-    if (&form == m_mainForm)
-        Terminate();
+void TApplication::ShowModally(TForm& form, const std::function<void(WindowPeer* owner)>& show) {
+    const ModalScope scope(*this, &form);
+    show(scope.Owner());
 }
 
 // By the form's serial number, so that a form freed meanwhile, and another made where it was,
 // are left alone.
 void TApplication::ReleaseLater(TForm& form) {
-    platform().Post([this, serial = form.m_serial] {
+    WindowSystem().Post([this, serial = form.m_serial] {
         const auto found =
             std::find_if(m_forms.begin(), m_forms.end(),
                          [serial](const auto& owned) { return owned->m_serial == serial; });

@@ -1,7 +1,6 @@
 #include "Controls.h"
 
 #include "Backend.h"
-#include "KeyRouter.h"
 
 namespace forms {
 
@@ -47,6 +46,14 @@ void TButton::SetEnabled(bool enabled) {
     m_enabled = enabled;
     m_peer.SetEnabled(enabled);
     m_keys.EnabledChanged();
+}
+
+void TButton::TakeFocus() {
+    m_peer.Focus();
+}
+
+void TButton::ShowDefault(bool framed) {
+    m_peer.ShowDefault(framed);
 }
 
 TPanel::TPanel(const layout::Control& layout, PanelPeer& peer)

@@ -4,6 +4,7 @@
 // time, while everything else (place, size, font, looks) comes from the form's layout.
 
 #include "Colour.h"
+#include "KeyRouter.h"
 #include "Layout.h"
 
 #include <string>
@@ -14,7 +15,6 @@ namespace forms {
 class LabelPeer;
 class ButtonPeer;
 class PanelPeer;
-class KeyRouter;
 
 class TControl {
 public:
@@ -63,7 +63,7 @@ private:
 };
 
 // A button takes the keyboard's focus, as its window's key router moves it.
-class TButton : public TCaptionedControl {
+class TButton : public TCaptionedControl, public KeyStop {
 public:
     static constexpr layout::ControlClass Kind = layout::ControlClass::Button;
     TButton(const layout::Control& layout, ButtonPeer& peer, KeyRouter& keys);
@@ -71,10 +71,12 @@ public:
     void SetCaption(std::string_view text);
     // A disabled button that had the keyboard focus hands it to its window.
     void SetEnabled(bool enabled);
-    bool Enabled() const { return m_enabled; }
+    bool Enabled() const override { return m_enabled; }
 
 private:
-    friend class KeyRouter;
+    // The key router's alone.
+    void TakeFocus() override;
+    void ShowDefault(bool framed) override;
 
     ButtonPeer& m_peer; // owned by the form's window
     KeyRouter& m_keys;  // the form's

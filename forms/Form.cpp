@@ -1,6 +1,5 @@
 #include "Form.h"
 
-#include "Application.h"
 #include "Backend.h"
 #include "DesktopColour.h"
 #include "LayoutReader.h"
@@ -23,7 +22,7 @@ WindowPeer& WindowOf(const TForm& form) {
     return *form.m_window;
 }
 
-TForm::TForm(TApplication& owner, std::string className)
+TForm::TForm(FormOwner& owner, std::string className)
     : m_owner(owner)
     , m_className(std::move(className)) {}
 
@@ -34,15 +33,16 @@ void TForm::Build() {
     if (!text)
         throw Error("No layout is built in for the form class " + m_className);
     m_layout = layout::ReadLayout(m_className, *text);
-    ResolveDesktopColour(
-        m_layout, [this](std::uint8_t index) { return m_owner.platform().SystemColour(index); });
+    ResolveDesktopColour(m_layout, [this](std::uint8_t index) {
+        return m_owner.WindowSystem().SystemColour(index);
+    });
     const std::string icon = iconFile();
-    m_window = m_owner.platform().CreateWindow(m_layout, decodePictures(), bytes(icon), *this);
+    m_window = m_owner.WindowSystem().CreateWindow(m_layout, decodePictures(), bytes(icon), *this);
     m_keys = std::make_unique<KeyRouter>(*m_window);
     addControls(m_layout.controls);
-    std::vector<TButton*> stops;
+    std::vector<KeyRouter::Stop> stops;
     for (const layout::Control* c : rules::FocusOrder(m_layout))
-        stops.push_back(buttonNamed(c->name));
+        stops.push_back({c, buttonNamed(c->name)});
     m_keys->SetStops(std::move(stops));
     Binder binder(*this);
     Bind(binder);
@@ -147,13 +147,14 @@ void TForm::Show() {
 
 int TForm::ShowModal() {
     m_modalResult = mrNone;
-    const TApplication::ModalScope scope(m_owner, this);
-    m_modal = true;
-    m_closing = false;
-    m_shown = true;
-    m_keys->SetShown(true);
-    m_keys->Activated();
-    m_window->ShowModal(scope.Owner());
+    m_owner.ShowModally(*this, [this](WindowPeer* owner) {
+        m_modal = true;
+        m_closing = false;
+        m_shown = true;
+        m_keys->SetShown(true);
+        m_keys->Activated();
+        m_window->ShowModal(owner);
+    });
     m_modal = false;
     return m_modalResult;
 }
@@ -202,8 +203,7 @@ void TForm::Activated() {
 }
 
 void TForm::FocusTaken(const layout::Control& button) {
-    if (const TButton* taken = buttonNamed(button.name))
-        m_keys->Took(*taken);
+    m_keys->Took(button);
 }
 
 rules::KeyAnswer TForm::AnswerKey(const rules::KeyStroke& key) const {
@@ -211,8 +211,8 @@ rules::KeyAnswer TForm::AnswerKey(const rules::KeyStroke& key) const {
 }
 
 void TForm::FollowKey(const rules::KeyAnswer& answer) {
-    if (const TButton* pressed = m_keys->Follow(answer))
-        Clicked(pressed->Layout());
+    if (const layout::Control* pressed = m_keys->Follow(answer))
+        Clicked(*pressed);
 }
 
 void TForm::Closed() {
@@ -224,8 +224,8 @@ void TForm::Closed() {
             m_modalResult = mrCancel;
         m_modal = false;
         m_window->EndModal();
-    } else if (this == m_owner.m_mainForm) {
-        m_owner.FormClosed(*this);
+    } else if (this == m_owner.MainForm()) {
+        m_owner.EndRun();
     } else if (FormClose() == CloseAction::Free) {
         m_owner.ReleaseLater(*this);
     }
@@ -238,13 +238,13 @@ layout::Rect TForm::Placement(rules::Size frame, const layout::Rect& screen) con
     case layout::Position::ScreenCenter:
         return rules::CentredFrame(screen, frame.width, frame.height);
     case layout::Position::BesideMainForm:
-        if (const TForm* main = m_owner.m_mainForm; main && main != this && main->m_shown)
+        if (const TForm* main = m_owner.MainForm(); main && main != this && main->m_shown)
             return rules::BesideFrame(screen, main->m_window->Frame(), frame.width, frame.height);
         return rules::CentredFrame(screen, frame.width, frame.height);
     }
     const layout::Rect designed{m_layout.left, m_layout.top, frame.width, frame.height};
-    return m_owner.platform().KeepsWindowsInView() ? rules::DesignedInView(screen, designed)
-                                                   : designed;
+    return m_owner.WindowSystem().KeepsWindowsInView() ? rules::DesignedInView(screen, designed)
+                                                       : designed;
 }
 
 TControl& Binder::find(std::string_view name) const {

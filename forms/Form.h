@@ -4,6 +4,7 @@
 // class name. The form's code names the controls and handlers it needs in Bind(); building
 // fails, naming the form and the name, when the layout and the code disagree.
 
+#include "BuiltIn.h"
 #include "Controls.h"
 #include "Error.h"
 #include "KeyRouter.h"
@@ -15,14 +16,44 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace forms {
 
-class TApplication;
+class Platform;
+class TApplication; // the one owner of forms, with which the program makes its own
 class TForm;
 class WindowPeer;
+
+// What a form needs of the application that owns it, and all it needs.
+class FormOwner {
+public:
+    // The window system its window is built in.
+    virtual Platform& WindowSystem() const = 0;
+    // A built-in file's contents, or nothing when there is no such file.
+    virtual std::optional<std::string> BuiltInFile(BuiltInKind kind,
+                                                   std::string_view name) const = 0;
+    // Runs an event handler; an error it raises is shown, and the program goes on.
+    virtual void Invoke(const std::function<void()>& handler) = 0;
+    // A modal showing of the form: `show` shows its window and handles events until it closes,
+    // given the window it belongs to (the one that was active, or null). Every other form's
+    // window is disabled meanwhile, and takes input again afterwards, the one that was active
+    // activated again, however the showing ends.
+    virtual void ShowModally(TForm& form, const std::function<void(WindowPeer* owner)>& show) = 0;
+    // The form shown modally last that is still showing, or null.
+    virtual TForm* TopModal() const = 0;
+    // The first form made, or null before there is one or once it is freed.
+    virtual const TForm* MainForm() const = 0;
+    // The main form's window has closed: the run ends.
+    virtual void EndRun() = 0;
+    // Frees the form once the event being handled is done.
+    virtual void ReleaseLater(TForm& form) = 0;
+
+protected:
+    ~FormOwner() = default;
+};
 
 inline constexpr int mrNone = 0;
 inline constexpr int mrCancel = 2;
@@ -54,7 +85,6 @@ public:
     TForm& operator=(const TForm&) = delete;
 
     const std::string& ClassName() const { return m_className; }
-    TApplication& Owner() const { return m_owner; }
 
     void Show();
     // Shows the form and returns when it closes, with its modal result; every other form of
@@ -66,7 +96,7 @@ public:
     void Close();
 
 protected:
-    TForm(TApplication& owner, std::string className);
+    TForm(FormOwner& owner, std::string className);
 
     // Called once while the form is built, after its controls exist.
     virtual void Bind(Binder& binder) = 0;
@@ -106,7 +136,7 @@ private:
     rules::KeyAnswer AnswerKey(const rules::KeyStroke& key) const override;
     void FollowKey(const rules::KeyAnswer& answer) override;
 
-    TApplication& m_owner;
+    FormOwner& m_owner;
     std::string m_className;
     layout::Form m_layout;
     std::unique_ptr<WindowPeer> m_window;
