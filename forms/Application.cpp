@@ -11,9 +11,11 @@ namespace {
 TApplication* running = nullptr;
 } // namespace
 
+// What the windows show is laid out before the modal loop takes their events.
 TApplication::ModalScope::ModalScope(TApplication& application, TForm* modal)
     : m_application(application)
     , m_modal(modal) {
+    m_application.layOutDue();
     if (m_modal)
         m_application.m_modals.push_back(m_modal);
     for (const auto& owned : m_application.m_forms) {
@@ -151,12 +153,19 @@ void TApplication::ReleaseLater(TForm& form) {
     });
 }
 
+// What the handler changed, in any form, is laid out once it is done.
 void TApplication::Invoke(const std::function<void()>& handler) {
     try {
         handler();
     } catch (...) {
         ShowError(messageOf(std::current_exception()));
     }
+    layOutDue();
+}
+
+void TApplication::layOutDue() {
+    for (const auto& form : m_forms)
+        form->layOut();
 }
 
 // Whichever window was active is active again once the box has gone, where the window system

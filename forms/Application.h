@@ -94,6 +94,8 @@ private:
     };
 
     bool Owns(const TForm* form) const;
+    // Lays out every form's window whose controls have changed since it last was.
+    void layOutDue();
 
     // Takes the form and builds it; a form that fails to build is freed again.
     void adopt(std::unique_ptr<TForm> form);

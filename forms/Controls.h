@@ -7,6 +7,7 @@
 #include "KeyRouter.h"
 #include "Layout.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,7 @@ namespace forms {
 class LabelPeer;
 class ButtonPeer;
 class PanelPeer;
+class WindowLayout;
 
 class TControl {
 public:
@@ -48,17 +50,21 @@ private:
     std::string m_caption;
 };
 
-// Text that sizes itself to its caption, keeping its left and top edges.
+// Text that takes its caption's size, keeping its left and top edges, as its window is laid out.
 class TLabel : public TCaptionedControl {
 public:
     static constexpr layout::ControlClass Kind = layout::ControlClass::Label;
-    TLabel(const layout::Control& layout, LabelPeer& peer);
+    // Laid out in its window's slot.
+    TLabel(const layout::Control& layout, LabelPeer& peer, WindowLayout& placement,
+           std::size_t slot);
 
     void SetCaption(std::string_view text);
     void SetFontColour(zorvik::TColor colour);
 
 private:
-    LabelPeer& m_peer; // owned by the form's window
+    LabelPeer& m_peer;         // owned by the form's window
+    WindowLayout& m_placement; // the form's
+    std::size_t m_slot;
     zorvik::TColor m_fontColour;
 };
 

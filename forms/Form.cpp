@@ -37,9 +37,10 @@ void TForm::Build() {
         return m_owner.WindowSystem().SystemColour(index);
     });
     const std::string icon = iconFile();
+    m_placement = std::make_unique<WindowLayout>(m_layout);
     m_window = m_owner.WindowSystem().CreateWindow(m_layout, decodePictures(), bytes(icon), *this);
     m_keys = std::make_unique<KeyRouter>(*m_window);
-    addControls(m_layout.controls);
+    addControls(m_layout.controls, std::nullopt);
     std::vector<KeyRouter::Stop> stops;
     for (const layout::Control* c : rules::FocusOrder(m_layout))
         stops.push_back({c, buttonNamed(c->name)});
@@ -47,6 +48,7 @@ void TForm::Build() {
     Binder binder(*this);
     Bind(binder);
     checkHandlers();
+    layOut();
 }
 
 std::string TForm::iconFile() const {
@@ -75,18 +77,24 @@ Pictures TForm::decodePictures() const {
     return pictures;
 }
 
-void TForm::addControls(const std::vector<layout::Control>& controls) {
-    // A window that built no peer for a label or button of its layout is a backend's fault.
+void TForm::addControls(const std::vector<layout::Control>& controls,
+                        std::optional<std::size_t> parent) {
+    // A window that built no peer for a control of its layout is a backend's fault.
     auto built = [](auto* peer, const layout::Control& c) -> decltype(*peer) {
         if (!peer)
             throw Error(c.where + ": the window has not built it");
         return *peer;
     };
-    layout::ForEachControl(controls, [&](const layout::Control& c) {
+    for (const layout::Control& c : controls) {
+        // A label takes its text's size; every other control keeps its layout's.
+        LabelPeer* text =
+            c.kind == layout::ControlClass::Label ? &built(m_window->Label(c.name), c) : nullptr;
+        const std::size_t slot =
+            m_placement->Add(c, parent, built(m_window->Control(c.name), c), text);
         std::unique_ptr<TControl> control;
         switch (c.kind) {
         case layout::ControlClass::Label:
-            control = std::make_unique<TLabel>(c, built(m_window->Label(c.name), c));
+            control = std::make_unique<TLabel>(c, *text, *m_placement, slot);
             break;
         case layout::ControlClass::Button:
             control = std::make_unique<TButton>(c, built(m_window->Button(c.name), c), *m_keys);
@@ -99,7 +107,8 @@ void TForm::addControls(const std::vector<layout::Control>& controls) {
             break;
         }
         m_controls.emplace(c.name, std::move(control));
-    });
+        addControls(c.controls, slot);
+    }
 }
 
 void TForm::bindHandler(std::string_view name, Handler handler) {
@@ -138,6 +147,7 @@ TButton* TForm::buttonNamed(const std::string& name) const {
 }
 
 void TForm::Show() {
+    layOut();
     m_closing = false;
     m_shown = true;
     m_keys->SetShown(true);
@@ -204,6 +214,16 @@ void TForm::Activated() {
 
 void TForm::FocusTaken(const layout::Control& button) {
     m_keys->Took(button);
+}
+
+void TForm::Resized(rules::Size client) {
+    m_placement->Resized(client);
+    layOut();
+}
+
+void TForm::FontsChanged() {
+    m_placement->FontsChanged();
+    layOut();
 }
 
 rules::KeyAnswer TForm::AnswerKey(const rules::KeyStroke& key) const {

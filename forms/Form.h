@@ -11,6 +11,7 @@
 #include "Layout.h"
 #include "Pictures.h"
 #include "WindowEvents.h"
+#include "WindowLayout.h"
 
 #include <cstdint>
 #include <functional>
@@ -117,7 +118,14 @@ private:
     void Build();
 
     std::string where() const { return "Layout of " + m_className; }
-    void addControls(const std::vector<layout::Control>& controls);
+    void addControls(const std::vector<layout::Control>& controls,
+                     std::optional<std::size_t> parent);
+    // Lays the window out where its controls have changed since it last was; a form whose
+    // building has not come so far has nothing to lay out.
+    void layOut() {
+        if (m_placement)
+            m_placement->LayOut();
+    }
     Pictures decodePictures() const;
     // The bytes of the layout's icon's .ico file; none where it names no icon.
     std::string iconFile() const;
@@ -132,6 +140,8 @@ private:
     void Closed() override;
     void Activated() override;
     void FocusTaken(const layout::Control& button) override;
+    void Resized(rules::Size client) override;
+    void FontsChanged() override;
     layout::Rect Placement(rules::Size frame, const layout::Rect& screen) const override;
     rules::KeyAnswer AnswerKey(const rules::KeyStroke& key) const override;
     void FollowKey(const rules::KeyAnswer& answer) override;
@@ -139,6 +149,8 @@ private:
     FormOwner& m_owner;
     std::string m_className;
     layout::Form m_layout;
+    // Made before the window, which may report its size as it is built, and kept until it goes.
+    std::unique_ptr<WindowLayout> m_placement; // its controls added as they are built
     std::unique_ptr<WindowPeer> m_window;
     std::unique_ptr<KeyRouter> m_keys; // of the window, once it is built
     std::map<std::string, std::unique_ptr<TControl>, std::less<>> m_controls;

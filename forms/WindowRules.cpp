@@ -45,6 +45,12 @@ layout::Rect Anchored(const layout::Control& control, layout::Rect bounds, Gaps 
     return bounds;
 }
 
+layout::Rect FittedBounds(const layout::Control& control, const layout::Rect& anchored, Size text) {
+    const Size fitted = FittedLabel(control.wordWrap, anchored.width, text);
+    return {anchored.left, anchored.top, fitted.width,
+            control.anchorBottom ? anchored.height : fitted.height};
+}
+
 bool RefitsWhenAnchored(const layout::Control& control) {
     return control.kind == layout::ControlClass::Label && !control.anchorBottom;
 }

@@ -54,6 +54,11 @@ public:
     void FocusWindow() override { m_window->setFocus(Qt::OtherFocusReason); }
     layout::Rect Frame() const override;
 
+    // Laid out by the backend itself still: the core's places are not taken yet.
+    struct LaidOutHere : ControlPeer {
+        void Place(const layout::Rect&) override {}
+    } m_laidOutHere;
+    ControlPeer* Control(std::string_view name) override;
     LabelPeer* Label(std::string_view name) override;
     ButtonPeer* Button(std::string_view name) override;
     PanelPeer* Panel(std::string_view name) override;

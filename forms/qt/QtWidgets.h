@@ -82,6 +82,7 @@ public:
     QtLabel(QWidget& parent, const layout::Font& font);
     void SetCaption(std::string_view text) override;
     void SetFontColour(zorvik::TColor colour) override;
+    rules::Size TextSize(int) override { return {}; } // measured by the backend itself still
     void fitToText();
 };
 

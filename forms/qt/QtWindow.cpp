@@ -179,6 +179,10 @@ template <class Peer, class Peers> Peer* find(const Peers& peers, std::string_vi
 }
 } // namespace
 
+ControlPeer* QtWindow::Control(std::string_view name) {
+    return m_window->findChild<QWidget*>(toQString(name)) ? &m_laidOutHere : nullptr;
+}
+
 LabelPeer* QtWindow::Label(std::string_view name) {
     return find<LabelPeer>(m_labels, name);
 }

@@ -182,6 +182,7 @@ public:
     WebLabel(val element, bool wordWrap, int width);
     void SetCaption(std::string_view text) override;
     void SetFontColour(zorvik::TColor colour) override;
+    rules::Size TextSize(int) override { return {}; } // measured by the backend itself still
     // Sizes the label to its text, keeping its left and top edges.
     void Fit();
     // Fit in three steps, so that a window fits all its labels with one layout of the page:
@@ -235,6 +236,11 @@ public:
               IconFile icon, WindowEvents& events);
     ~WebWindow() override;
 
+    // Laid out by the backend itself still: the core's places are not taken yet.
+    struct LaidOutHere : ControlPeer {
+        void Place(const layout::Rect&) override {}
+    } m_laidOutHere;
+    ControlPeer* Control(std::string_view name) override;
     LabelPeer* Label(std::string_view name) override;
     ButtonPeer* Button(std::string_view name) override;
     PanelPeer* Panel(std::string_view name) override;

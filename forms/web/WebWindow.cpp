@@ -170,6 +170,10 @@ void WebWindow::controls(const std::vector<layout::Control>& controls, const val
     }
 }
 
+ControlPeer* WebWindow::Control(std::string_view name) {
+    return named(std::string(name)).isNull() ? nullptr : &m_laidOutHere;
+}
+
 LabelPeer* WebWindow::Label(std::string_view name) {
     const auto found = m_labels.find(name);
     return found == m_labels.end() ? nullptr : found->second.get();

@@ -257,6 +257,7 @@ public:
 
     void SetCaption(std::string_view text) override;
     void SetFontColour(zorvik::TColor colour) override;
+    rules::Size TextSize(int) override { return {}; } // measured by the backend itself still
     // Colours it for WM_CTLCOLORSTATIC: its font colour on its own background.
     HBRUSH Colour(HDC dc) const;
     void Rescale(int fromDpi, int toDpi) override;
@@ -340,11 +341,16 @@ public:
     Win32Window(const Win32Window&) = delete;
     Win32Window& operator=(const Win32Window&) = delete;
 
+    // Laid out by the backend itself still: the core's places are not taken yet.
+    struct LaidOutHere : ControlPeer {
+        void Place(const layout::Rect&) override {}
+    } m_laidOutHere;
+    ControlPeer* Control(std::string_view name) override;
     LabelPeer* Label(std::string_view name) override;
     ButtonPeer* Button(std::string_view name) override;
     PanelPeer* Panel(std::string_view name) override;
     // The child window of the layout's control of that name, or null.
-    Win32ControlWindow* Control(std::string_view name) const;
+    Win32ControlWindow* ControlWindow(std::string_view name) const;
     void Show() override;
     void Close() override;
     bool IsEnabled() const override;

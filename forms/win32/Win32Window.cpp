@@ -216,23 +216,27 @@ void Win32Window::Fill(HWND hwnd, HDC dc, zorvik::TColor colour) {
     FillRect(dc, &client, Brush(colour));
 }
 
-Win32ControlWindow* Win32Window::Control(std::string_view name) const {
+Win32ControlWindow* Win32Window::ControlWindow(std::string_view name) const {
     for (const auto& c : m_controls)
         if (c->Layout().name == name)
             return c.get();
     return nullptr;
 }
 
+ControlPeer* Win32Window::Control(std::string_view name) {
+    return ControlWindow(name) ? &m_laidOutHere : nullptr;
+}
+
 LabelPeer* Win32Window::Label(std::string_view name) {
-    return dynamic_cast<Win32Label*>(Control(name));
+    return dynamic_cast<Win32Label*>(ControlWindow(name));
 }
 
 ButtonPeer* Win32Window::Button(std::string_view name) {
-    return dynamic_cast<Win32Button*>(Control(name));
+    return dynamic_cast<Win32Button*>(ControlWindow(name));
 }
 
 PanelPeer* Win32Window::Panel(std::string_view name) {
-    return dynamic_cast<Win32Panel*>(Control(name));
+    return dynamic_cast<Win32Panel*>(ControlWindow(name));
 }
 
 layout::Rect Win32Window::Frame() const {
