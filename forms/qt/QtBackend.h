@@ -12,8 +12,8 @@
 //     primary screen; the layout's client size below the menu bar; the icon; the background
 //     colour; a menu bar with its '&' letters; modal showing in a nested loop; the window
 //     classes and roles screen readers expect.
-// [X] Labels: opaque, in their font colour, no '&' letters, sized to their text (word-wrapped
-//     ones keep their width and fit their height); anchors to the right and bottom edges.
+// [X] Labels: opaque, in their font colour, no '&' letters; their texts measured as drawn, on
+//     one line or broken between words (QFontMetrics), for the core to lay them out.
 // [X] Buttons: the hand cursor, the focus and the default frame where the core puts them, the
 //     focus kept by clicks beside them; keys handed to the core's key router before the button
 //     sees them, Space left to the button; a layout's font colour for the enabled states only.
@@ -38,7 +38,7 @@
 namespace forms::qt {
 
 // A form's window: its widget and the controls' widgets, built from the form's layout; the
-// labels and buttons are their own peers.
+// controls are their own peers.
 class QtWindow : public WindowPeer {
 public:
     QtWindow(const layout::Form& form, const Pictures& pictures, IconFile icon,
@@ -54,10 +54,6 @@ public:
     void FocusWindow() override { m_window->setFocus(Qt::OtherFocusReason); }
     layout::Rect Frame() const override;
 
-    // Laid out by the backend itself still: the core's places are not taken yet.
-    struct LaidOutHere : ControlPeer {
-        void Place(const layout::Rect&) override {}
-    } m_laidOutHere;
     ControlPeer* Control(std::string_view name) override;
     LabelPeer* Label(std::string_view name) override;
     ButtonPeer* Button(std::string_view name) override;
@@ -78,6 +74,7 @@ private:
     bool m_placed = false; // by the form's placement, not at its designed place
     std::unique_ptr<QtWindowWidget> m_window;
     // The widgets' parents own them.
+    std::map<std::string, QtPlaced*, std::less<>> m_controls; // of every kind
     std::map<std::string, QtLabel*, std::less<>> m_labels;
     std::map<std::string, QtButton*, std::less<>> m_buttons;
     std::map<std::string, QtPanel*, std::less<>> m_panels;

@@ -20,8 +20,8 @@ class QVBoxLayout;
 namespace forms::qt {
 
 // A form's top-level window: an optional menu bar above a client area in which the controls
-// sit at their designed pixel positions. It hands its closing, activation, keys and the focus
-// its buttons take to the form's events.
+// sit where the core places them. It hands its closing, activation, keys, the focus its buttons
+// take and its client area's new sizes to the form's events.
 class QtWindowWidget : public QWidget {
 public:
     explicit QtWindowWidget(WindowEvents& events);
@@ -62,6 +62,17 @@ private:
 // picture for an image.
 void installAccessibleForms();
 
+// Where the core puts a control's widget, in its parent.
+class QtPlaced : public ControlPeer {
+public:
+    explicit QtPlaced(QWidget& widget)
+        : m_widget(widget) {}
+    void Place(const layout::Rect& bounds) override;
+
+private:
+    QWidget& m_widget;
+};
+
 // A label's or a button's text in the layout's face, or the stand-in that has every character
 // of the caption it shows.
 class QtText {
@@ -75,18 +86,16 @@ private:
     QString m_face;
 };
 
-// An opaque label that sizes itself to its text, keeping its left and top edges; a label
-// that wraps its words keeps its width, unless a word is wider, and fits its height.
-class QtLabel : public QLabel, public LabelPeer, private QtText {
+// An opaque label, its text measured as it draws it: on one line, or broken between words.
+class QtLabel : public QLabel, public LabelPeer, public QtPlaced, private QtText {
 public:
     QtLabel(QWidget& parent, const layout::Font& font);
     void SetCaption(std::string_view text) override;
     void SetFontColour(zorvik::TColor colour) override;
-    rules::Size TextSize(int) override { return {}; } // measured by the backend itself still
-    void fitToText();
+    rules::Size TextSize(int width) override;
 };
 
-class QtButton : public QPushButton, public ButtonPeer, private QtText {
+class QtButton : public QPushButton, public ButtonPeer, public QtPlaced, private QtText {
 public:
     QtButton(QWidget& parent, const layout::Font& font);
     void SetCaption(std::string_view text) override;
@@ -97,7 +106,7 @@ public:
 
 // A panel filled with its colour inside two one-pixel bevels; with a hint, one line to screen
 // readers: the hint, in place of what it holds.
-class QtPanel : public QWidget, public PanelPeer {
+class QtPanel : public QWidget, public PanelPeer, public QtPlaced {
 public:
     enum class Bevel { None, Raised, Lowered };
     QtPanel(QWidget& parent, Bevel outer, Bevel inner, const std::string& hint);
@@ -113,7 +122,7 @@ private:
 };
 
 // Draws a picture at its own size or stretched to the bounds, without smoothing.
-class QtImage : public QWidget {
+class QtImage : public QWidget, public QtPlaced {
 public:
     QtImage(QWidget& parent, QImage picture, bool stretch);
 
@@ -123,21 +132,6 @@ protected:
 private:
     QImage m_picture;
     bool m_stretch;
-};
-
-// Keeps a control's right or bottom edge at its distance from its parent's when the parent
-// is resized; left and top stay as they are anyway.
-class QtAnchor : public QObject {
-public:
-    QtAnchor(QWidget& control, const layout::Control& layout);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QWidget& m_control;
-    const layout::Control& m_layout;
-    rules::Gaps m_gaps;
 };
 
 } // namespace forms::qt
