@@ -198,9 +198,10 @@ private:
 
 class Win32Window;
 
-// A control's child window, what every kind of control has: its place, kept at each density and
-// by its anchors. Each kind makes the window, of its class and style; it goes with the control.
-class Win32ControlWindow {
+// A control's child window, what every kind of control has: placed where the core lays it out,
+// in the window's pixels at its density. Each kind makes the window, of its class and style; it
+// goes with the control.
+class Win32ControlWindow : public ControlPeer {
 public:
     virtual ~Win32ControlWindow();
     Win32ControlWindow(const Win32ControlWindow&) = delete;
@@ -213,30 +214,27 @@ public:
     // The control of one of our child windows, or null.
     static Win32ControlWindow* Of(HWND hwnd);
 
-    // Placed and sized again at another density of its window, which has it now.
-    virtual void Rescale(int fromDpi, int toDpi);
-    // Keeps the anchored edges at their distance from the parent's, once it has this size.
-    void FollowParent(int width, int height);
+    void Place(const layout::Rect& bounds) override;
+    // Its window has a new density: what the kind draws at one is made again at it.
+    virtual void Rescaled() {}
 
 protected:
     Win32ControlWindow(Win32Window& form, const layout::Control& layout, HWND parent,
                        const wchar_t* windowClass, DWORD style, DWORD exStyle = 0);
-    // What the kind does once its anchors have moved an edge.
-    virtual void followed() {}
+    // At the bounds' place, of this size in the window's pixels.
+    void placeAt(const layout::Rect& bounds, int width, int height);
 
     Win32Window& m_form;
     const layout::Control& m_layout;
     HWND m_hwnd = nullptr;
-
-private:
-    rules::Gaps m_gaps;
 };
 
 // A label or a button: a native control's text, in the layout's font or one that has every
 // character of it.
 class Win32TextWindow : public Win32ControlWindow {
 public:
-    void Rescale(int fromDpi, int toDpi) override;
+    // The font of the new density.
+    void Rescaled() override;
 
 protected:
     Win32TextWindow(Win32Window& form, const layout::Control& layout, HWND parent,
@@ -257,18 +255,18 @@ public:
 
     void SetCaption(std::string_view text) override;
     void SetFontColour(zorvik::TColor colour) override;
-    rules::Size TextSize(int) override { return {}; } // measured by the backend itself still
+    // As the static control draws it, in layout pixels that hold all of it.
+    rules::Size TextSize(int width) override;
+    // Where a side is as long as its text was measured, in the window's pixels the text's own
+    // length, which the layout pixels that hold it may overshoot at a density other than 96.
+    void Place(const layout::Rect& bounds) override;
     // Colours it for WM_CTLCOLORSTATIC: its font colour on its own background.
     HBRUSH Colour(HDC dc) const;
-    void Rescale(int fromDpi, int toDpi) override;
-
-protected:
-    void followed() override;
 
 private:
-    void fitToText();
-
     zorvik::TColor m_fontColour;
+    rules::Size m_textHeld;   // the text as last measured, in the layout pixels that hold it
+    rules::Size m_textPixels; // and in the window's pixels
 };
 
 // A BUTTON window, built without the default frame; it says when a click gives it the focus.
@@ -341,10 +339,6 @@ public:
     Win32Window(const Win32Window&) = delete;
     Win32Window& operator=(const Win32Window&) = delete;
 
-    // Laid out by the backend itself still: the core's places are not taken yet.
-    struct LaidOutHere : ControlPeer {
-        void Place(const layout::Rect&) override {}
-    } m_laidOutHere;
     ControlPeer* Control(std::string_view name) override;
     LabelPeer* Label(std::string_view name) override;
     ButtonPeer* Button(std::string_view name) override;
@@ -370,9 +364,11 @@ public:
     static void RegisterClasses(HINSTANCE instance);
     static void UnregisterClasses(HINSTANCE instance);
 
-    // Layout pixels in this window's pixels, and a rectangle of the screen back in layout pixels.
+    // Layout pixels in this window's pixels, and a rectangle of the screen back in layout pixels;
+    // the fewest layout pixels that hold so many of this window's.
     int Scale(int pixels) const;
     layout::Rect Unscaled(const RECT& r) const;
+    int Holding(int pixels) const;
     // The layout's font at this window's density, in the face the core chooses for the text.
     HFONT Font(const layout::Font& font, std::wstring_view text);
     HBRUSH Brush(zorvik::TColor colour);
@@ -384,8 +380,7 @@ public:
     // where the message goes on.
     bool HandleKey(WPARAM key);
     // What a form and a panel do alike for the controls they hold.
-    bool HandleChildMessage(HWND parent, UINT message, WPARAM wParam, LPARAM lParam,
-                            LRESULT& result);
+    bool HandleChildMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
 private:
     static LRESULT CALLBACK proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -396,6 +391,8 @@ private:
     void setIcons();
     void setClientSize();
     void rescale(int dpi, const RECT& suggested);
+    // Tells the core the client area's size, in layout pixels.
+    void resized(int width, int height);
     void addControls(const std::vector<layout::Control>& controls, HWND parent,
                      const Pictures& pictures);
     std::unique_ptr<Win32ControlWindow> makeControl(const layout::Control& control, HWND parent,
