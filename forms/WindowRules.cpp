@@ -51,10 +51,6 @@ layout::Rect FittedBounds(const layout::Control& control, const layout::Rect& an
             control.anchorBottom ? anchored.height : fitted.height};
 }
 
-bool RefitsWhenAnchored(const layout::Control& control) {
-    return control.kind == layout::ControlClass::Label && !control.anchorBottom;
-}
-
 std::vector<const layout::Control*> FocusOrder(const layout::Form& form) {
     std::vector<const layout::Control*> order = layout::TabOrder(form);
     std::erase_if(order,

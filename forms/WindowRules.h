@@ -49,9 +49,6 @@ layout::Rect Anchored(const layout::Control& control, layout::Rect bounds, Gaps 
 // width: its left and top edges stay, and it takes the size FittedLabel gives it, but where its
 // height is anchored to the parent's bottom edge, which keeps its height.
 layout::Rect FittedBounds(const layout::Control& control, const layout::Rect& anchored, Size text);
-// Whether a label fits its text again after that: unless its height is anchored, as its new
-// width may break its lines anew.
-bool RefitsWhenAnchored(const layout::Control& control);
 
 // The controls that take the keyboard's focus, in the tab order: the layout's buttons. The first
 // has the focus when the window opens.
