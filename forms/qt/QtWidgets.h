@@ -34,9 +34,10 @@ public:
     void watch(QPushButton& button, const layout::Control& layout);
     // Places the window, frame included, where the form's placement puts it on the primary
     // screen. The window manager frames a window only once it is shown: until then its frame
-    // is the one the manager promises where it says, else taken to be like that of `like`, if
-    // shown; either is corrected once the real one is known. A frame like another window's can
-    // be wrong: a window that can be resized may have a grip along its bottom edge.
+    // is the one the manager has promised, where it has, else taken to be like that of `like`,
+    // if shown; either is corrected as the manager's promise comes, or the real frame. A frame
+    // like another window's can be wrong: a window that can be resized may have a grip along
+    // its bottom edge.
     void placeOnScreen(const QWidget* like);
 
 protected:
@@ -45,6 +46,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     WindowEvents& m_events;

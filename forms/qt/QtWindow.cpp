@@ -1,5 +1,6 @@
 #include "QtBackend.h"
 #include "QtLooks.h"
+#include "X11Frame.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -57,6 +58,9 @@ QtWindow::QtWindow(const layout::Form& form, const Pictures& pictures, IconFile 
     build(form, pictures);
     if (!icon.empty())
         m_window->setWindowIcon(iconOf(icon));
+    // Asked as it is built, so that the window manager has answered by the time it is shown.
+    if (m_placed)
+        askForFrame(*m_window);
 }
 
 QtWindow::~QtWindow() {

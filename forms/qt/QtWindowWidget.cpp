@@ -126,6 +126,16 @@ void QtWindowWidget::place(const QMargins& frame) {
     setGeometry(QRect(QPoint(placed.left + frame.left(), placed.top + frame.top()), this->size()));
 }
 
+// The window manager's promise, come while the window is placed by a guess.
+bool QtWindowWidget::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+    if (m_awaitingFrame && saysFrame(eventType, message))
+        if (const auto promised = promisedFrame(*this); promised && *promised != m_frameGuess) {
+            m_frameGuess = *promised;
+            place(m_frameGuess);
+        }
+    return QWidget::nativeEvent(eventType, message, result);
+}
+
 void QtWindowWidget::moveEvent(QMoveEvent* event) {
     QWidget::moveEvent(event);
     if (!m_awaitingFrame)
