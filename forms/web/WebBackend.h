@@ -23,6 +23,8 @@
 //     as one would, the window in front of the rest takes the activation when the active one
 //     hides.
 // [ ] Minimise and maximise boxes: a page has nowhere to minimise a window to.
+// [X] Layout: each control's element where the core lays it out, in CSS pixels, which are
+//     layout pixels; the client area's new sizes reported (a ResizeObserver).
 // [X] Labels: opaque, in their font colour, no '&' letters; their texts measured as the page
 //     lays them out, on one line or broken between words, for the core to lay them out.
 // [X] Buttons: <button>s, the hand cursor; the focus and the default frame where the core puts
@@ -32,12 +34,17 @@
 //     is taken, and Space that the core leaves to the page pressing the focused button then.
 // [X] Panels: filled with their colour inside their two bevels; with a hint, one line of text to
 //     screen readers, the hint, with what they hold hidden from them.
-// [X] Images: the decoded picture on a canvas, stretched without smoothing or at its own size,
-//     named for screen readers.
+// [X] Images: the decoded picture on a canvas, stretched without smoothing or at its own size.
+// [X] Screen readers: a window is a region, a dialog a dialog (aria-modal while modal), a
+//     picture an image named by the layout's hint, a panel with a hint one line of text, its
+//     hint, with what it holds hidden; the stand-in hidden from them.
 // [X] Fonts and colours: the layout's face, then the core's stand-ins, each glyph from the
 //     first the browser has it in; pixel heights; the system colours as the classic desktop's.
-// [X] Density: CSS pixels, canvases pixelated at any devicePixelRatio.
+// [X] Font colours of buttons: the layout's while the button is enabled, greyed while disabled.
 // [ ] Character sets: every text is Unicode; the layout's character set is not needed.
+// [X] Density: CSS pixels, canvases pixelated at any devicePixelRatio.
+// [ ] The program's identity (version, desktop name): the page's title and the site's manifest
+//     carry it, written by the build.
 //
 // The page's protocol: all that events.js and the program say to each other, and where each
 // half is. events.js names this table for each string and number it shares with the program.

@@ -15,18 +15,22 @@
 //     system's words (FormatMessageW); built-in files from the executable's resources (RCDATA named
 //     by the key's path; an icon's group, RT_GROUP_ICON named by the icon's name, as its file);
 //     UTF-8 texts as UTF-16.
-// [X] Windows: a sizeable frame with the layout's minimise and maximise boxes, or a fixed dialog
-//     frame with a close box only; at the designed place or where the form's placement puts the
-//     frame on the primary monitor, both in layout pixels at the window's density; the frame
-//     in layout pixels; the layout's client size below the menu bar; the icon as large and
-//     small icon, each made from the group's RT_ICON images at its size; the background
-//     colour; a native menu with its '&' letters; modal showing in a nested loop; the close
-//     box reports the closing, the window stays until freed; the activation reported once the
-//     system has given the window its focus, the window's own focus where the core puts it;
-//     brought to the front as it is activated.
-// [X] Labels: STATIC child windows, so that screen readers read them; opaque in their
-//     colour, in their font colour, no '&' letters, sized to their text (word-wrapped ones
-//     keep their width and fit their height); anchors to the right and bottom edges.
+// [X] Windows: a sizeable frame, or a fixed dialog frame with a close box only; at the designed
+//     place or where the form's placement puts the frame on the primary monitor, both in layout
+//     pixels at the window's density; the frame in layout pixels; the layout's client size below
+//     the menu bar, its new sizes reported; the icon as large and small icon, each made from the
+//     group's RT_ICON images at its size; the background colour; a native menu with its '&'
+//     letters; modal showing in a nested loop; the close box reports the closing, the window
+//     stays until freed; the activation reported once the system has given the window its
+//     focus, the window's own focus where the core puts it; brought to the front as it is
+//     activated.
+// [X] Minimise and maximise boxes: the layout's (WS_MINIMIZEBOX, WS_MAXIMIZEBOX).
+// [X] Layout: each control's child window where the core lays it out, its layout pixels scaled
+//     to the window's density.
+// [X] Labels: STATIC child windows, so that screen readers read them; opaque in their colour, in
+//     their font colour, no '&' letters; their texts measured as the static control draws them,
+//     on one line (to the last pixel of ink) or broken between words, in the layout pixels that
+//     hold them, for the core to lay them out.
 // [X] Buttons: BUTTON child windows, the hand cursor; the focus (taken while the window is
 //     active) and the default frame (BS_DEFPUSHBUTTON) where the core puts them, the focus a
 //     click gives reported; keys (Enter, Space, Tab, Esc) handed to the core before the focused
@@ -39,13 +43,14 @@
 //     with a hint the static text one with what it holds hidden, so that it is read as one
 //     line (oleacc's dynamic annotation, which Wine's oleacc does not keep).
 // [X] Fonts and colours: the face the core chooses among those whose font has a glyph for
-//     every character of a caption (GetGlyphIndicesW), at the layout's pixel height and
-//     character set; the system's message font where none has, or a layout names none;
-//     system colours from GetSysColor.
-// [X] Density: positions, sizes and font heights scaled by the window's DPI over 96 when the
-//     window is built, and built again at a new density (WM_DPICHANGED) in the place the
-//     system suggests, icons too.
+//     every character of a caption (GetGlyphIndicesW), at the layout's pixel height; the
+//     system's message font where none has, or a layout names none; system colours from
+//     GetSysColor.
 // [ ] Font colours of buttons: native buttons draw their captions in the system's colours.
+// [X] Character sets: the layout's, as each font's (RUSSIAN_CHARSET for a Russian one).
+// [X] Density: positions, sizes and font heights scaled by the window's DPI over 96; at a new
+//     density (WM_DPICHANGED) the window takes the place the system suggests, its fonts and
+//     icons are made again and the core lays it out anew.
 // [ ] The program's identity (version, desktop name): Windows reads it from the resources.
 
 #include "Backend.h"
