@@ -9,12 +9,15 @@
 # LIBJPEG_TURBO_C_COMPILER; LIBJPEG_TURBO_C_FLAGS adds flags to the library's own C code only.
 include(ExternalProject)
 
-# Beside the project's root, found from this file so that a project in a subfolder finds it too.
-get_filename_component(libjpeg_archive
+# Beside the project's root, found from this file so that a project in a subfolder finds it too;
+# a checkout kept elsewhere (a second work tree of the repository) names it itself.
+get_filename_component(libjpeg_beside
     ${CMAKE_CURRENT_LIST_DIR}/../../shared/third_party/libjpeg-turbo-3.1.4.1.tar.gz ABSOLUTE)
-if(EXISTS ${libjpeg_archive})
+set(LIBJPEG_TURBO_ARCHIVE ${libjpeg_beside} CACHE FILEPATH
+    "The checked libjpeg-turbo archive, used where it is at hand")
+if(EXISTS ${LIBJPEG_TURBO_ARCHIVE})
     set(libjpeg_source
-        URL ${libjpeg_archive}
+        URL ${LIBJPEG_TURBO_ARCHIVE}
         URL_HASH SHA256=fdf006a630b45b48b1a317bd9ccc1bcc3c270550e6edac1d2d0207ad2cd2c6a6
         DOWNLOAD_EXTRACT_TIMESTAMP ON)
 else()

@@ -1,6 +1,7 @@
 #include "Application.h"
 
 #include "Backend.h"
+#include "WindowRules.h"
 
 #include <algorithm>
 #include <exception>
@@ -92,6 +93,7 @@ void TApplication::adopt(std::unique_ptr<TForm> form) {
 void TApplication::Release(TForm& form) {
     if (m_mainForm == &form)
         m_mainForm = nullptr;
+    std::erase(m_activations, &form);
     std::erase_if(m_forms, [&form](const auto& owned) { return owned.get() == &form; });
 }
 
@@ -141,15 +143,35 @@ void TApplication::ShowModally(TForm& form, const std::function<void(WindowPeer*
     show(scope.Owner());
 }
 
+void TApplication::FormActivated(TForm& form) {
+    std::erase(m_activations, &form);
+    m_activations.push_back(&form);
+}
+
+void TApplication::FormHidden(TForm& form) {
+    if (WindowSystem().HandsOnActivation() || m_activations.empty() ||
+        m_activations.back() != &form)
+        return;
+    std::vector<rules::Activatable> windows;
+    for (const TForm* f : m_activations)
+        windows.push_back({f != &form && f->m_shown, f->m_window->IsEnabled()});
+    if (const auto next = rules::NextActive(windows))
+        m_activations[*next]->m_window->Activate();
+}
+
+TForm* TApplication::FormWithSerial(std::uint64_t serial) const {
+    const auto found = std::find_if(m_forms.begin(), m_forms.end(), [serial](const auto& owned) {
+        return owned->m_serial == serial;
+    });
+    return found == m_forms.end() ? nullptr : found->get();
+}
+
 // By the form's serial number, so that a form freed meanwhile, and another made where it was,
 // are left alone.
 void TApplication::ReleaseLater(TForm& form) {
     WindowSystem().Post([this, serial = form.m_serial] {
-        const auto found =
-            std::find_if(m_forms.begin(), m_forms.end(),
-                         [serial](const auto& owned) { return owned->m_serial == serial; });
-        if (found != m_forms.end())
-            Release(**found);
+        if (TForm* found = FormWithSerial(serial))
+            Release(*found);
     });
 }
 

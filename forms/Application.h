@@ -69,6 +69,9 @@ private:
     void ShowModally(TForm& form, const std::function<void(WindowPeer* owner)>& show) override;
     TForm* TopModal() const override { return m_modals.empty() ? nullptr : m_modals.back(); }
     const TForm* MainForm() const override { return m_mainForm; }
+    TForm* FormWithSerial(std::uint64_t serial) const override;
+    void FormActivated(TForm& form) override;
+    void FormHidden(TForm& form) override;
     void EndRun() override;
     void ReleaseLater(TForm& form) override;
 
@@ -109,6 +112,8 @@ private:
     TForm* m_mainForm = nullptr;
     std::vector<TForm*> m_modals; // the modal showings, the innermost last
     std::uint64_t m_serials = 0;  // the last form's serial number
+    // The forms whose windows have been active, in the order they last were, the latest last.
+    std::vector<TForm*> m_activations;
 };
 
 // A form created for one showing and released when the handle goes, also on an error.

@@ -12,6 +12,7 @@
 // the end; a program links exactly one.
 
 #include "BuiltIn.h"
+#include "Clipboard.h"
 #include "Colour.h"
 #include "Identity.h"
 #include "Layout.h"
@@ -152,6 +153,10 @@ public:
     // at a designed place that would be cut off at its right edge into view.
     virtual bool KeepsWindowsInView() const { return false; }
 
+    // Whether a window manager of its own hands the activation on as the active window hides. A
+    // page has none: there the core hands it on, as one would (rules::NextActive).
+    virtual bool HandsOnActivation() const { return true; }
+
     // A system colour's red, green and blue as a colour value; nothing where the platform has
     // no colour of its own for it.
     virtual std::optional<zorvik::TColor> SystemColour(std::uint8_t) const { return std::nullopt; }
@@ -161,6 +166,14 @@ public:
     // windows take input meanwhile is the core's to say, as for a modal form.
     virtual void ShowError(const std::string& title, const std::string& text,
                            WindowPeer* owner) = 0;
+
+    // Puts the content on the system's clipboard, both its forms at once, its text's lines
+    // already ended as LineEnd() says, and answers once, at once or later: nothing refused where
+    // it is there, else the platform's reason. The core hands the answer on to the form that
+    // asked.
+    virtual void Copy(const ClipboardContent& content, std::function<void(CopyOutcome)> answer) = 0;
+    // How a line of text ends on the platform's clipboard.
+    virtual std::string_view LineEnd() const { return "\n"; }
 };
 
 // A built form's window, for a backend's own tests.

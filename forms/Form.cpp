@@ -204,6 +204,7 @@ void TForm::MenuChosen(const layout::MenuItem& item) {
 // A window that a modal showing holds disabled hands its activation on to the modal window, as
 // a user clicking it means the window in front of it.
 void TForm::Activated() {
+    m_owner.FormActivated(*this);
     if (m_window->IsEnabled()) {
         m_keys->Activated();
         return;
@@ -239,6 +240,7 @@ void TForm::Closed() {
     m_closing = true;
     m_shown = false;
     m_keys->SetShown(false);
+    m_owner.FormHidden(*this);
     if (m_modal) {
         if (m_modalResult == mrNone)
             m_modalResult = mrCancel;

@@ -5,6 +5,7 @@
 // fails, naming the form and the name, when the layout and the code disagree.
 
 #include "BuiltIn.h"
+#include "Clipboard.h"
 #include "Controls.h"
 #include "Error.h"
 #include "KeyRouter.h"
@@ -47,6 +48,13 @@ public:
     virtual TForm* TopModal() const = 0;
     // The first form made, or null before there is one or once it is freed.
     virtual const TForm* MainForm() const = 0;
+    // The form of that serial number while the application owns it, else null.
+    virtual TForm* FormWithSerial(std::uint64_t serial) const = 0;
+    // A form's window has become the active one.
+    virtual void FormActivated(TForm& form) = 0;
+    // A form's window has hidden: where the platform has no window manager to hand the
+    // activation on, the owner does, should that window have been the active one.
+    virtual void FormHidden(TForm& form) = 0;
     // The main form's window has closed: the run ends.
     virtual void EndRun() = 0;
     // Frees the form once the event being handled is done.
@@ -95,6 +103,12 @@ public:
     void BringToFront();
     // Closing a form that is already closing does nothing.
     void Close();
+
+    // Puts the content on the clipboard (FormClipboard.cpp). The platform's answer comes to
+    // `answered` once, from the event loop after this has returned, run as a handler is; it is
+    // dropped if the form has been freed by then.
+    void CopyToClipboard(const ClipboardContent& content,
+                         std::function<void(const CopyOutcome&)> answered);
 
 protected:
     TForm(FormOwner& owner, std::string className);

@@ -21,8 +21,7 @@ std::vector<rules::FocusStop> KeyRouter::stops() const {
     std::vector<rules::FocusStop> stops;
     stops.reserve(m_stops.size());
     for (const Stop& stop : m_stops)
-        stops.push_back(
-            {stop.button->Enabled(), m_shown, stop.layout->isDefault, stop.layout->isCancel});
+        stops.push_back(rules::StopOf(*stop.layout, stop.button->Enabled(), m_shown));
     return stops;
 }
 

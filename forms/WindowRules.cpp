@@ -58,6 +58,10 @@ std::vector<const layout::Control*> FocusOrder(const layout::Form& form) {
     return order;
 }
 
+FocusStop StopOf(const layout::Control& button, bool enabled, bool visible) {
+    return {enabled, visible, button.isDefault, button.isCancel};
+}
+
 std::optional<std::size_t> EnterButton(std::span<const FocusStop> stops,
                                        std::optional<std::size_t> focused) {
     if (focused && *focused < stops.size())
@@ -76,6 +80,14 @@ std::optional<std::size_t> FocusOnActivation(std::span<const FocusStop> stops,
     return NextFocus(stops, std::nullopt, false);
 }
 
+FirstStops FirstShown(const layout::Form& form) {
+    std::vector<FocusStop> stops;
+    for (const layout::Control* c : FocusOrder(form))
+        stops.push_back(StopOf(*c, true, true));
+    const auto focused = FocusOnActivation(stops, std::nullopt);
+    return {focused, EnterButton(stops, focused)};
+}
+
 std::optional<std::size_t> NextFocus(std::span<const FocusStop> stops,
                                      std::optional<std::size_t> focused, bool backwards) {
     const std::size_t count = stops.size();
@@ -86,6 +98,13 @@ std::optional<std::size_t> NextFocus(std::span<const FocusStop> stops,
         if (stops[at].enabled && stops[at].visible)
             return at;
     }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> NextActive(std::span<const Activatable> byActivation) {
+    for (std::size_t at = byActivation.size(); at > 0; --at)
+        if (byActivation[at - 1].shown && byActivation[at - 1].enabled)
+            return at - 1;
     return std::nullopt;
 }
 

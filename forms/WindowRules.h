@@ -62,6 +62,9 @@ struct FocusStop {
     bool isCancel = false;  // the layout's cancel button
 };
 
+// A button of the layout as a stop, enabled and visible as its window has it now.
+FocusStop StopOf(const layout::Control& button, bool enabled, bool visible);
+
 // The button that plain Enter is for, and that wears the default frame where the platform draws
 // one: the focused one, else the window's default one (the first, should there be more).
 std::optional<std::size_t> EnterButton(std::span<const FocusStop> stops,
@@ -71,10 +74,28 @@ std::optional<std::size_t> EnterButton(std::span<const FocusStop> stops,
 // where no stop is.
 std::optional<std::size_t> FocusOnActivation(std::span<const FocusStop> stops,
                                              std::optional<std::size_t> held);
+// Where the focus and the default frame are as a window is first shown, none of its buttons
+// disabled yet: the stops of its focus order that hold them, none where it has no buttons.
+struct FirstStops {
+    std::optional<std::size_t> focused;
+    std::optional<std::size_t> framed;
+    bool operator==(const FirstStops&) const = default;
+};
+FirstStops FirstShown(const layout::Form& form);
 // The next stop in the tab order after the focused one (before it, backwards) that is enabled and
 // visible, round the end; from the start (the end) where none is focused.
 std::optional<std::size_t> NextFocus(std::span<const FocusStop> stops,
                                      std::optional<std::size_t> focused, bool backwards);
+
+// A window as the activation may pass to it.
+struct Activatable {
+    bool shown = false;
+    bool enabled = false;
+};
+// The window that takes the activation as the active one hides, where no window manager hands it
+// on (a page has none): of the others, in the order they were last activated, the latest that
+// shows and takes input; none where none does.
+std::optional<std::size_t> NextActive(std::span<const Activatable> byActivation);
 
 // A key as it reaches a window, before its focused control sees it.
 enum class Key { Enter, Space, Tab, Escape, Other };

@@ -15,18 +15,20 @@ run_packages=(cmake ninja-build g++ pkg-config qt6-base-dev libxcb1-dev libjpeg6
 # package's dependencies, and file; and Debian's own checker, lintian. The formatting is
 # checked with clang-format. The window-manager tests run openbox, drive it with xdotool and
 # look with python3-xlib; the Wayland tests run weston, with xwayland, and Qt's Wayland plugin.
+# xclip reads the clipboard back as another program pastes it.
 test_packages=("${run_packages[@]}" libgtest-dev xvfb xauth clang libclang-rt-14-dev git
     dbus at-spi2-core python3-pyatspi desktop-file-utils appstream x11-utils dpkg-dev file
-    lintian clang-format openbox xdotool python3-xlib weston xwayland qt6-wayland)
+    lintian clang-format openbox xdotool python3-xlib weston xwayland qt6-wayland xclip)
 
 # To build the Windows program and test it: MinGW-w64 with posix threads, nlohmann-json's
 # headers, GoogleTest's sources, and git to fetch libjpeg-turbo where its archive is not at hand;
 # Wine (wine64 runs the programs, wine gives its commands); pefile to read the executable's
 # resources; a virtual X server with a window manager and the tools that find and drive the
-# program's windows; a face with Latin letters and no Cyrillic (DejaVu's mathematical one) for
-# the windows on a system whose "MS Sans Serif" has no Cyrillic.
+# program's windows, and xclip to read what it copied as X hands it on; a face with Latin
+# letters and no Cyrillic (DejaVu's mathematical one) for the windows on a system whose
+# "MS Sans Serif" has no Cyrillic.
 windows_packages=(cmake ninja-build git g++-mingw-w64-x86-64-posix nlohmann-json3-dev googletest
-    wine64 wine python3-pefile xvfb xauth openbox xdotool wmctrl fonts-dejavu-extra)
+    wine64 wine python3-pefile xvfb xauth openbox xdotool wmctrl xclip fonts-dejavu-extra)
 
 # To build the browser program and its tests: Debian's emscripten, node and node-acorn, which
 # emcc's optimiser needs (the web preset sets NODE_PATH to Debian's node modules, where a node not

@@ -252,6 +252,29 @@ void Platform::RunPosted() {
     }
 }
 
+// A refused copy leaves the clipboard as it was.
+void Platform::Copy(const forms::ClipboardContent& content,
+                    std::function<void(forms::CopyOutcome)> answer) {
+    copies.push_back(content);
+    auto answering = [this, content, refused = refusal, answer = std::move(answer)] {
+        if (!refused)
+            clipboard = content;
+        answer({refused});
+    };
+    if (answersLater)
+        unanswered.push_back(std::move(answering));
+    else
+        answering();
+}
+
+void Platform::AnswerCopies() {
+    auto answers = std::move(unanswered);
+    unanswered.clear();
+    for (auto& answer : answers)
+        answer();
+    RunPosted();
+}
+
 // The box takes the activation, as a real one does, and gives it to no one when it goes.
 void Platform::ShowError(const std::string& title, const std::string& text,
                          forms::WindowPeer* owner) {

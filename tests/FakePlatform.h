@@ -123,6 +123,15 @@ struct Platform : forms::Platform {
                    forms::WindowPeer* owner) override;
     std::optional<zorvik::TColor> SystemColour(std::uint8_t index) const override;
     bool KeepsWindowsInView() const override { return keepsInView; }
+    bool HandsOnActivation() const override { return handsOnActivation; }
+    // Takes the content, or refuses it with `refusal`; answers at once, as a desktop does, or,
+    // where `answersLater`, when the test says (AnswerCopies), as a page does.
+    void Copy(const forms::ClipboardContent& content,
+              std::function<void(forms::CopyOutcome)> answer) override;
+    std::string_view LineEnd() const override { return lineEnd; }
+    // Gives the answers held back so far, in the order they were asked for, and runs the tasks
+    // they posted, as an event loop would.
+    void AnswerCopies();
 
     struct Box {
         std::string title;
@@ -140,6 +149,15 @@ struct Platform : forms::Platform {
     std::vector<std::function<void()>> posted;
     forms::layout::Rect screen{0, 0, 1024, 768};
     bool keepsInView = false; // as a page does
+    // Said to hand the activation on as a window manager does; it never does it itself.
+    bool handsOnActivation = true;
+    // The clipboard: what was copied last, as the backend was handed it; none until a copy.
+    std::optional<forms::ClipboardContent> clipboard;
+    std::vector<forms::ClipboardContent> copies; // every one asked for, in order
+    std::optional<std::string> refusal;          // the reason the copies are refused with
+    bool answersLater = false;
+    std::vector<std::function<void()>> unanswered;
+    std::string lineEnd = "\n";
 };
 
 // The platform the running application was made with.

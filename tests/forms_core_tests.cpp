@@ -311,6 +311,72 @@ TEST_F(FormsCore, TheFocusAndTheDefaultFrameGoWhereTheWindowsRulesSay) {
     }
 }
 
+// Where the platform has no window manager (a page), the window activated last of those still
+// showing and taking input takes the activation as the active one closes; elsewhere the core
+// leaves that to the window manager.
+TEST_F(FormsCore, AsTheActiveWindowClosesTheCoreHandsTheActivationOnWhereThePlatformDoesNot) {
+    for (const bool handsOn : {false, true}) {
+        platform.handsOnActivation = handsOn;
+        TTestForm* good = nullptr;
+        TTestForm* two = nullptr;
+        TTestForm* anchors = nullptr;
+        app.CreateForm(good, "TTestGood");
+        app.CreateForm(two, "TTestTwoButtons");
+        app.CreateForm(anchors, "TTestAnchors");
+        const auto activate = [](const char* form) { fake::window(form)->Activate(); };
+        const auto active = [] {
+            for (const fake::Window* w : fake::platform().windows)
+                if (w->active)
+                    return w->layout.className;
+            return std::string();
+        };
+        const struct {
+            const char* what;
+            std::function<void()> step;
+            const char* active;
+            const char* activeWhereHandedOn; // by the window manager, which the fake has not
+        } steps[] = {
+            {"all shown, the last activated active",
+             [&] {
+                 good->Show();
+                 two->Show();
+                 anchors->Show();
+                 activate("TTestGood");
+                 activate("TTestAnchors");
+                 activate("TTestTwoButtons");
+             },
+             "TTestTwoButtons", "TTestTwoButtons"},
+            {"the active one closed: the one active before it", [&] { two->Close(); },
+             "TTestAnchors", ""},
+            {"shown and active again",
+             [&] {
+                 two->Show();
+                 activate("TTestTwoButtons");
+             },
+             "TTestTwoButtons", "TTestTwoButtons"},
+            {"one that is not active closed", [&] { anchors->Close(); }, "TTestTwoButtons",
+             "TTestTwoButtons"},
+            {"the active one closed: past the hidden one", [&] { two->Close(); }, "TTestGood", ""},
+            {"the active one closed: past the disabled one",
+             [&] {
+                 two->Show();
+                 activate("TTestTwoButtons");
+                 fake::window("TTestGood")->enabled = false;
+                 two->Close();
+             },
+             "", ""},
+        };
+        for (const auto& step : steps) {
+            step.step();
+            EXPECT_EQ(active(), handsOn ? step.activeWhereHandedOn : step.active)
+                << step.what << (handsOn ? ", handed on by the platform" : "");
+        }
+        app.Release(*anchors);
+        app.Release(*two);
+        app.Release(*good);
+    }
+}
+
 TEST(StartUp, WithoutADisplayTheRunEndsWithCode1AndSaysWhyOnce) {
     fake::startUpBoxes().clear();
     fake::failToOpen() = "no display to show the window on (nothing at :987)";

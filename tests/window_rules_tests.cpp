@@ -165,6 +165,67 @@ TEST(KeyboardRules, TheDefaultFrameIsOnTheButtonEnterIsFor) {
     EXPECT_EQ(EnterButton(stops("bb"), std::nullopt), std::nullopt);
 }
 
+// What a window shows as it is first shown, before the program has disabled anything: the page
+// draws its main window so before the program runs.
+TEST(KeyboardRules, AWindowFirstShownHasTheFocusAndTheFrameOnItsFirstButtonInTabOrder) {
+    const struct {
+        const char* what;
+        const char* controls;
+        const char* focused;
+        const char* framed;
+    } rows[] = {
+        {"the default button second: the frame goes with the focus",
+         R"({"class": "TButton", "name": "Go", "Left": 0, "Top": 0, "Width": 75, "Height": 25},
+            {"class": "TButton", "name": "OK", "Left": 0, "Top": 30, "Width": 75, "Height": 25,
+             "Default": true})",
+         "Go", "Go"},
+        {"the tab order's first, not the layout's",
+         R"({"class": "TButton", "name": "Go", "Left": 0, "Top": 0, "Width": 75, "Height": 25,
+             "TabOrder": 1},
+            {"class": "TButton", "name": "Cancel", "Left": 0, "Top": 30, "Width": 75,
+             "Height": 25, "Cancel": true, "TabOrder": 0})",
+         "Cancel", "Cancel"},
+        {"no buttons: the window itself",
+         R"({"class": "TLabel", "name": "Label1", "Left": 0, "Top": 0, "Width": 50, "Height": 13})",
+         "", ""},
+    };
+    for (const auto& row : rows) {
+        const auto form = forms::layout::ReadLayout(
+            "TTestFirst", std::string(R"({"class": "TTestFirst", "Caption": "", "Left": 0,)"
+                                      R"( "Top": 0, "ClientWidth": 200, "ClientHeight": 100,)"
+                                      R"( "Controls": [)") +
+                              row.controls + "]}");
+        const auto order = forms::rules::FocusOrder(form);
+        const auto first = forms::rules::FirstShown(form);
+        const auto name = [&order](std::optional<std::size_t> stop) {
+            return stop ? order.at(*stop)->name : std::string();
+        };
+        EXPECT_EQ(name(first.focused), row.focused) << row.what;
+        EXPECT_EQ(name(first.framed), row.framed) << row.what;
+    }
+}
+
+// On a page, which has no window manager, which window takes the activation as the active one
+// hides: the windows in the order they were last activated, each shown (s) or hidden (h),
+// enabled or disabled (x, shown but disabled).
+TEST(WindowRules, AsTheActiveWindowHidesTheOneActiveBeforeItThatCanTakeItTakesIt) {
+    const struct {
+        const char* what;
+        const char* windows;
+        std::optional<std::size_t> next;
+    } rows[] = {
+        {"the one active before", "ssh", 1},    {"past a hidden one", "shh", 0},
+        {"past a disabled one", "sxh", 0},      {"none can take it", "xhh", std::nullopt},
+        {"no other window", "h", std::nullopt}, {"none at all", "", std::nullopt},
+    };
+    for (const auto& row : rows) {
+        std::vector<forms::rules::Activatable> windows;
+        for (const char w : std::string_view(row.windows))
+            windows.push_back({w != 'h', w == 's'});
+        EXPECT_EQ(forms::rules::NextActive(windows), row.next) << row.what;
+    }
+}
+
 // A machine with these faces, each with the letters it has.
 struct Face {
     std::string_view name;

@@ -32,6 +32,8 @@
 //     look otherwise.
 // [ ] Character sets: every text is Unicode; the layout's character set is not needed.
 // [X] Density: Qt's own device-independent pixels (QT_SCALE_FACTOR, the screen's ratio).
+// [X] Clipboard: text/plain and text/html at once (QMimeData), the HTML naming its encoding;
+//     refused where the window system does not give the clipboard to the program.
 // [X] The program's identity: the application's name and version, and the desktop entry its
 //     windows belong to.
 
@@ -103,6 +105,7 @@ public:
     void Quit(int code) override;
     void Post(std::function<void()> task) override;
     void ShowError(const std::string& title, const std::string& text, WindowPeer*) override;
+    void Copy(const ClipboardContent& content, std::function<void(CopyOutcome)> answer) override;
 
 private:
     std::unique_ptr<QApplication> m_qt;

@@ -10,18 +10,18 @@
 //     (Asyncify: listeners queue events, the loops take them on the program's one stack), tasks
 //     posted to whichever loop takes the events next, Quit; the error box (a modal dialog, plain
 //     text, OK and the stop icon); the main window the site's page shows until the program runs
-//     (StandIn.cpp), taken away as it first waits, what the user gave it taken before that as
-//     given to the program's own; a start-up error as one line on the console.
+//     (tools/WritePage.cpp), taken away as it first waits, what the user gave it taken before
+//     that as given to the program's own; a start-up error as one line on the console.
 // [X] Windows: a frame in the page with the icon, the caption and a close box; where the form's
 //     placement puts the frame in the page's viewport, which is the page's screen and keeps
 //     windows in view, in CSS pixels, which are layout pixels; the layout's client size in CSS
 //     pixels below the menu bar; the background colour; a menu bar (menubar, menuitem, the '&'
-//     letters underlined) opened by the mouse, F10 and Alt with a letter; inert while disabled;
-//     a region or, for dialogs, a dialog with aria-modal while modal; a sizeable window's client
-//     can be resized by its corner; activated by a click in it, which the core hears of, and
-//     brought to the front of the others as it is activated. The page has no window manager:
-//     as one would, the window in front of the rest takes the activation when the active one
-//     hides.
+//     letters underlined) opened by the mouse, F10 and Alt with a letter, its keys answered by
+//     the core's rule for them (MenuKeys.h); inert while disabled; a region or, for dialogs, a
+//     dialog with aria-modal while modal; a sizeable window's client can be resized by its
+//     corner; activated by a click in it, which the core hears of, and brought to the front of
+//     the others as it is activated. The page has no window manager: as one would, the core
+//     hands the activation on when the active window hides.
 // [ ] Minimise and maximise boxes: a page has nowhere to minimise a window to.
 // [X] Layout: each control's element where the core lays it out, in CSS pixels, which are
 //     layout pixels; the client area's new sizes reported (a ResizeObserver).
@@ -43,41 +43,21 @@
 // [X] Font colours of buttons: the layout's while the button is enabled, greyed while disabled.
 // [ ] Character sets: every text is Unicode; the layout's character set is not needed.
 // [X] Density: CSS pixels, canvases pixelated at any devicePixelRatio.
+// [ ] Clipboard: not yet; every copy is refused, saying so.
 // [ ] The program's identity (version, desktop name): the page's title and the site's manifest
 //     carry it, written by the build.
 //
-// The page's protocol: all that events.js and the program say to each other, and where each
-// half is. events.js names this table for each string and number it shares with the program.
-//
-//   Events the listeners queue, {window: data-id, kind, ...}, taken by WebPlatform::dispatch
-//   and WebWindow::Handle; those of the page's stand-in for the main window go to the window
-//   of its data-id:
-//     "click"      button: data-button   a click on a button, by the mouse or Space let go
-//     "key"        answer: key answer    a key zorvik_answer_key has answered, to be followed
-//     "stroke"     key, shift, control,  a key the stand-in had, to be answered as it is taken;
-//                  alt, meta             key numbered as zorvik_answer_key's
-//     "close"                            a click on the close box (data-close)
-//     "menu"       item: data-item       a click on a menu's title ("1") or item ("1.0")
-//     "menukey"    key: the key's name   a key for the menu bar, letters small
-//     "mousedown"  inMenu: bool          the mouse pressed anywhere in the window
-//     "resize"                           the client area has a new size
-//     "ok"         (no window)           the error box's OK
-//   Plain exports the listeners call at once, which run no handler and never sleep
-//   (WebPlatform.cpp):
-//     zorvik_answer_key(window, key, shift, control, alt, meta) -> key answer
-//         key: 0 Enter, 1 Space, 2 Tab, 3 Escape, 4 any other (PageKeys)
-//     zorvik_focus_taken(window, button)  a button took the focus by the page's doing
-//   The key answer, an int (WebWindow.cpp): bit 0 the key is spent, the one bit the listener
-//   reads (it then prevents the key's default); bits 1 to 15 the stop pressed, bits 16 on the
-//   stop focused, each plus one, 0 for none, which the program reads back from the "key" event.
-//   The markup's attributes the listeners read (WebMarkup.cpp): data-id (a window's number),
-//   data-button (a button's place among its window's buttons), data-item, data-letter (a
-//   menu's marked letter as its key gives it), data-close, the roles menubar and menuitem, and
-//   the class zv-stand-in around the stand-in (StandIn.cpp).
-//   Module.zorvik, what the program calls of the listeners: take(), wait(ms),
-//   window(element, client), box(ok), focus(element).
+// The page's protocol, what the listeners (events.js.in) and the program say to each other, is
+// PageProtocol.h. Besides it, the markup's attributes the listeners read (WebMarkup.cpp):
+// data-id (a window's number), data-button (a button's place among its window's buttons),
+// data-item, data-letter (a menu's marked letter as its key gives it), data-close, the roles
+// menubar and menuitem, and the class zv-stand-in around the stand-in (tools/WritePage.cpp);
+// and Module.zorvik, what the program calls of the listeners: take(), wait(ms),
+// window(element, client), box(ok), focus(element).
 
 #include "Backend.h"
+#include "MenuKeys.h"
+#include "PageProtocol.h"
 #include "WebLooks.h"
 #include "WebMarkup.h"
 #include "WindowRules.h"
@@ -95,28 +75,6 @@
 namespace forms::web {
 
 using emscripten::val;
-
-// The kinds of the queued events, as the table above has them.
-namespace page {
-inline constexpr std::string_view Click = "click";
-inline constexpr std::string_view Key = "key";
-inline constexpr std::string_view Stroke = "stroke";
-inline constexpr std::string_view Close = "close";
-inline constexpr std::string_view Menu = "menu";
-inline constexpr std::string_view MenuKey = "menukey";
-inline constexpr std::string_view MouseDown = "mousedown";
-inline constexpr std::string_view Resize = "resize";
-inline constexpr std::string_view Ok = "ok";
-} // namespace page
-
-// The keys of zorvik_answer_key and of the stand-in's strokes by their numbers; any other
-// number is Key::Other.
-inline constexpr std::array<rules::Key, 4> PageKeys{rules::Key::Enter, rules::Key::Space,
-                                                    rules::Key::Tab, rules::Key::Escape};
-inline rules::Key PageKey(int number) {
-    return number >= 0 && std::size_t(number) < PageKeys.size() ? PageKeys[std::size_t(number)]
-                                                                : rules::Key::Other;
-}
 
 // The page's viewport, the screen its windows are placed on, in CSS pixels.
 layout::Rect Viewport();
@@ -136,6 +94,9 @@ public:
     std::optional<std::string> BuiltInFile(const BuiltInKey& key) const override;
     // A modal box of the page's own, centred in it; the core makes the windows inert meanwhile.
     void ShowError(const std::string& title, const std::string& text, WindowPeer*) override;
+    void Copy(const ClipboardContent&, std::function<void(CopyOutcome)> answer) override {
+        answer({"copying in the browser is not available yet"});
+    }
     // Its element is in the page, hidden, from the start: labels measure their texts in it.
     std::unique_ptr<WindowPeer> CreateWindow(const layout::Form& form, const Pictures& pictures,
                                              IconFile icon, WindowEvents& events) override;
@@ -145,6 +106,8 @@ public:
     void Post(std::function<void()> task) override;
     // A page shows what lies beyond its right edge only when scrolled to.
     bool KeepsWindowsInView() const override { return true; }
+    // The page has no window manager: the core hands the activation on as a window hides.
+    bool HandsOnActivation() const override { return false; }
     // Takes the events and tasks there are, waiting up to waitMs milliseconds for one where
     // there is none.
     void ProcessEvents(int waitMs);
@@ -154,8 +117,6 @@ public:
     void SetActive(WebWindow* window);
     // A stacking order in front of every window's so far.
     int Front() { return ++m_front; }
-    // The shown, enabled window in front of the others, or null.
-    WebWindow* Frontmost() const;
     // The page's element that holds the windows.
     const val& Desktop() const { return m_desktop; }
 
@@ -272,8 +233,6 @@ public:
     bool IsShown() const { return m_shown; }
     // Its element's box in the page's viewport: the frame's on the page's screen.
     layout::Rect Frame() const override;
-    // Its place in the page's stacking order: the higher, the nearer the front.
-    int Layer() const { return m_layer; }
     // An event from the page's queue for this window.
     void Handle(const val& event);
 
@@ -303,10 +262,8 @@ private:
     const WebButton* buttonAt(int button) const;
     void resized();
     void stroke(const val& event);
-    void menuKey(const std::string& key);
-    void openMenu(std::size_t menu, bool focusFirstItem);
-    void closeMenu();
-    void chooseItem(std::size_t menu, std::size_t item);
+    // Draws the menu bar as the core's rule has it now, and has its choice, if any, chosen.
+    void showMenuBar(const rules::MenuAnswer& answer);
 
     WebPlatform& m_platform;
     const layout::Form& m_form;
@@ -315,17 +272,16 @@ private:
     val m_element;
     val m_client;
     val m_bar = val::null();
-    std::vector<val> m_titles;             // the menu bar's menus
-    std::vector<std::vector<val>> m_items; // and their items
-    std::optional<std::size_t> m_openMenu; // the menu open or, with none open, lit
-    bool m_barActive = false;
+    std::vector<val> m_titles;                 // the menu bar's menus
+    std::vector<std::vector<val>> m_items;     // and their items
+    std::vector<rules::MenuLetters> m_letters; // and the letters their captions mark
+    rules::MenuBar m_menuBar;                  // as the keys and clicks have left it
     val m_focusBeforeMenu = val::null();
     std::map<std::string, std::unique_ptr<WebControl>, std::less<>> m_controls; // of every kind
     std::map<std::string, WebLabel*, std::less<>> m_labels;
     std::vector<WebButton*> m_buttons; // by their data-button
     std::map<std::string, WebPanel*, std::less<>> m_panels;
     bool m_shown = false;
-    int m_layer = 0;
     bool* m_modalDone = nullptr; // the running modal loop's end
 };
 

@@ -91,15 +91,12 @@ struct Shown {
     const layout::Control* framed = nullptr;
 };
 
-// Where the window's rules put them as it is shown, as none of its buttons is disabled yet.
+// Where the window's rules put them as it is first shown.
 Shown shownStops(const layout::Form& form) {
     const std::vector<const layout::Control*> order = rules::FocusOrder(form);
-    std::vector<rules::FocusStop> stops;
-    for (const layout::Control* c : order)
-        stops.push_back({true, true, c->isDefault});
-    const auto focused = rules::FocusOnActivation(stops, std::nullopt);
-    const auto framed = rules::EnterButton(stops, focused);
-    return {focused ? order[*focused] : nullptr, framed ? order[*framed] : nullptr};
+    const rules::FirstStops first = rules::FirstShown(form);
+    return {first.focused ? order[*first.focused] : nullptr,
+            first.framed ? order[*first.framed] : nullptr};
 }
 
 // Each button is numbered by its place among the window's buttons, in the layout's order, depth

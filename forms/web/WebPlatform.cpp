@@ -96,15 +96,6 @@ WebWindow* WebPlatform::WindowById(int id) const {
     return found == m_windows.end() ? nullptr : found->second;
 }
 
-WebWindow* WebPlatform::Frontmost() const {
-    WebWindow* front = nullptr;
-    for (const auto& [id, window] : m_windows)
-        if (window->IsShown() && window->IsEnabled() &&
-            (!front || window->Layer() > front->Layer()))
-            front = window;
-    return front;
-}
-
 void WebPlatform::SetActive(WebWindow* window) {
     if (m_active == window)
         return;
@@ -168,7 +159,7 @@ void WebPlatform::RunUntil(const bool& done) {
 }
 
 void WebPlatform::dispatch(const val& event) {
-    if (event["kind"].as<std::string>() == page::Ok) {
+    if (event[std::string(page::field::Kind)].as<std::string>() == page::Ok.kind) {
         // Gone at once, before the loop that shows it ends: what the OK set going sees none.
         if (m_answered) {
             m_box.call<void>("remove");
@@ -176,7 +167,7 @@ void WebPlatform::dispatch(const val& event) {
         }
         return;
     }
-    if (WebWindow* window = WindowById(event["window"].as<int>()))
+    if (WebWindow* window = WindowById(event[std::string(page::field::Window)].as<int>()))
         window->Handle(event);
 }
 
@@ -229,9 +220,9 @@ void WebPlatform::ShowError(const std::string& title, const std::string& text, W
 
 } // namespace forms::web
 
-// What the page's listeners must have the program say at once (events.js; the table in
-// WebBackend.h). Plain exports, not embind's: while the program sleeps embind would answer with
-// a promise. They run no handler and never sleep.
+// What the page's listeners must have the program say at once (events.js.in; PageProtocol.h). Plain
+// exports, not embind's: while the program sleeps embind would answer with a promise. They run no
+// handler and never sleep.
 extern "C" {
 
 EMSCRIPTEN_KEEPALIVE int zorvik_answer_key(int window, int key, bool shift, bool control, bool alt,
@@ -240,7 +231,7 @@ EMSCRIPTEN_KEEPALIVE int zorvik_answer_key(int window, int key, bool shift, bool
     const WebWindow* w = current ? current->WindowById(window) : nullptr;
     if (!w)
         return 0;
-    return w->AnswerKey({PageKey(key), shift, control, alt, meta});
+    return w->AnswerKey({page::KeyNumbered(key), shift, control, alt, meta});
 }
 
 EMSCRIPTEN_KEEPALIVE void zorvik_focus_taken(int window, int button) {

@@ -17,17 +17,9 @@ val listeners() {
     return val::module_property("zorvik");
 }
 
-// The key answer packed as the table in WebBackend.h has it.
-int packed(const rules::KeyAnswer& answer) {
-    return (answer.spent ? 1 : 0) | (answer.press ? int(*answer.press + 1) << 1 : 0) |
-           (answer.focus ? int(*answer.focus + 1) << 16 : 0);
-}
-
-rules::KeyAnswer unpacked(int answer) {
-    const auto stop = [](int plusOne) {
-        return plusOne > 0 ? std::optional<std::size_t>(plusOne - 1) : std::nullopt;
-    };
-    return {stop(answer >> 1 & 0x7FFF), stop(answer >> 16), (answer & 1) != 0};
+// An event's field, as the page's protocol names it.
+val field(const val& event, std::string_view name) {
+    return event[std::string(name)];
 }
 
 void attribute(val& element, const char* name, const std::string& value) {
@@ -112,6 +104,10 @@ void WebWindow::build(const layout::Form& form, const Pictures& pictures) {
             for (std::size_t i = 0; i < form.menus[m].items.size(); ++i)
                 items.push_back(popup[i]);
             m_items.push_back(std::move(items));
+            rules::MenuLetters letters{KeyLetter(MarkedLetter(form.menus[m].caption).letter), {}};
+            for (const layout::MenuItem& item : form.menus[m].items)
+                letters.items.push_back(KeyLetter(MarkedLetter(item.caption).letter));
+            m_letters.push_back(std::move(letters));
         }
     }
     controls(form.controls, pictures);
@@ -192,15 +188,13 @@ void WebWindow::Show() {
     Activate();
 }
 
+// The core hands the activation on, where this window had it.
 void WebWindow::Close() {
-    closeMenu();
+    showMenuBar({});
     m_element["style"].set("visibility", val("hidden"));
     m_shown = false;
-    if (m_platform.Active() == this) {
+    if (m_platform.Active() == this)
         m_platform.SetActive(nullptr);
-        if (WebWindow* next = m_platform.Frontmost())
-            next->Activate();
-    }
     m_events.Closed();
 }
 
@@ -231,8 +225,7 @@ void WebWindow::ShowActive(bool active) {
 void WebWindow::Activate() {
     if (!m_shown)
         return;
-    m_layer = m_platform.Front();
-    m_element["style"].set("zIndex", val(m_layer));
+    m_element["style"].set("zIndex", val(m_platform.Front()));
     m_platform.SetActive(this);
     m_events.Activated();
 }
@@ -242,7 +235,7 @@ void WebWindow::FocusWindow() {
 }
 
 void WebWindow::PutFocus(const val& element) {
-    if (m_openMenu)
+    if (m_menuBar.menu)
         m_focusBeforeMenu = element;
     else if (IsActive())
         listeners().call<void>("focus", element);
@@ -266,7 +259,7 @@ void WebWindow::EndModal() {
 }
 
 int WebWindow::AnswerKey(const rules::KeyStroke& key) const {
-    return packed(m_events.AnswerKey(key));
+    return page::Packed(m_events.AnswerKey(key));
 }
 
 void WebWindow::FocusTaken(int button) {
@@ -280,34 +273,35 @@ const WebButton* WebWindow::buttonAt(int button) const {
 }
 
 void WebWindow::Handle(const val& event) {
-    const std::string kind = event["kind"].as<std::string>();
-    if (kind == page::Click) {
-        if (const WebButton* clicked = buttonAt(event["button"].as<int>()))
+    const std::string kind = field(event, page::field::Kind).as<std::string>();
+    if (kind == page::Click.kind) {
+        if (const WebButton* clicked = buttonAt(field(event, page::field::Button).as<int>()))
             m_events.Clicked(clicked->Layout());
-    } else if (kind == page::Key) {
-        m_events.FollowKey(unpacked(event["answer"].as<int>()));
-    } else if (kind == page::Stroke) {
+    } else if (kind == page::Key.kind) {
+        m_events.FollowKey(page::Unpacked(field(event, page::field::Answer).as<int>()));
+    } else if (kind == page::Stroke.kind) {
         stroke(event);
-    } else if (kind == page::Close) {
+    } else if (kind == page::Close.kind) {
         Close();
-    } else if (kind == page::Menu) {
-        const std::string item = event["item"].as<std::string>();
+    } else if (kind == page::Menu.kind) {
+        // A title's data-item is its menu's place, an item's its menu's and its own.
+        const std::string item = field(event, page::field::Item).as<std::string>();
         const std::size_t dot = item.find('.');
         const std::size_t menu = std::stoul(item.substr(0, dot));
         if (dot != std::string::npos)
-            chooseItem(menu, std::stoul(item.substr(dot + 1)));
-        else if (m_openMenu == menu && !m_barActive)
-            closeMenu();
+            showMenuBar({{}, rules::MenuChoice{menu, std::stoul(item.substr(dot + 1))}});
         else
-            openMenu(menu, true);
-    } else if (kind == page::MenuKey) {
-        menuKey(event["key"].as<std::string>());
-    } else if (kind == page::MouseDown) {
-        if (!event["inMenu"].as<bool>())
-            closeMenu();
+            showMenuBar({rules::ClickTitle(m_menuBar, menu, m_letters), std::nullopt});
+    } else if (kind == page::MenuKey.kind) {
+        showMenuBar(rules::AnswerMenuKey(
+            m_menuBar, page::MenuKeyNamed(field(event, page::field::Key).as<std::string>()),
+            m_letters));
+    } else if (kind == page::MouseDown.kind) {
+        if (!field(event, page::field::InMenu).as<bool>())
+            showMenuBar({});
         if (!IsActive() && IsEnabled())
             Activate();
-    } else if (kind == page::Resize) {
+    } else if (kind == page::Resize.kind) {
         resized();
     }
 }
@@ -315,9 +309,10 @@ void WebWindow::Handle(const val& event) {
 // The page held the stand-in's key back from the browser; where the core leaves it to the page,
 // Space on the focused button is the press the page would have made, made now, in its turn.
 void WebWindow::stroke(const val& event) {
-    const rules::KeyStroke stroke{PageKey(event["key"].as<int>()), event["shift"].as<bool>(),
-                                  event["control"].as<bool>(), event["alt"].as<bool>(),
-                                  event["meta"].as<bool>()};
+    const rules::KeyStroke stroke{
+        page::KeyNumbered(field(event, page::field::Key).as<int>()),
+        field(event, page::field::Shift).as<bool>(), field(event, page::field::Control).as<bool>(),
+        field(event, page::field::Alt).as<bool>(), field(event, page::field::Meta).as<bool>()};
     if (m_events.Key(stroke) || stroke.key != rules::Key::Space)
         return;
     const val focused = document()["activeElement"];
@@ -335,100 +330,34 @@ void WebWindow::resized() {
               std::to_string(client.width) + "x" + std::to_string(client.height));
 }
 
-// The menu bar from the keyboard: F10 lights it, Alt with a letter opens that menu; in it the
-// arrows move, Enter and Space open or choose, a letter chooses, Esc and F10 leave.
-void WebWindow::menuKey(const std::string& key) {
-    if (m_titles.empty())
-        return;
-    const val focused = document()["activeElement"];
-    const auto index = [&focused](const std::vector<val>& row) -> std::optional<std::size_t> {
-        for (std::size_t i = 0; i < row.size(); ++i)
-            if (row[i].equals(focused))
-                return i;
-        return std::nullopt;
-    };
-    const auto lettered = [&key](const std::vector<val>& row) -> std::optional<std::size_t> {
-        for (std::size_t i = 0; i < row.size(); ++i)
-            if (row[i].call<val>("getAttribute", val("data-letter")).equals(val(key)))
-                return i;
-        return std::nullopt;
-    };
-    const bool sideways = key == "ArrowLeft" || key == "ArrowRight";
-    const auto beside = [&](std::size_t menu) {
-        const std::size_t count = m_titles.size();
-        return (menu + (key == "ArrowLeft" ? count - 1 : 1)) % count;
-    };
-    if (key == "Escape" || (key == "F10" && m_openMenu)) {
-        closeMenu();
-    } else if (key == "F10") {
-        m_focusBeforeMenu = focused;
-        m_openMenu = 0;
-        m_barActive = true;
-        m_titles[0].call<void>("focus");
-    } else if (!m_openMenu || m_barActive) {
-        const auto title = index(m_titles);
-        if (const auto letter = lettered(m_titles))
-            openMenu(*letter, true);
-        else if (title && (key == "Enter" || key == " " || key == "ArrowDown"))
-            openMenu(*title, true);
-        else if (title && sideways)
-            m_titles[beside(*title)].call<void>("focus");
-    } else {
-        const std::vector<val>& items = m_items[*m_openMenu];
-        const std::size_t n = items.size();
-        const auto at = index(items);
-        if (sideways) {
-            openMenu(beside(*m_openMenu), true);
-        } else if ((key == "ArrowDown" || key == "ArrowUp") && n > 0) {
-            const bool up = key == "ArrowUp";
-            items[at ? (*at + (up ? n - 1 : 1)) % n : (up ? n - 1 : 0)].call<void>("focus");
-        } else if ((key == "Enter" || key == " ") && at) {
-            chooseItem(*m_openMenu, *at);
-        } else if (const auto item = lettered(items)) {
-            chooseItem(*m_openMenu, *item);
-        } else if (const auto letter = lettered(m_titles)) {
-            openMenu(*letter, true);
+// The menu bar as the core's rule has left it: the open menu's title lit and its items shown,
+// the focus on the lit title or the focused item, and, as it closes, back where it was before
+// it opened, unless a click has put it elsewhere meanwhile.
+void WebWindow::showMenuBar(const rules::MenuAnswer& answer) {
+    const rules::MenuBar& bar = answer.bar;
+    const bool wasClosed = !m_menuBar.menu;
+    if (!wasClosed || bar.menu) {
+        if (wasClosed)
+            m_focusBeforeMenu = document()["activeElement"];
+        for (std::size_t m = 0; m < m_titles.size(); ++m) {
+            const bool open = bar.open && bar.menu == m;
+            m_titles[m].call<void>("setAttribute", val("aria-expanded"),
+                                   val(open ? "true" : "false"));
+            m_titles[m]["classList"].call<void>("toggle", val("zv-lit"), val(open));
+            m_titles[m]["nextSibling"].set("hidden", val(!open));
+        }
+        m_menuBar = bar;
+        if (bar.menu) {
+            (bar.open && bar.item ? m_items[*bar.menu][*bar.item] : m_titles[*bar.menu])
+                .call<void>("focus");
+        } else {
+            const val back = std::exchange(m_focusBeforeMenu, val::null());
+            if (m_bar.call<bool>("contains", document()["activeElement"]))
+                PutFocus(back.isNull() ? m_element : back);
         }
     }
-}
-
-void WebWindow::openMenu(std::size_t menu, bool focusFirstItem) {
-    const bool wasOpen = m_openMenu.has_value();
-    for (std::size_t m = 0; m < m_titles.size(); ++m) {
-        const bool open = m == menu;
-        m_titles[m].call<void>("setAttribute", val("aria-expanded"), val(open ? "true" : "false"));
-        m_titles[m]["classList"].call<void>("toggle", val("zv-lit"), val(open));
-        m_titles[m]["nextSibling"].set("hidden", val(!open));
-    }
-    if (!wasOpen)
-        m_focusBeforeMenu = document()["activeElement"];
-    m_openMenu = menu;
-    m_barActive = false;
-    if (focusFirstItem && !m_items[menu].empty())
-        m_items[menu].front().call<void>("focus");
-    else
-        m_titles[menu].call<void>("focus");
-}
-
-void WebWindow::closeMenu() {
-    if (!m_openMenu)
-        return;
-    for (val& title : m_titles) {
-        title.call<void>("setAttribute", val("aria-expanded"), val("false"));
-        title["classList"].call<void>("remove", val("zv-lit"));
-        title["nextSibling"].set("hidden", val(true));
-    }
-    m_openMenu.reset();
-    m_barActive = false;
-    const val back = std::exchange(m_focusBeforeMenu, val::null());
-    // Unless a click has put the focus elsewhere, it goes back where the core has it.
-    if (m_bar.call<bool>("contains", document()["activeElement"]))
-        PutFocus(back.isNull() ? m_element : back);
-}
-
-void WebWindow::chooseItem(std::size_t menu, std::size_t item) {
-    closeMenu();
-    m_events.MenuChosen(m_form.menus.at(menu).items.at(item));
+    if (answer.chosen)
+        m_events.MenuChosen(m_form.menus.at(answer.chosen->menu).items.at(answer.chosen->item));
 }
 
 } // namespace forms::web

@@ -4,8 +4,8 @@
 // program's manifest), and COM with oleacc for screen readers, nothing else. Private to the
 // backend and its tests; the only header of forms that includes windows.h. The window is in
 // Win32Window.cpp, its controls in Win32Controls.cpp, what the system says of each monitor's
-// density in Win32Dpi.cpp, the icons in Win32Icons.cpp, the fonts in Win32Fonts.cpp, the rest
-// in Win32Platform.cpp.
+// density in Win32Dpi.cpp, the icons in Win32Icons.cpp, the fonts in Win32Fonts.cpp, the
+// clipboard in Win32Clipboard.cpp, the rest in Win32Platform.cpp.
 //
 // [X] Platform: the executable's name (GetModuleFileNameW), the event loop (GetMessageW,
 //     waiting without polling), Quit, tasks posted to a message-only window, which every loop
@@ -51,6 +51,9 @@
 // [X] Density: positions, sizes and font heights scaled by the window's DPI over 96; at a new
 //     density (WM_DPICHANGED) the window takes the place the system suggests, its fonts and
 //     icons are made again and the core lays it out anew.
+// [X] Clipboard: the text as CF_UNICODETEXT, its lines ended CR LF, and the HTML as the registered
+//     "HTML Format" with its header of byte offsets, both at once, owned by the platform's own
+//     window; a refusal in the system's words.
 // [ ] The program's identity (version, desktop name): Windows reads it from the resources.
 
 #include "Backend.h"
@@ -98,6 +101,14 @@ void UnregisterWindowClass(HINSTANCE instance, const wchar_t* name);
 
 // The error box: OK and the stop icon, in front; on standard error where there is no desktop.
 void ShowErrorBox(HWND owner, const std::string& title, const std::string& text);
+
+// The clipboard's "HTML Format" of a fragment: the header of byte offsets (Version:0.9,
+// StartHTML, EndHTML, StartFragment, EndFragment) and a page in UTF-8 around the fragment,
+// marked by the comments that start and end it (Win32Clipboard.cpp).
+std::string HtmlFormat(std::string_view fragment);
+// Puts the text and the HTML on the clipboard at once, the owner owning it; the system's reason
+// where it cannot, and nothing of the content on the clipboard then.
+CopyOutcome PutOnClipboard(HWND owner, const ClipboardContent& content);
 
 // An RGB value with its high byte dropped (so clDefault is black), a system colour from
 // GetSysColor.

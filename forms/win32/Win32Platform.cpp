@@ -197,6 +197,8 @@ public:
         m_waiting.push_back(std::move(task));
         PostMessageW(m_hwnd, TaskMessage, 0, 0);
     }
+    // A window that lives as long as the platform does.
+    HWND Handle() const { return m_hwnd; }
 
 private:
     static constexpr wchar_t TasksClass[] = L"ZorvikTasks";
@@ -276,6 +278,13 @@ public:
     void ShowError(const std::string& title, const std::string& text, WindowPeer* owner) override {
         ShowErrorBox(owner ? dynamic_cast<Win32Window&>(*owner).Handle() : nullptr, title, text);
     }
+
+    // Owned by the tasks' window, which outlives every form's: what was copied stays on the
+    // clipboard as the window that copied it closes.
+    void Copy(const ClipboardContent& content, std::function<void(CopyOutcome)> answer) override {
+        answer(PutOnClipboard(m_tasks.Handle(), content));
+    }
+    std::string_view LineEnd() const override { return "\r\n"; }
 
 private:
     Annotations m_annotations;

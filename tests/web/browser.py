@@ -4,8 +4,9 @@ Chromium's DevTools protocol: what the web tests and the benchmark share."""
 import contextlib
 import functools
 import http.server
+import os
 import threading
-import time
+import unittest
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -17,6 +18,10 @@ NAMED_KEYS = {
     'Escape': ('Escape', 27, ''),
     'Tab': ('Tab', 9, ''),
     'F10': ('F10', 121, ''),
+    'ArrowLeft': ('ArrowLeft', 37, ''),
+    'ArrowUp': ('ArrowUp', 38, ''),
+    'ArrowRight': ('ArrowRight', 39, ''),
+    'ArrowDown': ('ArrowDown', 40, ''),
 }
 # The Russian layout's letters on the keys of the Latin ones, for the keys' codes.
 RUSSIAN = 'йцукенгшщзхъфывапролджэячсмитьбю'
@@ -58,6 +63,49 @@ def served(folder, port=0, headers=(), handler=QuietHandler):
     finally:
         server.shutdown()
         server.server_close()
+
+
+# How long a server holds an answer back at most, should a test end without letting it go.
+HELD_SECONDS = 120
+
+
+@contextlib.contextmanager
+def holding_back(folder, paths, marker=None, answering=True, port=0):
+    """The folder served as served() serves it, at the port, with what is asked for at any of the
+    paths (an address's path, without its query) held back until release() is called: the file,
+    all of it or from the marker on, after the answer's headers; or, not answering, the answer
+    itself, as a network that connects and then says nothing. Yields the base address and
+    release."""
+    released = threading.Event()
+
+    class Handler(QuietHandler):
+        def do_GET(self):
+            if self.path.split('?')[0] not in paths:
+                return super().do_GET()
+            if not answering:
+                released.wait(HELD_SECONDS)
+                return super().do_GET()
+            name = self.translate_path(self.path)
+            if os.path.isdir(name):
+                name = os.path.join(name, 'index.html')
+            with open(name, 'rb') as f:
+                data = f.read()
+            at = data.index(marker) if marker else 0
+            self.send_response(200)
+            self.send_header('Content-Type', self.guess_type(name))
+            self.send_header('Content-Length', str(len(data)))
+            self.end_headers()
+            self.wfile.write(data[:at])
+            self.wfile.flush()
+            if released.wait(HELD_SECONDS):
+                self.wfile.write(data[at:])
+
+    # Let go before the server closes, which waits for the answers held back.
+    with served(folder, port, handler=Handler) as address:
+        try:
+            yield address, released.set
+        finally:
+            released.set()
 
 
 @contextlib.contextmanager
@@ -136,3 +184,34 @@ def give(browser, request):
 def console(browser):
     """The browser's console since last asked, as (level, message) pairs."""
     return [(entry['level'], entry['message']) for entry in browser.get_log('browser')]
+
+
+class PageTest(unittest.TestCase):
+    """What the page's tests share: a headless Chromium of the test's own, which must have nothing
+    in its console at the end, since the program means to write nothing there; scripts run in
+    the page, clicks on its elements, and screenshots, kept where SHOTS names a folder."""
+
+    SHOTS = os.environ.get('SHOTS')
+
+    def open_chromium(self, width=800, height=600, page_load='normal', stack=None):
+        """Chromium, as chromium() opens it, for the rest of the test, or of the stack's
+        context; its console is checked as it closes."""
+        enter = stack.enter_context if stack else self.enterContext
+        self.browser = enter(chromium(width, height, page_load))
+        (stack.callback if stack else self.addCleanup)(self.quiet)
+        return self.browser
+
+    def quiet(self):
+        """Nothing in the console since last asked."""
+        self.assertEqual(console(self.browser), [])
+
+    def js(self, script, *args):
+        return self.browser.execute_script(script, *args)
+
+    def click(self, selector, left=None):
+        """A click on the middle of the element, or that far from its left edge."""
+        click_on(self.browser, selector, left)
+
+    def shot(self, name):
+        if self.SHOTS:
+            self.browser.save_screenshot(os.path.join(self.SHOTS, name))

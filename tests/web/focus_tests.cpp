@@ -1,6 +1,7 @@
 // What only the browser backend shows of the focus: the page's listener must say at once what a
 // key does, so a click's focus reaches the core before the program takes its next events, and
-// the default frame the core moves is the page's own drawing. The inputs are real (PageInput.h).
+// the default frame the core moves is the page's own drawing; and the menu bar, which the page
+// draws itself as the core's rule for its keys says. The inputs are real (PageInput.h).
 
 #include "PageInput.h"
 #include "TestForm.h"
@@ -8,6 +9,7 @@
 #include <emscripten/val.h>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -59,6 +61,88 @@ TEST(PageFocus, AKeyRightAfterAClickIsForTheButtonTheClickFocused) {
     EXPECT_EQ(clicks, 0);
     EXPECT_EQ(shadowOf("Button1"), Unframed);
     EXPECT_EQ(shadowOf("Button2"), Framed);
+}
+
+// A form of a menu bar and one button, which writes down each item chosen.
+class TMenus : public forms::TForm {
+public:
+    TMenus(forms::TApplication& owner, std::vector<std::string>& chosen)
+        : TForm(owner, "TTestMenus")
+        , m_chosen(chosen) {}
+
+private:
+    void Bind(forms::Binder& binder) override {
+        binder.Bind("Button1", Button1);
+        binder.Handler("Button1Click", [] {});
+        for (const std::string item : {"Open1", "Save1", "About1"})
+            binder.Handler(item + "Click", [this, item] { m_chosen.push_back(item); });
+    }
+    forms::TButton* Button1 = nullptr;
+    std::vector<std::string>& m_chosen;
+};
+
+void press(const char* key, bool alt) {
+    val request = val::object();
+    request.set("kind", val("key"));
+    request.set("key", val(key));
+    request.set("alt", val(alt));
+    page::input(request);
+}
+
+// The menus whose items show, by their titles' layout names, each marked "(not lit)" where its
+// title does not show itself open.
+std::string openMenus() {
+    std::string open;
+    const val titles =
+        page::windowOf("TTestMenus").call<val>("querySelectorAll", val("[aria-haspopup]"));
+    for (int i = 0; i < titles["length"].as<int>(); ++i) {
+        const val title = titles[i];
+        if (title["nextSibling"]["hidden"].isTrue())
+            continue;
+        open += title.call<val>("getAttribute", val("data-name")).as<std::string>();
+        if (title.call<val>("getAttribute", val("aria-expanded")).as<std::string>() != "true" ||
+            !title["classList"].call<bool>("contains", val("zv-lit")))
+            open += " (not lit)";
+    }
+    return open;
+}
+
+TEST(PageMenus, F10AltAndTheArrowsWalkTheBarAndTheFocusGoesBackAsItCloses) {
+    std::vector<std::string> chosen;
+    const forms::OwnedForm<TMenus> form(forms::Application(), chosen);
+    form->Show();
+    ASSERT_TRUE(page::waitFor([] { return focused() == "Button1"; }));
+    const struct {
+        const char* what;
+        const char* key;
+        bool alt;
+        const char* focus;
+        const char* open;
+    } steps[] = {
+        {"F10 lights the first title", "F10", false, "File1", ""},
+        {"Right lights the next", "ArrowRight", false, "Help1", ""},
+        {"Right round the end", "ArrowRight", false, "File1", ""},
+        {"Left round the start", "ArrowLeft", false, "Help1", ""},
+        {"Down opens the lit menu", "ArrowDown", false, "About1", "Help1"},
+        {"Left opens the menu beside", "ArrowLeft", false, "Open1", "File1"},
+        {"Down", "ArrowDown", false, "Save1", "File1"},
+        {"Down round the end", "ArrowDown", false, "Open1", "File1"},
+        {"Up round the start", "ArrowUp", false, "Save1", "File1"},
+        {"Enter chooses, and the focus goes back", "Enter", false, "Button1", ""},
+        {"Alt with a title's letter opens its menu", "h", true, "About1", "Help1"},
+        {"Esc closes it", "Escape", false, "Button1", ""},
+        {"Alt with the other title's letter", "f", true, "Open1", "File1"},
+        {"an item's letter chooses it", "o", false, "Button1", ""},
+        {"F10 again", "F10", false, "File1", ""},
+        {"Enter opens the lit menu", "Enter", false, "Open1", "File1"},
+        {"F10 closes it", "F10", false, "Button1", ""},
+    };
+    for (const auto& step : steps) {
+        press(step.key, step.alt);
+        EXPECT_EQ(focused(), step.focus) << step.what;
+        EXPECT_EQ(openMenus(), step.open) << step.what;
+    }
+    EXPECT_EQ(chosen, (std::vector<std::string>{"Save1", "Open1"}));
 }
 
 } // namespace

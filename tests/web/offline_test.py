@@ -1,10 +1,14 @@
 #!/usr/bin/python3
 """The site as a course serves it, from a folder of its server, in headless Chromium: opened once,
-it opens again and scans with the server stopped; a new build served in its place runs on the
-next visit, and is what opens without the server after that; its worker keeps the site's files
-and nothing else; its manifest says what a browser installs it by, and Chromium finds it
-installable. Arguments: the site's folder, then the command that writes its worker."""
+it opens again and scans with the server stopped; with a server that takes the request and does
+not answer, it opens from what the worker keeps after a few seconds, and keeps what the server
+says at last for the next visit; a new build served in its place runs on the next visit, and is
+what opens without the server after that; two copies in two folders of one server each open
+without it after both were visited; its worker keeps the site's files and nothing else; its
+manifest says what a browser installs it by, and Chromium finds it installable. Arguments: the
+site's folder, then the command that writes its worker."""
 
+import contextlib
 import json
 import os
 import shutil
@@ -12,6 +16,7 @@ import struct
 import subprocess
 import sys
 import tempfile
+import time
 import unittest
 import urllib.parse
 
@@ -21,14 +26,16 @@ import browser as web  # noqa: E402
 from pytools import wait_for  # noqa: E402
 
 SITE = WRITE_WORKER = None
-SHOTS = os.environ.get('SHOTS')  # a folder to keep the screenshots in, to look at
 # A worker's install fetches every file of the site: on a busy machine, a while.
 KEPT_SECONDS = 60
+# How long the worker waits for a server that does not answer before its kept file answers.
+PATIENCE_SECONDS = 3
 
 # What the worker keeps of the site, in the folder /zorvik/ of its server.
 KEPT = ['/zorvik/', '/zorvik/index.html', '/zorvik/manifest.webmanifest', '/zorvik/zorvik-192.png',
         '/zorvik/zorvik-512.png', '/zorvik/zorvik.ico', '/zorvik/zorvik.js', '/zorvik/zorvik.wasm']
 HEADING = 'Группа абонентских комплектов №'
+NEW_HEADING = 'ГРУППА абонентских комплектов №'
 
 CACHES = ('var done = arguments[arguments.length - 1];'
           'caches.keys().then(function (names) {'
@@ -37,14 +44,18 @@ CACHES = ('var done = arguments[arguments.length - 1];'
           '            .then(function (kept) { return [name, kept.map(function (r) {'
           '                return new URL(r.url).pathname; }).sort()]; }); })); })'
           '.then(done, function (error) { done(String(error)); });')
+# The text of the file the worker keeps at the address, or null.
+KEPT_TEXT = ('var done = arguments[arguments.length - 1];'
+             'caches.match(arguments[0]).then(function (r) { return r ? r.text() : null; })'
+             '.then(done, function (error) { done(String(error)); });')
 FETCHED = ('var done = arguments[arguments.length - 1];'
            'fetch(arguments[0]).then(function (r) { return r.text(); })'
            '.then(done, function (error) { done("failed: " + error.name); });')
 
 
-class Site(unittest.TestCase):
+class Site(web.PageTest):
     def setUp(self):
-        self.root = tempfile.mkdtemp()
+        self.root = self.enterContext(tempfile.TemporaryDirectory())
         self.site = os.path.join(self.root, 'zorvik')
         shutil.copytree(SITE, self.site)
         # In the worker's scope but not of the site; and beside the site, out of its scope.
@@ -52,19 +63,8 @@ class Site(unittest.TestCase):
             f.write('a teacher\'s notes')
         with open(os.path.join(self.root, 'other.txt'), 'w') as f:
             f.write('another course')
-        self.chromium = web.chromium(800, 600)
-        self.browser = self.chromium.__enter__()
+        self.open_chromium(800, 600)
         self.port = 0
-
-    def tearDown(self):
-        try:
-            self.assertEqual(web.console(self.browser), [])
-        finally:
-            self.chromium.__exit__(None, None, None)
-            shutil.rmtree(self.root)
-
-    def js(self, script, *args):
-        return self.browser.execute_script(script, *args)
 
     def serve(self, headers=()):
         """The server's folder served, at the same port each time: the same origin."""
@@ -86,11 +86,15 @@ class Site(unittest.TestCase):
         return self.js('return document.querySelector("[data-form=TMainW] [data-name=Label1]")'
                        '.textContent')
 
+    def stores(self):
+        """The worker's stores: each one's name and the paths of the files it keeps."""
+        return self.browser.execute_async_script(CACHES)
+
     def kept(self, other_than=None):
         """The worker's caches, once it keeps the site's files in one cache other than the one
         named."""
         def one():
-            found = self.browser.execute_async_script(CACHES)
+            found = self.stores()
             return (len(found) == 1 and found[0][0] != other_than and
                     len(found[0][1]) == len(KEPT) and found)
         return wait_for(one, seconds=KEPT_SECONDS, what='the kept files')[0]
@@ -117,9 +121,8 @@ class Site(unittest.TestCase):
         # As a course's page may link it, with a query.
         self.assertEqual(self.visit(address + '?from=course'), HEADING)
         self.scans()
-        if SHOTS:
-            self.browser.save_screenshot(os.path.join(SHOTS, 'offline.png'))
-        self.assertEqual(web.console(self.browser), [])
+        self.shot('offline.png')
+        self.quiet()
         for name in ('notes.txt', '../other.txt'):
             self.assertEqual(self.browser.execute_async_script(FETCHED, name),
                              'failed: TypeError', name)
@@ -137,23 +140,84 @@ class Site(unittest.TestCase):
         first = self.kept()[0]
         server.__exit__(None, None, None)
 
-        # A new build, whose main window's heading reads otherwise, with its worker written as
-        # the build writes it.
-        path = os.path.join(self.site, 'zorvik.wasm')
+        self.rebuild(self.site)
+        server, address = self.serve(for_an_hour)
+        self.assertEqual(self.visit(address), NEW_HEADING)
+        self.assertEqual(self.kept(other_than=first)[1], KEPT)
+        self.without_server(server)
+
+        self.assertEqual(self.visit(address), NEW_HEADING)
+        self.scans()
+
+    def rebuild(self, folder):
+        """A new build of the site in the folder, whose main window's heading reads otherwise,
+        with its worker written as the build writes it."""
+        path = os.path.join(folder, 'zorvik.wasm')
         with open(path, 'rb') as f:
             code = f.read()
         self.assertEqual(code.count(HEADING.encode()), 1)
         with open(path, 'wb') as f:
-            f.write(code.replace(HEADING.encode(), 'ГРУППА абонентских комплектов №'.encode()))
-        subprocess.run(WRITE_WORKER + ['-DSITE=' + self.site, '-P', WRITE_WORKER_SCRIPT],
-                       check=True)
-        server, address = self.serve(for_an_hour)
-        self.assertEqual(self.visit(address), 'ГРУППА абонентских комплектов №')
-        self.assertEqual(self.kept(other_than=first)[1], KEPT)
+            f.write(code.replace(HEADING.encode(), NEW_HEADING.encode()))
+        subprocess.run(WRITE_WORKER + ['-DSITE=' + folder, '-P', WRITE_WORKER_SCRIPT], check=True)
+
+    def test_a_server_that_takes_the_request_and_says_nothing_is_waited_for_only_a_few_seconds(
+            self):
+        server, address = self.serve()
+        self.assertEqual(self.visit(address), HEADING)
+        self.kept()
+        server.__exit__(None, None, None)
+        # The page the server has now has another title; and it takes the page's request, as a
+        # portal's network may, and answers nothing until it is let go.
+        index = os.path.join(self.site, 'index.html')
+        with open(index, encoding='utf-8') as f:
+            page = f.read()
+        self.assertEqual(page.count('<title>Зорвик</title>'), 1)
+        with open(index, 'w', encoding='utf-8') as f:
+            f.write(page.replace('<title>Зорвик</title>', '<title>Зорвик, второй курс</title>'))
+        server = self.enterContext(contextlib.ExitStack())
+        address, release = server.enter_context(web.holding_back(
+            self.root, ['/zorvik/', '/zorvik/index.html'], answering=False, port=self.port))
+        address += 'zorvik/'
+        self.browser.execute_cdp_cmd('Network.clearBrowserCache', {})
+        # The browser itself would wait for minutes.
+        self.browser.set_page_load_timeout(KEPT_SECONDS)
+        asked = time.monotonic()
+        self.assertEqual(self.visit(address), HEADING)
+        # The kept page, after the server was given its few seconds.
+        self.assertGreaterEqual(time.monotonic() - asked, PATIENCE_SECONDS)
+        self.assertEqual(self.browser.title, 'Зорвик')
+        self.scans()
+
+        # What the server says at last is kept for the next visit, which opens it without the
+        # server.
+        release()
+        wait_for(lambda: 'второй курс' in (self.browser.execute_async_script(
+            KEPT_TEXT, address) or ''), seconds=KEPT_SECONDS, what='the server\'s late page')
+        self.without_server(server)
+        self.assertEqual(self.visit(address), HEADING)
+        self.assertEqual(self.browser.title, 'Зорвик, второй курс')
+
+    def test_two_copies_in_two_folders_of_one_server_each_open_without_it_once_both_were_visited(
+            self):
+        # Last year's build beside this year's.
+        last_year = os.path.join(self.root, 'zorvik-2025')
+        shutil.copytree(SITE, last_year)
+        self.rebuild(last_year)
+        server, address = self.serve()
+        old_address = urllib.parse.urljoin(address, '../zorvik-2025/')
+        self.assertEqual(self.visit(address), HEADING)
+        self.kept()
+        self.assertEqual(self.visit(old_address), NEW_HEADING)
+        both = sorted([KEPT, [path.replace('/zorvik/', '/zorvik-2025/') for path in KEPT]])
+        # Once the second folder's worker has taken its page, its removals are done.
+        wait_for(lambda: self.js('return !!navigator.serviceWorker.controller') and
+                 sorted(files for _, files in self.stores()) == both,
+                 seconds=KEPT_SECONDS, what='a store for each folder')
         self.without_server(server)
 
-        self.assertEqual(self.visit(address), 'ГРУППА абонентских комплектов №')
-        self.scans()
+        for at, heading in ((address, HEADING), (old_address, NEW_HEADING)):
+            self.assertEqual(self.visit(at), heading, at)
+            self.scans()
 
     def test_the_manifest_names_the_program_its_start_and_its_icons_and_chromium_can_install_it(
             self):

@@ -17,7 +17,6 @@ import browser as web  # noqa: E402
 from pytools import wait_for  # noqa: E402
 
 ONE_FILE = SITE = None
-SHOTS = os.environ.get('SHOTS')  # a folder to keep the screenshots in, to look at
 
 NEXT = 'Состояние следующей группы комплектов'
 NO_CHANGE = ('Изменений не происходило', 'rgb(0, 0, 0)')
@@ -49,29 +48,15 @@ def without_scripts(page):
     return re.sub(r'<script\b.*?</script>', '', page, flags=re.S)
 
 
-class OneFile(unittest.TestCase):
+class OneFile(web.PageTest):
     def setUp(self):
         # Alone in its folder, as a student finds it in a mail.
-        self.folder = tempfile.mkdtemp()
+        self.folder = self.enterContext(tempfile.TemporaryDirectory())
         self.file = os.path.join(self.folder, 'zorvik.html')
         shutil.copy(ONE_FILE, self.file)
-        self.chromium = web.chromium(800, 600)
-        self.browser = self.chromium.__enter__()
+        self.open_chromium(800, 600)
         self.browser.get('file://' + self.file)
         wait_for(lambda: self.js(web.PROGRAM_RUNS), what='the program')
-
-    def tearDown(self):
-        try:
-            self.assertEqual(web.console(self.browser), [])
-        finally:
-            self.chromium.__exit__(None, None, None)
-            shutil.rmtree(self.folder)
-
-    def js(self, script, *args):
-        return self.browser.execute_script(script, *args)
-
-    def click(self, selector):
-        web.click_on(self.browser, selector)
 
     def choose(self, menu, item):
         """The menu opened by the mouse, then its item."""
@@ -79,10 +64,6 @@ class OneFile(unittest.TestCase):
         wait_for(lambda: self.js('return !document.querySelector("[data-name=%s]")'
                                  '.closest(".zv-popup").hidden' % item), what='the menu ' + menu)
         self.click('[data-name=%s]' % item)
-
-    def shot(self, name):
-        if SHOTS:
-            self.browser.save_screenshot(os.path.join(SHOTS, name))
 
     def test_the_eight_presses_show_each_group_in_its_texts_and_colours(self):
         for press, (group, caption, enabled, marks) in enumerate(PRESSES):

@@ -19,7 +19,6 @@ import browser as web  # noqa: E402
 from pytools import wait_for  # noqa: E402
 
 SITE = None
-SHOTS = os.environ.get('SHOTS')  # a folder to keep the screenshots in, to look at
 
 
 def copy_site(folder, leaving_out):
@@ -67,31 +66,14 @@ def decode_png(data):
     return width, height, rows
 
 
-class Page(unittest.TestCase):
+class Page(web.PageTest):
     def setUp(self):
-        self.server = web.served(SITE)
-        address = self.server.__enter__()
-        self.chromium = web.chromium(800, 600)
-        self.browser = self.chromium.__enter__()
+        address = self.enterContext(web.served(SITE))
+        self.open_chromium(800, 600)
         self.browser.get(address + 'index.html')
         self.main = wait_for(lambda: self.browser.execute_script(
             'var w = document.querySelector("[data-form=TMainW]");'
             'return w && w.style.visibility === "visible" && w;'), what='the main window')
-
-    def tearDown(self):
-        try:
-            # Nothing in the console but what the program means to write, which is nothing.
-            self.assertEqual(web.console(self.browser), [])
-        finally:
-            self.chromium.__exit__(None, None, None)
-            self.server.__exit__(None, None, None)
-
-    def js(self, script, *args):
-        return self.browser.execute_script(script, *args)
-
-    def click(self, selector, left=None):
-        """A click on the middle of the element, or that far from its left edge."""
-        web.click_on(self.browser, selector, left)
 
     def tree(self):
         nodes = self.browser.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']
@@ -241,8 +223,8 @@ class Page(unittest.TestCase):
                 self.assertEqual([round(v) for v in seen['frame']],
                                  [left, top, left + 400, top + 227], at)
                 png = self.browser.get_screenshot_as_png()
-                if SHOTS:
-                    with open(os.path.join(SHOTS, 'breakdown-%d-%dx.png' % (width, scale)),
+                if self.SHOTS:
+                    with open(os.path.join(self.SHOTS, 'breakdown-%d-%dx.png' % (width, scale)),
                               'wb') as f:
                         f.write(png)
                 labels = seen['labels']
@@ -307,8 +289,9 @@ class Page(unittest.TestCase):
                 wait_for(lambda: self.js('return document.querySelector("[data-name=ComNum]")'
                                          '.textContent') == str(press - 1))
                 png = self.browser.get_screenshot_as_png()
-                if SHOTS:
-                    with open(os.path.join(SHOTS, 'rows-%dx-%d.png' % (scale, press)), 'wb') as f:
+                if self.SHOTS:
+                    with open(os.path.join(self.SHOTS, 'rows-%dx-%d.png' % (scale, press)),
+                              'wb') as f:
                         f.write(png)
                 width, height, pixels = decode_png(png)
                 self.assertEqual(width, 800 * scale)

@@ -9,7 +9,6 @@ site's folder, then zorvik.html."""
 import contextlib
 import os
 import sys
-import threading
 import unittest
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -18,9 +17,6 @@ import browser as web  # noqa: E402
 from pytools import wait_for  # noqa: E402
 
 SITE = ONE_FILE = None
-SHOTS = os.environ.get('SHOTS')  # a folder to keep the screenshots in, to look at
-# How long the server holds a file back at most, should a test end without letting it go.
-HELD_SECONDS = 120
 
 NEXT = 'Состояние следующей группы комплектов'
 NO_CHANGE = ['Изменений не происходило', 'rgb(0, 0, 0)']
@@ -47,47 +43,17 @@ FRAME = ('var b = document.querySelector(arguments[0]).getBoundingClientRect();'
          'return [b.left, b.top, b.width, b.height];')
 
 
-@contextlib.contextmanager
-def holding_back(folder, name, marker=None):
-    """The folder served on the loopback address with the file of that name held back, all of
-    it or from the marker on, until release() is called; yields the base address and release."""
-    released = threading.Event()
-
-    class Handler(web.QuietHandler):
-        def do_GET(self):
-            if self.path.split('?')[0] != '/' + name:
-                return super().do_GET()
-            with open(os.path.join(folder, name), 'rb') as f:
-                data = f.read()
-            at = data.index(marker) if marker else 0
-            self.send_response(200)
-            self.send_header('Content-Type', self.guess_type(name))
-            self.send_header('Content-Length', str(len(data)))
-            self.end_headers()
-            self.wfile.write(data[:at])
-            self.wfile.flush()
-            if released.wait(HELD_SECONDS):
-                self.wfile.write(data[at:])
-
-    # Let go before the server closes, which waits for the response held back.
-    with web.served(folder, handler=Handler) as address:
-        try:
-            yield address, released.set
-        finally:
-            released.set()
-
-
-class Start(unittest.TestCase):
+class Start(web.PageTest):
     def open_held(self, stack, page, width=800, height=600, phone=False):
         """The page opened in a browser of the stack's with what its program needs held back,
         once its stand-in is painted; returns release()."""
         if page == 'site':
-            held = holding_back(SITE, 'zorvik.wasm')
+            held = web.holding_back(SITE, ['/zorvik.wasm'])
         else:
-            held = holding_back(os.path.dirname(ONE_FILE), os.path.basename(ONE_FILE),
-                                b'<script data-code=')
+            held = web.holding_back(os.path.dirname(ONE_FILE), ['/' + os.path.basename(ONE_FILE)],
+                                    b'<script data-code=')
         address, release = stack.enter_context(held)
-        self.browser = stack.enter_context(web.chromium(width, height, page_load='none'))
+        self.open_chromium(width, height, 'none', stack)
         if phone:
             self.browser.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
                 'width': width, 'height': height, 'deviceScaleFactor': 2, 'mobile': True})
@@ -104,19 +70,8 @@ class Start(unittest.TestCase):
                 self.browser.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']
                 if not node.get('ignored')]
 
-    def js(self, script, *args):
-        return self.browser.execute_script(script, *args)
-
     def runs(self):
         wait_for(lambda: self.js(web.PROGRAM_RUNS), what='the program')
-
-    def quiet(self):
-        """Nothing in the console but what the program means to write, which is nothing."""
-        self.assertEqual(web.console(self.browser), [])
-
-    def shot(self, name):
-        if SHOTS:
-            self.browser.save_screenshot(os.path.join(SHOTS, name))
 
     def test_what_the_stand_in_is_given_is_taken_in_its_order_once_the_program_runs(self):
         click = ('click', '.zv-stand-in [data-name=NextButton]')

@@ -159,8 +159,11 @@ void mouseAt(POINT at, std::initializer_list<DWORD> buttons) {
     const INPUT move = movePointer(at);
     std::vector<INPUT> presses;
     for (DWORD button : buttons) {
+        // Each button carries the place too: on a busy machine Wine can take a late motion from
+        // the X server after the move, and a button without a place goes down where that left
+        // the pointer, beside the control, or nowhere.
         INPUT press = move;
-        press.mi.dwFlags = button | MOUSEEVENTF_ABSOLUTE;
+        press.mi.dwFlags = button | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
         presses.push_back(press);
     }
     send(presses);
@@ -251,6 +254,15 @@ std::vector<HWND> windowsOfTheProcess() {
         },
         reinterpret_cast<LPARAM>(&windows));
     return windows;
+}
+
+std::string systemSays(DWORD error) {
+    wchar_t text[512];
+    DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                  nullptr, error, 0, text, 512, nullptr);
+    while (length > 0 && (text[length - 1] == L'\n' || text[length - 1] == L'\r'))
+        --length;
+    return forms::win32::Utf8({text, length});
 }
 
 bool programInFront() {

@@ -78,6 +78,9 @@ POINT captionOf(HWND window);
 int iconWidth(HICON icon);
 
 std::vector<HWND> windowsOfTheProcess();
+
+// What the system says of an error, as FormatMessageW gives it, without the line break.
+std::string systemSays(DWORD error);
 // Whether a window of the process is in front.
 bool programInFront();
 // Whether no other visible window of the process lies above the window.

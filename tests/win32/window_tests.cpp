@@ -633,16 +633,6 @@ int childCount(HWND parent) {
     return count;
 }
 
-// What the system says of an error, as FormatMessageW gives it, without the line break.
-std::string systemSays(DWORD error) {
-    wchar_t text[512];
-    DWORD length = FormatMessageW(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                  nullptr, error, 0, text, 512, nullptr);
-    while (length > 0 && (text[length - 1] == L'\n' || text[length - 1] == L'\r'))
-        --length;
-    return forms::win32::Utf8({text, length});
-}
-
 // A control that fails after its window exists takes the window with it; what cannot be made
 // says why, in the system's words.
 TEST(Failures, AControlThatCannotBeBuiltLeavesNothingAndSaysWhy) {
