@@ -12,40 +12,80 @@ namespace {
 TApplication* running = nullptr;
 } // namespace
 
-// What the windows show is laid out before the modal loop takes their events.
-TApplication::ModalScope::ModalScope(TApplication& application, TForm* modal)
-    : m_application(application)
-    , m_modal(modal) {
-    m_application.layOutDue();
-    if (m_modal)
-        m_application.m_modals.push_back(m_modal);
-    for (const auto& owned : m_application.m_forms) {
+// What the windows show is laid out before the showing takes their input away.
+std::uint64_t TApplication::hold(TForm* modal) {
+    layOutDue();
+    Showing showing{++m_showingNumbers, modal, nullptr, {}};
+    for (const auto& owned : m_forms) {
         TForm* form = owned.get();
-        if (form == m_modal)
+        if (form == modal)
             continue;
         WindowPeer& window = *form->m_window;
         if (window.IsActive())
-            m_active = form;
-        if (window.IsEnabled()) {
+            showing.active = form;
+        showing.held.push_back(form);
+        if (window.IsEnabled())
             window.SetEnabled(false);
-            m_disabled.push_back(form);
-        }
     }
+    m_showings.push_back(std::move(showing));
+    return m_showingNumbers;
 }
 
-TApplication::ModalScope::~ModalScope() {
-    if (m_modal)
-        m_application.m_modals.pop_back();
+void TApplication::letGo(std::uint64_t number) {
+    const auto found = std::find_if(m_showings.begin(), m_showings.end(),
+                                    [number](const Showing& s) { return s.number == number; });
+    if (found == m_showings.end())
+        return;
+    const bool inFront = found + 1 == m_showings.end();
+    const Showing ended = std::move(*found);
+    m_showings.erase(found);
+    const auto held = [this](const TForm* form) {
+        return std::any_of(m_showings.begin(), m_showings.end(), [form](const Showing& s) {
+            return std::find(s.held.begin(), s.held.end(), form) != s.held.end();
+        });
+    };
     // A form released meanwhile is gone; only those still owned are touched.
-    for (TForm* form : m_disabled)
-        if (m_application.Owns(form))
+    for (TForm* form : ended.held)
+        if (Owns(form) && !held(form))
             form->m_window->SetEnabled(true);
-    if (m_application.Owns(m_active))
-        m_active->m_window->Activate();
+    if (inFront && Owns(ended.active))
+        ended.active->m_window->Activate();
 }
 
-WindowPeer* TApplication::ModalScope::Owner() const {
-    return m_active ? m_active->m_window.get() : nullptr;
+WindowPeer* TApplication::ownerOf(std::uint64_t number) const {
+    for (const Showing& s : m_showings)
+        if (s.number == number)
+            return s.active ? s.active->m_window.get() : nullptr;
+    return nullptr;
+}
+
+WindowPeer* TApplication::BeginModal(TForm& form) {
+    return ownerOf(hold(&form));
+}
+
+void TApplication::EndModal(TForm& form) {
+    for (const Showing& s : m_showings)
+        if (s.modal == &form) {
+            letGo(s.number);
+            return;
+        }
+}
+
+TForm* TApplication::TopModal() const {
+    for (auto s = m_showings.rbegin(); s != m_showings.rend(); ++s)
+        if (s->modal)
+            return s->modal;
+    return nullptr;
+}
+
+void TApplication::showOnce(TForm& form, std::function<void(int)> closed) {
+    form.m_freedAfterModal = true;
+    try {
+        form.ShowModal(std::move(closed));
+    } catch (...) {
+        Release(form);
+        throw;
+    }
 }
 
 TApplication::TApplication(const Identity& identity)
@@ -91,6 +131,8 @@ void TApplication::adopt(std::unique_ptr<TForm> form) {
 }
 
 void TApplication::Release(TForm& form) {
+    if (form.m_modal)
+        EndModal(form);
     if (m_mainForm == &form)
         m_mainForm = nullptr;
     std::erase(m_activations, &form);
@@ -128,19 +170,18 @@ int TApplication::Execute(const std::function<void(TApplication&)>& startUp) {
             throw Error("No main window was created");
         m_mainForm->Show();
     } catch (...) {
-        ShowError(messageOf(std::current_exception()));
-        return 1;
+        // The box shows in the event loop, which its OK ends.
+        if (!m_platform) {
+            ShowError(messageOf(std::current_exception()));
+            return 1;
+        }
+        ShowError(messageOf(std::current_exception()), [this] { WindowSystem().Quit(1); });
     }
     return WindowSystem().Run();
 }
 
 void TApplication::EndRun() {
     WindowSystem().Quit(0);
-}
-
-void TApplication::ShowModally(TForm& form, const std::function<void(WindowPeer* owner)>& show) {
-    const ModalScope scope(*this, &form);
-    show(scope.Owner());
 }
 
 void TApplication::FormActivated(TForm& form) {
@@ -192,14 +233,26 @@ void TApplication::layOutDue() {
 
 // Whichever window was active is active again once the box has gone, where the window system
 // itself would leave none so.
-void TApplication::ShowError(std::string_view message) {
+void TApplication::ShowError(std::string_view message, std::function<void()> closed) {
     const std::string text = ErrorBoxText(message);
     if (!m_platform) {
         ShowStartUpError(m_title, text);
+        if (closed)
+            closed();
         return;
     }
-    const ModalScope scope(*this, nullptr);
-    m_platform->ShowError(m_title, text, scope.Owner());
+    const std::uint64_t showing = hold(nullptr);
+    try {
+        m_platform->ShowError(m_title, text, ownerOf(showing),
+                              [this, showing, closed = std::move(closed)] {
+                                  letGo(showing);
+                                  if (closed)
+                                      closed();
+                              });
+    } catch (...) {
+        letGo(showing);
+        throw;
+    }
 }
 
 } // namespace forms

@@ -46,7 +46,18 @@ public:
         }
     }
 
-    // Frees a form the application owns; the form is gone afterwards.
+    // Creates a form for one modal showing and shows it; once it has closed, and `closed` has
+    // run with its modal result, the form is freed. One that cannot be built or shown is freed
+    // at once, and the error goes on up.
+    template <class Form, class... Args>
+    void ShowModalForm(std::function<void(int modalResult)> closed, Args&&... args) {
+        Form* form = nullptr;
+        CreateForm(form, std::forward<Args>(args)...);
+        showOnce(*form, std::move(closed));
+    }
+
+    // Frees a form the application owns; the form is gone afterwards. A modal showing of it
+    // ends, without what would follow its closing.
     void Release(TForm& form);
 
     // Runs start-up, then the event loop until the main form closes. An error during start-up
@@ -55,8 +66,9 @@ public:
 
     // Runs an event handler; an error it raises is shown, and the program goes on.
     void Invoke(const std::function<void()>& handler) override;
-    // The error box, modal as a dialog is: every form's window is disabled while it shows.
-    void ShowError(std::string_view message);
+    // The error box, modal as a dialog is: every form's window is disabled while it shows. It
+    // returns at once; `closed` runs once the user has closed the box.
+    void ShowError(std::string_view message, std::function<void()> closed = nullptr);
 
     // The executable's file name without extension; the caption of error boxes.
     const std::string& Title() const { return m_title; }
@@ -66,8 +78,9 @@ private:
     // What the application's forms need of it.
     Platform& WindowSystem() const override;
     std::optional<std::string> BuiltInFile(BuiltInKind kind, std::string_view name) const override;
-    void ShowModally(TForm& form, const std::function<void(WindowPeer* owner)>& show) override;
-    TForm* TopModal() const override { return m_modals.empty() ? nullptr : m_modals.back(); }
+    WindowPeer* BeginModal(TForm& form) override;
+    void EndModal(TForm& form) override;
+    TForm* TopModal() const override;
     const TForm* MainForm() const override { return m_mainForm; }
     TForm* FormWithSerial(std::uint64_t serial) const override;
     void FormActivated(TForm& form) override;
@@ -75,26 +88,22 @@ private:
     void EndRun() override;
     void ReleaseLater(TForm& form) override;
 
-    // Disables every form's window but the modal one while a modal form or an error box shows,
-    // and gives them back, with the one that was active activated again, however the showing
-    // ends.
-    class ModalScope {
-    public:
-        // The modal form, or null for an error box.
-        ModalScope(TApplication& application, TForm* modal);
-        ~ModalScope();
-        ModalScope(const ModalScope&) = delete;
-        ModalScope& operator=(const ModalScope&) = delete;
-
-        // The window the modal one belongs to: the one that was active.
-        WindowPeer* Owner() const;
-
-    private:
-        TApplication& m_application;
-        TForm* m_modal;
-        TForm* m_active = nullptr;
-        std::vector<TForm*> m_disabled;
+    // A modal showing, of a form or of an error box: the forms' windows it holds disabled, and
+    // the form that was active as it began, which it belongs to.
+    struct Showing {
+        std::uint64_t number;
+        TForm* modal; // null for an error box
+        TForm* active;
+        std::vector<TForm*> held;
     };
+    // Begins one, laying out first what the windows show, and gives its number.
+    std::uint64_t hold(TForm* modal);
+    // Ends it, in whatever order the showings end: a window takes input again once no showing
+    // holds it, and the one that was active is activated again where no showing is left in
+    // front of it.
+    void letGo(std::uint64_t number);
+    WindowPeer* ownerOf(std::uint64_t number) const;
+    void showOnce(TForm& form, std::function<void(int)> closed);
 
     bool Owns(const TForm* form) const;
     // Lays out every form's window whose controls have changed since it last was.
@@ -110,8 +119,9 @@ private:
     std::string m_title;
     std::vector<std::unique_ptr<TForm>> m_forms;
     TForm* m_mainForm = nullptr;
-    std::vector<TForm*> m_modals; // the modal showings, the innermost last
-    std::uint64_t m_serials = 0;  // the last form's serial number
+    std::vector<Showing> m_showings; // the modal showings, the latest last
+    std::uint64_t m_showingNumbers = 0;
+    std::uint64_t m_serials = 0; // the last form's serial number
     // The forms whose windows have been active, in the order they last were, the latest last.
     std::vector<TForm*> m_activations;
 };

@@ -117,10 +117,10 @@ public:
     virtual layout::Rect Frame() const = 0;
 
     // Shows the window as Show() does, kept above its owner (the window that was active, or
-    // null), and handles events until EndModal. The modality is the core's alone: it disables
-    // the other forms' windows meanwhile, and activates the owner again afterwards.
+    // null), and returns at once: its closing is reported as any window's is, by Closed. The
+    // modality is the core's alone: it disables the other forms' windows while it shows, and
+    // activates the owner again as it closes.
     virtual void ShowModal(WindowPeer* owner) = 0;
-    virtual void EndModal() = 0;
 };
 
 // A window's icon: its built-in file, which is its .ico file or, where the platform keeps icons of
@@ -142,11 +142,12 @@ public:
                                                      const Pictures& pictures, IconFile icon,
                                                      WindowEvents& events) = 0;
 
-    // Handles events, waiting while there are none, until Quit; returns Quit's code.
+    // Handles events, waiting while there are none, until Quit; returns Quit's code, also when
+    // Quit came before it. The one event loop: the core nests none in it.
     virtual int Run() = 0;
     virtual void Quit(int code) = 0;
-    // Runs the task from the event loop, or the modal loop running then, once the event being
-    // handled is done; a task still waiting when the platform ends is dropped.
+    // Runs the task from the event loop once the event being handled is done; a task still
+    // waiting when the platform ends is dropped.
     virtual void Post(std::function<void()> task) = 0;
 
     // Whether its screen shows windows whole where it can, as a page does, and so moves a window
@@ -162,10 +163,12 @@ public:
     virtual std::optional<zorvik::TColor> SystemColour(std::uint8_t) const { return std::nullopt; }
 
     // The error box: the text exactly as given, an OK button and the stop icon, kept above its
-    // owner (the window that was active, or null); returns once the user has closed it. Which
-    // windows take input meanwhile is the core's to say, as for a modal form.
-    virtual void ShowError(const std::string& title, const std::string& text,
-                           WindowPeer* owner) = 0;
+    // owner (the window that was active, or null). It returns at once, and `closed` runs once,
+    // from the event loop, when the user has closed the box; where the box is the system's own,
+    // whose loop is the system's, it may run before this returns. Which windows take input
+    // meanwhile is the core's to say, as for a modal form.
+    virtual void ShowError(const std::string& title, const std::string& text, WindowPeer* owner,
+                           std::function<void()> closed) = 0;
 
     // Puts the content on the system's clipboard, both its forms at once, its text's lines
     // already ended as LineEnd() says, and answers once, at once or later: nothing refused where

@@ -6,6 +6,7 @@
 
 #include <set>
 #include <span>
+#include <utility>
 #include <vector>
 
 namespace forms {
@@ -155,18 +156,23 @@ void TForm::Show() {
     m_window->Show();
 }
 
-int TForm::ShowModal() {
+void TForm::ShowModal(std::function<void(int modalResult)> closed) {
     m_modalResult = mrNone;
-    m_owner.ShowModally(*this, [this](WindowPeer* owner) {
-        m_modal = true;
-        m_closing = false;
-        m_shown = true;
-        m_keys->SetShown(true);
-        m_keys->Activated();
+    WindowPeer* owner = m_owner.BeginModal(*this);
+    m_modalClosed = std::move(closed);
+    m_modal = true;
+    m_closing = false;
+    m_shown = true;
+    m_keys->SetShown(true);
+    m_keys->Activated();
+    try {
         m_window->ShowModal(owner);
-    });
-    m_modal = false;
-    return m_modalResult;
+    } catch (...) {
+        m_modal = false;
+        m_modalClosed = nullptr;
+        m_owner.EndModal(*this);
+        throw;
+    }
 }
 
 void TForm::BringToFront() {
@@ -196,7 +202,10 @@ void TForm::Clicked(const layout::Control& button) {
         Close();
 }
 
+// A choice that reaches a window taking no input (one a modal showing holds) does nothing.
 void TForm::MenuChosen(const layout::MenuItem& item) {
+    if (!m_shown || !m_window->IsEnabled())
+        return;
     if (const Handler* handler = handlerNamed(item.onClick))
         m_owner.Invoke(*handler);
 }
@@ -245,7 +254,12 @@ void TForm::Closed() {
         if (m_modalResult == mrNone)
             m_modalResult = mrCancel;
         m_modal = false;
-        m_window->EndModal();
+        m_owner.EndModal(*this);
+        // Freed once the event is done, after what follows, which may free it first.
+        if (m_freedAfterModal)
+            m_owner.ReleaseLater(*this);
+        if (auto closed = std::exchange(m_modalClosed, nullptr))
+            m_owner.Invoke([&closed, result = m_modalResult] { closed(result); });
     } else if (this == m_owner.MainForm()) {
         m_owner.EndRun();
     } else if (FormClose() == CloseAction::Free) {

@@ -39,11 +39,12 @@ public:
                                                    std::string_view name) const = 0;
     // Runs an event handler; an error it raises is shown, and the program goes on.
     virtual void Invoke(const std::function<void()>& handler) = 0;
-    // A modal showing of the form: `show` shows its window and handles events until it closes,
-    // given the window it belongs to (the one that was active, or null). Every other form's
-    // window is disabled meanwhile, and takes input again afterwards, the one that was active
-    // activated again, however the showing ends.
-    virtual void ShowModally(TForm& form, const std::function<void(WindowPeer* owner)>& show) = 0;
+    // A modal showing of the form begins: every other form's window is disabled until it ends.
+    // Returns the window the form belongs to: the one that was active, or null.
+    virtual WindowPeer* BeginModal(TForm& form) = 0;
+    // It has ended, however: the windows it disabled take input again where no showing still
+    // open holds them, and the one that was active is activated again.
+    virtual void EndModal(TForm& form) = 0;
     // The form shown modally last that is still showing, or null.
     virtual TForm* TopModal() const = 0;
     // The first form made, or null before there is one or once it is freed.
@@ -96,9 +97,9 @@ public:
     const std::string& ClassName() const { return m_className; }
 
     void Show();
-    // Shows the form and returns when it closes, with its modal result; every other form of
-    // the application is disabled meanwhile.
-    int ShowModal();
+    // Shows the form and returns at once; every other form of the application is disabled until
+    // it closes. Then `closed` runs, once, with its modal result, as an event handler does.
+    void ShowModal(std::function<void(int modalResult)> closed = {});
     // A form that shows comes to the front and is activated, where it is.
     void BringToFront();
     // Closing a form that is already closing does nothing.
@@ -170,10 +171,12 @@ private:
     std::map<std::string, std::unique_ptr<TControl>, std::less<>> m_controls;
     std::map<std::string, Handler, std::less<>> m_handlers;
     int m_modalResult = mrNone;
-    bool m_shown = false;       // shown and not closed since
-    bool m_modal = false;       // shown by ShowModal and not yet closed
-    bool m_closing = false;     // closed since it was last shown
-    std::uint64_t m_serial = 0; // the application's number for it
+    std::function<void(int)> m_modalClosed; // what follows the modal showing's end
+    bool m_freedAfterModal = false;         // made for one modal showing
+    bool m_shown = false;                   // shown and not closed since
+    bool m_modal = false;                   // shown by ShowModal and not yet closed
+    bool m_closing = false;                 // closed since it was last shown
+    std::uint64_t m_serial = 0;             // the application's number for it
 };
 
 } // namespace forms

@@ -156,6 +156,7 @@ void Window::CloseBox() {
 void Window::Close() {
     ++closes;
     shown = false;
+    modal = false;
     active = false;
     events.Closed();
 }
@@ -171,13 +172,6 @@ void Window::ShowModal(forms::WindowPeer* by) {
     Show();
     modal = true;
     Activate();
-    // The user's doing, one step at a time, until something ends the showing.
-    while (modal && !current->meanwhile.empty()) {
-        auto step = std::move(current->meanwhile.front());
-        current->meanwhile.erase(current->meanwhile.begin());
-        step();
-    }
-    modal = false;
 }
 
 void Window::Press(std::string_view button) {
@@ -231,13 +225,12 @@ std::unique_ptr<forms::WindowPeer> Platform::CreateWindow(const forms::layout::F
 }
 
 int Platform::Run() {
-    quitCode.reset();
     while (!quitCode && !meanwhile.empty()) {
         auto step = std::move(meanwhile.front());
         meanwhile.erase(meanwhile.begin());
         step();
     }
-    return quitCode.value_or(-1);
+    return std::exchange(quitCode, std::nullopt).value_or(-1);
 }
 
 void Platform::Quit(int code) {
@@ -277,7 +270,7 @@ void Platform::AnswerCopies() {
 
 // The box takes the activation, as a real one does, and gives it to no one when it goes.
 void Platform::ShowError(const std::string& title, const std::string& text,
-                         forms::WindowPeer* owner) {
+                         forms::WindowPeer* owner, std::function<void()> closed) {
     Box box{title, text, owner, {}};
     for (Window* w : windows) {
         w->active = false;
@@ -285,6 +278,7 @@ void Platform::ShowError(const std::string& title, const std::string& text,
             box.enabled.push_back(w->layout.className);
     }
     boxes.push_back(std::move(box));
+    closed();
 }
 
 std::optional<zorvik::TColor> Platform::SystemColour(std::uint8_t index) const {

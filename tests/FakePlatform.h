@@ -74,7 +74,6 @@ struct Window : forms::WindowPeer {
     void FocusWindow() override { focus.clear(); }
     forms::layout::Rect Frame() const override { return frame; }
     void ShowModal(forms::WindowPeer* owner) override;
-    void EndModal() override { modal = false; }
 
     // What a user does: clicks a button by name, which takes the focus as it is pressed, or
     // presses a key; chooses a menu item, clicks the close box, moves the window, gives its
@@ -96,7 +95,7 @@ struct Window : forms::WindowPeer {
     bool shown = false;
     bool enabled = true;
     bool active = false;
-    bool modal = false;
+    bool modal = false;                 // shown modally and not closed since
     forms::WindowPeer* owner = nullptr; // of the last modal showing
     int closes = 0;
     std::string focus; // the focused control's name, or "" for the window itself
@@ -119,8 +118,9 @@ struct Platform : forms::Platform {
     void Post(std::function<void()> task) override { posted.push_back(std::move(task)); }
     // Runs the tasks posted so far, and those they post.
     void RunPosted();
-    void ShowError(const std::string& title, const std::string& text,
-                   forms::WindowPeer* owner) override;
+    // Recorded, and answered with OK at once, as a user would.
+    void ShowError(const std::string& title, const std::string& text, forms::WindowPeer* owner,
+                   std::function<void()> closed) override;
     std::optional<zorvik::TColor> SystemColour(std::uint8_t index) const override;
     bool KeepsWindowsInView() const override { return keepsInView; }
     bool HandsOnActivation() const override { return handsOnActivation; }
@@ -141,7 +141,7 @@ struct Platform : forms::Platform {
     };
     std::vector<Box> boxes;
     std::vector<Window*> windows; // those that exist, oldest first
-    // Runs inside Run() and inside every modal showing, as the user's doing meanwhile.
+    // Runs inside Run(), as the user's doing meanwhile.
     std::vector<std::function<void()>> meanwhile;
     std::optional<int> quitCode;
     // The system's colours by index, as RGB values; none unless a test sets them.

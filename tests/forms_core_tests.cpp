@@ -440,30 +440,58 @@ TEST_F(Program, AWindowHearsOnlyOfCaptionsAndColoursThatChange) {
 
 TEST_F(Program, AboutIsModalAndClosesOnceWithItsOkButton) {
     main->Press("NextButton");
-    int closes = -1;
-    bool mainEnabledMeanwhile = true;
-    bool ownedByMain = false;
-    bool boxActiveAgain = false;
-    platform.meanwhile.push_back([&] {
-        fake::Window& box = *fake::window("TAboutBox");
-        mainEnabledMeanwhile = main->enabled;
-        ownedByMain = box.owner == main;
-        main->Activate(); // a click on the main window: the box comes to the front again
-        boxActiveAgain = box.active && !main->active;
-        box.Press("OKButton");
-        closes = box.closes;
-    });
     main->Choose("About1");
-    EXPECT_EQ(closes, 1); // OKButtonClick and the modal result close it once between them
-    EXPECT_FALSE(mainEnabledMeanwhile);
-    EXPECT_TRUE(ownedByMain);
-    EXPECT_TRUE(boxActiveAgain);
+    fake::Window& box = *fake::window("TAboutBox");
+    EXPECT_FALSE(main->enabled);
+    EXPECT_EQ(box.owner, main);
+    main->Activate(); // a click on the main window: the box comes to the front again
+    EXPECT_TRUE(box.active);
+    EXPECT_FALSE(main->active);
+    box.Press("OKButton");
+    EXPECT_EQ(box.closes, 1); // OKButtonClick and the modal result close it once between them
     EXPECT_TRUE(main->enabled);
     EXPECT_TRUE(main->active);
     EXPECT_EQ(fake::window("TAboutBox"), nullptr); // freed as soon as it closed
     EXPECT_EQ(app.FormCount(), 1u);
     EXPECT_EQ(control("ComNum").caption, "0"); // the scan is untouched
     EXPECT_TRUE(platform.boxes.empty());
+}
+
+// What follows a modal showing runs once, as it closes, with the result of what closed it; the
+// form is freed after it, and not before the event is done.
+TEST_F(FormsCore, WhatFollowsAModalShowingRunsOnceAsItClosesAndTheFormIsFreedAfter) {
+    struct Row {
+        const char* how;
+        std::function<void(fake::Window&)> close;
+        int result;
+    };
+    const Row rows[] = {
+        // Its handler closes it, and its modal result too.
+        {"its OK, whose modal result is 1", [](fake::Window& w) { w.Press("OKButton"); }, 1},
+        {"its close box", [](fake::Window& w) { w.CloseBox(); }, 2},
+    };
+    TTestForm* main = nullptr;
+    app.CreateForm(main, "TTestGood");
+    main->Show();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.how);
+        std::vector<int> results;
+        bool presentAsItRan = false;
+        app.ShowModalForm<TAboutBox>([&](int result) {
+            results.push_back(result);
+            presentAsItRan = fake::window("TAboutBox") != nullptr;
+        });
+        EXPECT_TRUE(results.empty()); // returned at once, still showing
+        fake::Window& dialog = *fake::window("TAboutBox");
+        EXPECT_TRUE(dialog.shown);
+        EXPECT_FALSE(fake::window("TTestGood")->enabled);
+        row.close(dialog);
+        EXPECT_EQ(results, std::vector<int>{row.result});
+        EXPECT_TRUE(presentAsItRan);
+        EXPECT_EQ(fake::window("TAboutBox"), nullptr);
+        EXPECT_TRUE(fake::window("TTestGood")->enabled);
+        EXPECT_EQ(app.FormCount(), 1u);
+    }
 }
 
 // A modal window belongs to the one that was active, if any; nested, to the modal one below.
@@ -478,18 +506,56 @@ TEST_F(FormsCore, AModalWindowIsOwnedByTheWindowThatWasActive) {
     fake::Window& secondWindow = *fake::window("TTestTwoButtons");
     fake::Window& thirdWindow = *fake::window("TTestAnchors");
     first->Show();
-    platform.meanwhile.push_back([&] { second->Close(); });
     second->ShowModal(); // nothing active
+    second->Close();
     EXPECT_EQ(secondWindow.owner, nullptr);
 
     firstWindow.Activate();
-    platform.meanwhile.push_back([&] { third->ShowModal(); });
-    platform.meanwhile.push_back([&] { third->Close(); });
-    platform.meanwhile.push_back([&] { second->Close(); });
     second->ShowModal();
+    third->ShowModal();
+    EXPECT_FALSE(firstWindow.enabled);
+    EXPECT_FALSE(secondWindow.enabled);
+    third->Close();
+    EXPECT_FALSE(firstWindow.enabled); // the dialog below still holds it
+    EXPECT_TRUE(secondWindow.enabled);
+    EXPECT_TRUE(secondWindow.active);
+    second->Close();
     EXPECT_EQ(secondWindow.owner, &firstWindow);
     EXPECT_EQ(thirdWindow.owner, &secondWindow);
+    EXPECT_TRUE(firstWindow.enabled);
     EXPECT_TRUE(firstWindow.active);
+}
+
+// Showings that end out of their order give every window back only once none holds it, and an
+// error raised in a modal form's handler is shown over it, the program going on.
+TEST_F(FormsCore, AModalFormsErrorIsShownOverItAndEveryWindowComesBackOnce) {
+    TTestForm* main = nullptr;
+    TTestForm* dialog = nullptr;
+    TTestForm* inner = nullptr;
+    app.CreateForm(main, "TTestGood");
+    app.CreateForm(dialog, "TTestTwoButtons", [] { throw forms::Error("Линия занята"); });
+    app.CreateForm(inner, "TTestAnchors");
+    fake::Window& mainWindow = *fake::window("TTestGood");
+    fake::Window& dialogWindow = *fake::window("TTestTwoButtons");
+    main->Show();
+    mainWindow.Activate();
+    dialog->ShowModal();
+    dialogWindow.Press("Button1");
+    ASSERT_EQ(platform.boxes.size(), 1u);
+    EXPECT_EQ(platform.boxes[0].text, "Линия занята.");
+    EXPECT_EQ(platform.boxes[0].owner, &dialogWindow);
+    EXPECT_TRUE(platform.boxes[0].enabled.empty());
+    EXPECT_FALSE(mainWindow.enabled); // the dialog still holds it
+    EXPECT_TRUE(dialogWindow.enabled);
+    EXPECT_TRUE(dialogWindow.active);
+    EXPECT_TRUE(dialogWindow.shown);
+
+    inner->ShowModal();
+    dialog->Close(); // below the inner one: the main window stays held
+    EXPECT_FALSE(mainWindow.enabled);
+    inner->Close();
+    EXPECT_TRUE(mainWindow.enabled);
+    EXPECT_TRUE(dialogWindow.enabled);
 }
 
 // The About panel shows the system's desktop colour only where both its texts, in the window
@@ -516,31 +582,25 @@ TEST_F(Program, TheAboutPanelTakesTheDesktopColourOnlyWhereItsTextsStayReadable)
         EXPECT_EQ(forms::ReadableDesktop(row.desktop, row.windowText), row.shown);
         platform.systemColours = {{desktop, row.desktop}, {windowText, row.windowText}};
         std::vector<zorvik::TColor> seen;
-        platform.meanwhile.push_back([&] {
-            fake::Window& box = *fake::window("TAboutBox");
-            const auto& panel = box.layout.controls.at(0);
-            ASSERT_EQ(panel.name, "Panel1");
-            seen.push_back(panel.colour);
-            for (const auto& label : panel.controls)
-                if (label.kind == forms::layout::ControlClass::Label)
-                    seen.push_back(label.colour);
-            box.Press("OKButton");
-        });
         main->Choose("About1");
+        fake::Window& box = *fake::window("TAboutBox");
+        const auto& panel = box.layout.controls.at(0);
+        ASSERT_EQ(panel.name, "Panel1");
+        seen.push_back(panel.colour);
+        for (const auto& label : panel.controls)
+            if (label.kind == forms::layout::ControlClass::Label)
+                seen.push_back(label.colour);
+        box.Press("OKButton");
         EXPECT_EQ(seen, std::vector<zorvik::TColor>(7, row.shown));
     }
 }
 
 // With nothing known of the system's colours, the About panel is the classic teal.
 TEST_F(Program, WithoutTheSystemsColoursTheAboutPanelIsTheClassicTeal) {
-    zorvik::TColor seen = 0;
-    platform.meanwhile.push_back([&] {
-        fake::Window& box = *fake::window("TAboutBox");
-        seen = box.layout.controls.at(0).colour;
-        box.Press("OKButton");
-    });
     main->Choose("About1");
-    EXPECT_EQ(seen, ClassicTeal);
+    fake::Window& box = *fake::window("TAboutBox");
+    EXPECT_EQ(box.layout.controls.at(0).colour, ClassicTeal);
+    box.Press("OKButton");
 }
 
 } // namespace

@@ -263,7 +263,7 @@ TEST_F(Layout, AnEventLaysTheWindowOutOnceItIsDone) {
 }
 
 // A handler of one window that changes another's caption, and then shows a modal dialog: the other
-// window is laid out before the dialog takes the events, and again once the handler is done.
+// window is laid out as the dialog shows, and again once what follows the dialog is done.
 TEST_F(Layout, WhatAHandlerChangesInAnotherWindowIsLaidOutBeforeADialogAndAfter) {
     TLaidOut* other = nullptr;
     app.CreateForm(other, [](TLaidOut&) {});
@@ -274,17 +274,14 @@ TEST_F(Layout, WhatAHandlerChangesInAnotherWindowIsLaidOutBeforeADialogAndAfter)
             otherWindow = w;
     ASSERT_NE(otherWindow, nullptr);
     Rect whileModal;
-    fake::platform().meanwhile.push_back([&] {
-        whileModal = otherWindow->controls.at("Plain").bounds;
-        fake::window("TTestGood")->CloseBox();
-    });
     pressSetting([&](TLaidOut&) {
         other->Plain->SetCaption("раз два три");
-        const forms::OwnedForm<testforms::TTestForm> dialog(app, "TTestGood");
-        dialog->ShowModal();
-        other->Plain->SetCaption("раз");
+        app.ShowModalForm<testforms::TTestForm>([&](int) { other->Plain->SetCaption("раз"); },
+                                                "TTestGood");
+        whileModal = otherWindow->controls.at("Plain").bounds; // the handler is not done yet
     });
     expectBounds(whileModal, {8, 8, 44, 14}, "Plain while the dialog shows");
+    fake::window("TTestGood")->CloseBox();
     expectBounds(otherWindow->controls.at("Plain").bounds, {8, 8, 12, 14}, "Plain afterwards");
 }
 

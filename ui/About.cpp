@@ -13,7 +13,7 @@ void TAboutBox::OKButtonClick() {
     Close();
 }
 
+// Nothing follows its closing; the dialog's modal result is not used.
 void ShowAboutBox() {
-    const forms::OwnedForm<TAboutBox> box(forms::Application());
-    box->ShowModal();
+    forms::Application().ShowModalForm<TAboutBox>(nullptr);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // The About dialog: what the program is for. Shown modally from the Help menu, created for
-// each showing and freed afterwards.
+// each showing and freed once it has closed.
 
 #include "Form.h"
 

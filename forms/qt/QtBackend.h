@@ -12,7 +12,7 @@
 //     the window manager promises (asked for as the window is built, never waited for) or, until
 //     it has, by a guess corrected as it comes; the layout's client size below the menu bar, its
 //     new sizes reported; the icon; the background colour; a menu bar with its '&' letters;
-//     modal showing in a nested loop.
+//     modal showing, transient for its owner, in the one event loop.
 // [X] Minimise and maximise boxes: the layout's, as the window's hints.
 // [X] Layout: each control's widget where the core lays it out, in Qt's device-independent
 //     pixels, which are layout pixels.
@@ -41,7 +41,6 @@
 #include "QtWidgets.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QPointer>
 #include <map>
 #include <memory>
@@ -72,7 +71,6 @@ public:
     PanelPeer* Panel(std::string_view name) override;
     void Show() override;
     void ShowModal(WindowPeer* owner) override;
-    void EndModal() override;
 
 private:
     void build(const layout::Form& form, const Pictures& pictures);
@@ -90,7 +88,6 @@ private:
     std::map<std::string, QtLabel*, std::less<>> m_labels;
     std::map<std::string, QtButton*, std::less<>> m_buttons;
     std::map<std::string, QtPanel*, std::less<>> m_panels;
-    QPointer<QEventLoop> m_modalLoop;
 };
 
 class QtPlatform : public Platform {
@@ -104,7 +101,8 @@ public:
     int Run() override;
     void Quit(int code) override;
     void Post(std::function<void()> task) override;
-    void ShowError(const std::string& title, const std::string& text, WindowPeer*) override;
+    void ShowError(const std::string& title, const std::string& text, WindowPeer*,
+                   std::function<void()> closed) override;
     void Copy(const ClipboardContent& content, std::function<void(CopyOutcome)> answer) override;
 
 private:

@@ -142,13 +142,18 @@ void QtPlatform::Post(std::function<void()> task) {
     QTimer::singleShot(0, m_qt.get(), std::move(task));
 }
 
-// Application-modal as Qt's boxes are; placed as a box without an owner is.
-void QtPlatform::ShowError(const std::string& title, const std::string& text, WindowPeer*) {
-    QMessageBox box(QMessageBox::Critical, QString::fromStdString(title), toQString(text),
-                    QMessageBox::Ok);
-    box.setObjectName(QStringLiteral("ErrorBox"));
-    box.setTextFormat(Qt::PlainText); // the message as it is, even where it looks like markup
-    box.exec();
+// Application-modal as Qt's boxes are, and shown without a loop of its own; placed as a box
+// without an owner is. Freed once it has closed.
+void QtPlatform::ShowError(const std::string& title, const std::string& text, WindowPeer*,
+                           std::function<void()> closed) {
+    auto* box = new QMessageBox(QMessageBox::Critical, QString::fromStdString(title),
+                                toQString(text), QMessageBox::Ok);
+    box->setObjectName(QStringLiteral("ErrorBox"));
+    box->setTextFormat(Qt::PlainText); // the message as it is, even where it looks like markup
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    QObject::connect(box, &QDialog::finished, box, [closed = std::move(closed)] { closed(); });
+    box->show();
 }
 
 } // namespace forms::qt

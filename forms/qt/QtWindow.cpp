@@ -63,10 +63,7 @@ QtWindow::QtWindow(const layout::Form& form, const Pictures& pictures, IconFile 
         askForFrame(*m_window);
 }
 
-QtWindow::~QtWindow() {
-    if (m_modalLoop)
-        m_modalLoop->quit();
-}
+QtWindow::~QtWindow() = default;
 
 void QtWindow::build(const layout::Form& form, const Pictures& pictures) {
     QtWindowWidget& window = *m_window;
@@ -220,8 +217,6 @@ void QtWindow::show(const QtWindowWidget* owner) {
 }
 
 void QtWindow::ShowModal(WindowPeer* owner) {
-    QEventLoop loop;
-    m_modalLoop = &loop;
     const QtWindowWidget* ownerWindow =
         owner ? dynamic_cast<QtWindow&>(*owner).m_window.get() : nullptr;
     // Transient for its owner, which the window manager then keeps it above; made native for
@@ -230,12 +225,6 @@ void QtWindow::ShowModal(WindowPeer* owner) {
     m_window->windowHandle()->setTransientParent(ownerWindow ? ownerWindow->windowHandle()
                                                              : nullptr);
     show(ownerWindow);
-    loop.exec(QEventLoop::DialogExec);
-}
-
-void QtWindow::EndModal() {
-    if (m_modalLoop)
-        m_modalLoop->quit();
 }
 
 } // namespace forms::qt

@@ -93,7 +93,8 @@ public:
     void Quit(int code) override;
     std::optional<std::string> BuiltInFile(const BuiltInKey& key) const override;
     // A modal box of the page's own, centred in it; the core makes the windows inert meanwhile.
-    void ShowError(const std::string& title, const std::string& text, WindowPeer*) override;
+    void ShowError(const std::string& title, const std::string& text, WindowPeer*,
+                   std::function<void()> closed) override;
     void Copy(const ClipboardContent&, std::function<void(CopyOutcome)> answer) override {
         answer({"copying in the browser is not available yet"});
     }
@@ -140,8 +141,8 @@ private:
     std::deque<std::function<void()>> m_tasks;
     bool m_quit = false;
     int m_code = 0;
-    val m_box = val::null(); // the error box showing, and its answer
-    bool* m_answered = nullptr;
+    // The error boxes showing, the latest last, and what follows each one's OK.
+    std::vector<std::pair<val, std::function<void()>>> m_boxes;
 };
 
 // A control's element, placed where the core lays it out: the sides of its style that differ
@@ -251,7 +252,6 @@ public:
 
     // The page has one modality, the core's: the owner needs nothing of its own here.
     void ShowModal(WindowPeer* owner) override;
-    void EndModal() override;
 
 private:
     void build(const layout::Form& form, const Pictures& pictures);
@@ -282,7 +282,6 @@ private:
     std::vector<WebButton*> m_buttons; // by their data-button
     std::map<std::string, WebPanel*, std::less<>> m_panels;
     bool m_shown = false;
-    bool* m_modalDone = nullptr; // the running modal loop's end
 };
 
 } // namespace forms::web

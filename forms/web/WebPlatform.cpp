@@ -107,8 +107,8 @@ void WebPlatform::SetActive(WebWindow* window) {
 }
 
 int WebPlatform::Run() {
-    m_quit = false;
     RunUntil(m_quit);
+    m_quit = false;
     return m_code;
 }
 
@@ -160,10 +160,13 @@ void WebPlatform::RunUntil(const bool& done) {
 
 void WebPlatform::dispatch(const val& event) {
     if (event[std::string(page::field::Kind)].as<std::string>() == page::Ok.kind) {
-        // Gone at once, before the loop that shows it ends: what the OK set going sees none.
-        if (m_answered) {
-            m_box.call<void>("remove");
-            *m_answered = true;
+        // The box in front: the others are inert. Gone before what follows it, which sees it
+        // no longer.
+        if (!m_boxes.empty()) {
+            auto [box, closed] = std::move(m_boxes.back());
+            m_boxes.pop_back();
+            box.call<void>("remove");
+            closed();
         }
         return;
     }
@@ -172,7 +175,8 @@ void WebPlatform::dispatch(const val& event) {
 }
 
 // The box is the active window while it shows; the core makes the others inert.
-void WebPlatform::ShowError(const std::string& title, const std::string& text, WindowPeer*) {
+void WebPlatform::ShowError(const std::string& title, const std::string& text, WindowPeer*,
+                            std::function<void()> closed) {
     SetActive(nullptr);
 
     val box = create("div", "zv-window zv-placed zv-active zv-box");
@@ -207,15 +211,7 @@ void WebPlatform::ShowError(const std::string& title, const std::string& text, W
     box["style"].set("left", val(CssPixels(placed.left)));
     box["style"].set("top", val(CssPixels(placed.top)));
     ok.call<void>("focus");
-
-    bool answered = false;
-    const val outer = m_box;
-    bool* const outerAnswered = m_answered;
-    m_box = box;
-    m_answered = &answered;
-    RunUntil(answered);
-    m_box = outer;
-    m_answered = outerAnswered;
+    m_boxes.emplace_back(box, std::move(closed));
 }
 
 } // namespace forms::web

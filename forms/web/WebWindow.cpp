@@ -82,8 +82,6 @@ WebWindow::WebWindow(WebPlatform& platform, const layout::Form& form, const Pict
 }
 
 WebWindow::~WebWindow() {
-    if (m_modalDone)
-        *m_modalDone = true;
     m_platform.Remove(m_id);
     m_element.call<void>("remove");
 }
@@ -192,6 +190,7 @@ void WebWindow::Show() {
 void WebWindow::Close() {
     showMenuBar({});
     m_element["style"].set("visibility", val("hidden"));
+    m_element.call<void>("removeAttribute", val("aria-modal"));
     m_shown = false;
     if (m_platform.Active() == this)
         m_platform.SetActive(nullptr);
@@ -242,20 +241,8 @@ void WebWindow::PutFocus(const val& element) {
 }
 
 void WebWindow::ShowModal(WindowPeer*) {
-    bool done = false;
-    m_modalDone = &done;
     m_element.call<void>("setAttribute", val("aria-modal"), val("true"));
     Show();
-    m_platform.RunUntil(done);
-    if (m_modalDone == &done) {
-        m_modalDone = nullptr;
-        m_element.call<void>("removeAttribute", val("aria-modal"));
-    }
-}
-
-void WebWindow::EndModal() {
-    if (m_modalDone)
-        *m_modalDone = true;
 }
 
 int WebWindow::AnswerKey(const rules::KeyStroke& key) const {

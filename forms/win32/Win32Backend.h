@@ -9,7 +9,7 @@
 //
 // [X] Platform: the executable's name (GetModuleFileNameW), the event loop (GetMessageW,
 //     waiting without polling), Quit, tasks posted to a message-only window, which every loop
-//     dispatches (the modal ones, menus' and MessageBoxW's too), the error box (MessageBoxW, OK and
+//     dispatches (menus' and MessageBoxW's too), the error box (MessageBoxW, OK and
 //     the stop icon, owned by the window that was active, in front), at start-up the same box
 //     without an owner, or one line on standard error where there is no desktop; failures in the
 //     system's words (FormatMessageW); built-in files from the executable's resources (RCDATA named
@@ -20,8 +20,9 @@
 //     pixels at the window's density; the frame in layout pixels; the layout's client size below
 //     the menu bar, its new sizes reported; the icon as large and small icon, each made from the
 //     group's RT_ICON images at its size; the background colour; a native menu with its '&'
-//     letters; modal showing in a nested loop; the close box reports the closing, the window
-//     stays until freed; the activation reported once the system has given the window its
+//     letters; modal showing, owned by the window that was active, in the one event loop; the
+//     error box the system's, whose loop is the system's; the close box reports the closing, the
+//     window stays until freed; the activation reported once the system has given the window its
 //     focus, the window's own focus where the core puts it; brought to the front as it is
 //     activated.
 // [X] Minimise and maximise boxes: the layout's (WS_MINIMIZEBOX, WS_MAXIMIZEBOX).
@@ -370,7 +371,6 @@ public:
     void FocusWindow() override;
     layout::Rect Frame() const override;
     void ShowModal(WindowPeer* owner) override;
-    void EndModal() override;
 
     HWND Handle() const { return m_hwnd; }
     const layout::Form& Layout() const { return m_layout; }
@@ -429,7 +429,7 @@ private:
     Win32Scratch m_scratch;
     Win32Fonts m_fonts;
     std::vector<std::pair<COLORREF, HBRUSH>> m_brushes;
-    bool m_modal = false;
+    bool m_modal = false; // shown modally and not closed since
 };
 
 } // namespace forms::win32

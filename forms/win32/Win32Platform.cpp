@@ -275,8 +275,11 @@ public:
         return zorvik::TColor(GetSysColor(index)); // the same layout of red, green and blue
     }
 
-    void ShowError(const std::string& title, const std::string& text, WindowPeer* owner) override {
+    // The system's box, whose loop is the system's: closed when this returns.
+    void ShowError(const std::string& title, const std::string& text, WindowPeer* owner,
+                   std::function<void()> closed) override {
         ShowErrorBox(owner ? dynamic_cast<Win32Window&>(*owner).Handle() : nullptr, title, text);
+        closed();
     }
 
     // Owned by the tasks' window, which outlives every form's: what was copied stays on the

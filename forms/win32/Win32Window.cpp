@@ -281,7 +281,7 @@ void Win32Window::Close() {
 // first, as the dialog manager does, so that the system activates the owner as the modal one
 // goes, and no other program's window meanwhile.
 void Win32Window::closed() {
-    if (m_modal)
+    if (std::exchange(m_modal, false))
         if (const HWND owner = GetWindow(m_hwnd, GW_OWNER))
             EnableWindow(owner, TRUE);
     ShowWindow(m_hwnd, SW_HIDE);
@@ -318,20 +318,6 @@ void Win32Window::ShowModal(WindowPeer* owner) {
     SetWindowLongPtrW(m_hwnd, GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(ownerWindow));
     Show();
     m_modal = true;
-    MSG message;
-    while (m_modal) {
-        if (GetMessageW(&message, nullptr, 0, 0) <= 0) {
-            // The run is ending: the outer loop gets its turn.
-            PostQuitMessage(int(message.wParam));
-            m_modal = false;
-            break;
-        }
-        HandleMessage(message);
-    }
-}
-
-void Win32Window::EndModal() {
-    m_modal = false;
 }
 
 bool Win32Window::HandleKey(WPARAM key) {

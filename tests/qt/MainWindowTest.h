@@ -11,7 +11,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <QWindow>
 #include <gtest/gtest.h>
 
@@ -60,25 +59,20 @@ protected:
     // Opens the About dialog from the Help menu, as a user does, and runs `inside` once it is
     // active; returns when the dialog has closed, which `inside` must bring about.
     void withAboutBox(const std::function<void(QWidget&)>& inside) {
-        bool ran = false;
-        QTimer poll;
-        poll.setInterval(5);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            QWidget* box = findWindow("TAboutBox");
-            if (ran || !box || !box->isActiveWindow())
-                return;
-            ran = true;
-            inside(*box);
-        });
-        poll.start();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
         altLetter("п");
         QMenu& help = child<QMenu>(*window, "Help1");
         ASSERT_TRUE(QTest::qWaitFor([&] { return help.isVisible(); }));
         QTest::sendKeyEvent(QTest::Click, &help, Qt::Key(0x041E), QString::fromUtf8("о"),
                             Qt::NoModifier);
-        EXPECT_TRUE(ran) << "the About dialog never opened";
-        EXPECT_EQ(findWindow("TAboutBox"), nullptr);
+        QWidget* box = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&box] {
+            box = findWindow("TAboutBox");
+            return box && box->isActiveWindow();
+        })) << "the About dialog never opened";
+        inside(*box);
+        EXPECT_TRUE(QTest::qWaitFor([] { return findWindow("TAboutBox") == nullptr; }))
+            << "the About dialog stays";
     }
 
     QWidget* window = nullptr;

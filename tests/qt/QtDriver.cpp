@@ -1,7 +1,7 @@
 // The window suite's hands and eyes on the Qt backend: Qt's test functions send keys to the
 // focus window and clicks to a widget's window as the system would, and what the widgets show
-// is read back from them. One thread: where the program waits in a modal loop, the user's
-// steps run from a timer inside it.
+// is read back from them. One thread, the program's one event loop running while the driver
+// waits for what it looks for; the error boxes are answered from a timer.
 
 #include "Driver.h"
 #include "QtWidgets.h"
@@ -129,6 +129,23 @@ public:
         emit uitest::child<QAbstractButton>(window(form), std::string(button).c_str()).clicked();
         QCoreApplication::processEvents();
     }
+    // To the window, whichever has the focus; the menu's action triggered as its item would.
+    void ReportKey(std::string_view form, Key key) override {
+        QTest::keyClick(window(form).windowHandle(), key == Key::Enter   ? Qt::Key_Return
+                                                     : key == Key::Space ? Qt::Key_Space
+                                                     : key == Key::Tab   ? Qt::Key_Tab
+                                                                         : Qt::Key_Escape);
+        QCoreApplication::processEvents();
+    }
+    void ReportChoice(std::string_view form, std::string_view item) override {
+        for (QAction* action : window(form).findChildren<QAction*>())
+            if (action->objectName() == qs(item)) {
+                action->trigger();
+                QCoreApplication::processEvents();
+                return;
+            }
+        FAIL() << "no menu item " << item;
+    }
     void Grow(std::string_view form, int width, int height) override {
         QWidget& w = window(form);
         QWidget& client = dynamic_cast<forms::qt::QtWindowWidget&>(w).client();
@@ -195,20 +212,14 @@ public:
 
     void WithDialog(std::string_view form, std::string_view item, std::string_view dialog,
                     const std::function<void()>& inside) override {
-        bool ran = false;
-        QTimer poll;
-        poll.setInterval(5);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            QWidget* box = findWindow(std::string(dialog).c_str());
-            if (ran || !box || !box->isActiveWindow())
-                return;
-            ran = true;
-            inside();
-        });
-        poll.start();
         Choose(form, item);
-        EXPECT_TRUE(ran) << "the dialog never opened";
-        EXPECT_FALSE(Shows(dialog)) << "the dialog stays";
+        ASSERT_TRUE(QTest::qWaitFor([name = std::string(dialog)] {
+            const QWidget* box = findWindow(name.c_str());
+            return box && box->isActiveWindow();
+        })) << "the dialog never opened";
+        inside();
+        EXPECT_TRUE(QTest::qWaitFor([this, dialog] { return !Shows(dialog); }))
+            << "the dialog stays";
     }
 
     Box AnswerBox(const std::function<void()>& action) override {

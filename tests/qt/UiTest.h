@@ -53,8 +53,8 @@ struct BoxSeen {
     QMessageBox::StandardButtons buttons;
 };
 
-// Runs the action; every message box that opens meanwhile is read and closed with a click
-// on its OK button.
+// Runs the action, and the event loop until a message box has shown and gone; every message
+// box that opens meanwhile is read and closed with a click on its OK button.
 std::vector<BoxSeen> answeringBoxes(const std::function<void()>& action);
 
 } // namespace uitest

@@ -5,6 +5,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -67,6 +68,13 @@ std::vector<BoxSeen> answeringBoxes(const std::function<void()>& action) {
     });
     poll.start();
     action();
+    // The box shows in the event loop, and is answered there.
+    EXPECT_TRUE(QTest::qWaitFor([&seen] {
+        const auto widgets = QApplication::topLevelWidgets();
+        return !seen.empty() && std::none_of(widgets.begin(), widgets.end(), [](QWidget* w) {
+            return qobject_cast<QMessageBox*>(w) != nullptr;
+        });
+    })) << "no box came and went";
     return seen;
 }
 

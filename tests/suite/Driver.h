@@ -79,6 +79,9 @@ public:
     // a user's input from a window that takes none (the system's, the toolkit's, the page's):
     // what becomes of it is the forms core's to say.
     virtual void ReportPress(std::string_view form, std::string_view button) = 0;
+    // A key, and the choice of a menu item, sent to the form's window in the same way.
+    virtual void ReportKey(std::string_view form, Key key) = 0;
+    virtual void ReportChoice(std::string_view form, std::string_view item) = 0;
 
     // Whether a click lands where a user's would, beside a control too, or only presses the
     // button it names.

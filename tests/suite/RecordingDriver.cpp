@@ -1,7 +1,7 @@
 // The window suite's hands and eyes on the recording backend: inputs are the recorded windows'
 // own calls, made in the order a user's would arrive; the program runs on this thread, and
-// what it does meanwhile (a modal showing, the event loop) runs the steps queued for it. What
-// the windows show is what the core gave them: texts, colours, and the places it laid out.
+// its event loop runs the steps queued for it; an error box is answered with OK as it shows.
+// What the windows show is what the core gave them: texts, colours, and the places it laid out.
 
 #include "Driver.h"
 #include "FakePlatform.h"
@@ -43,14 +43,7 @@ public:
     void ClickBackground(std::string_view, Point) override {
         throw std::logic_error("the recording backend has nothing beside its controls to click");
     }
-    void Press(Key key, Modifiers modifiers) override {
-        using forms::rules::Key;
-        active().Key({key == suite::Key::Enter   ? Key::Enter
-                      : key == suite::Key::Space ? Key::Space
-                      : key == suite::Key::Tab   ? Key::Tab
-                                                 : Key::Escape,
-                      modifiers.shift, modifiers.control, modifiers.alt});
-    }
+    void Press(Key key, Modifiers modifiers) override { active().Key(stroke(key, modifiers)); }
     void CloseBox(std::string_view form) override { window(form).CloseBox(); }
     void Choose(std::string_view form, std::string_view item) override {
         window(form).Choose(item);
@@ -70,6 +63,15 @@ public:
             if (c.name == button)
                 w.events.Clicked(c);
         });
+        fake::platform().RunPosted();
+    }
+    void ReportKey(std::string_view form, Key key) override { window(form).Key(stroke(key, {})); }
+    void ReportChoice(std::string_view form, std::string_view item) override {
+        fake::Window& w = window(form);
+        for (const auto& menu : w.layout.menus)
+            for (const auto& entry : menu.items)
+                if (entry.name == item)
+                    w.events.MenuChosen(entry);
         fake::platform().RunPosted();
     }
     bool Clicks() const override { return false; }
@@ -108,14 +110,11 @@ public:
 
     void WithDialog(std::string_view form, std::string_view item, std::string_view dialog,
                     const std::function<void()>& inside) override {
-        bool ran = false;
-        fake::platform().meanwhile.push_back([&] {
-            ran = true;
-            InFront(dialog);
-            inside();
-        });
         window(form).Choose(item);
-        EXPECT_TRUE(ran) << "the dialog never opened";
+        const fake::Window* shown = fake::window(dialog);
+        ASSERT_TRUE(shown && shown->shown && shown->modal) << "the dialog never opened";
+        InFront(dialog);
+        inside();
         EXPECT_EQ(fake::window(dialog), nullptr) << "the dialog stays";
     }
 
@@ -138,7 +137,8 @@ public:
         queued.push_back(meanwhile);
         const std::size_t waiting = queued.size();
         const int code = m_app->Execute(startUp);
-        // A start-up that failed ran no loop: the user meets its box now.
+        // A start-up that failed ended its loop with the box's OK, which the recording backend
+        // gives at once: the user reads the box now.
         if (queued.size() == waiting) {
             queued.pop_back();
             meanwhile();
@@ -147,6 +147,14 @@ public:
     }
 
 private:
+    static forms::rules::KeyStroke stroke(Key key, Modifiers modifiers) {
+        using forms::rules::Key;
+        return {key == suite::Key::Enter   ? Key::Enter
+                : key == suite::Key::Space ? Key::Space
+                : key == suite::Key::Tab   ? Key::Tab
+                                           : Key::Escape,
+                modifiers.shift, modifiers.control, modifiers.alt};
+    }
     static fake::Window& window(std::string_view form) {
         fake::Window* w = fake::window(form);
         if (!w)

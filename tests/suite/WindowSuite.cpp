@@ -326,6 +326,31 @@ TEST_F(AboutBox, EscAndAModifiedEnterLeaveItOpen) {
     });
 }
 
+// While About shows, a click, a key and a menu's choice that reach the main window do nothing:
+// past whatever the backend does to keep them out, the forms core's own rule holds.
+TEST_F(AboutBox, WhatReachesTheMainWindowUnderItDoesNothing) {
+    d().AsUser([] {
+        d().InFront("TMainW");
+        const int windows = d().WindowCount();
+        withAbout([windows] {
+            d().ReportPress("TMainW", "NextButton");
+            d().ReportKey("TMainW", Key::Space);
+            d().ReportKey("TMainW", Key::Enter);
+            d().ReportChoice("TMainW", "Breakdown1");
+            d().ReportChoice("TMainW", "About1");
+            EXPECT_EQ(d().Text("TMainW", "ComNum"), "   ");
+            EXPECT_FALSE(d().Shows("TBreakdownW"));
+            EXPECT_EQ(d().WindowCount(), windows + 1); // About alone
+            EXPECT_FALSE(d().IsEnabled("TMainW"));
+            d().InFront("TAboutBox");
+            d().Press(Key::Enter);
+        });
+        expectBackInTheMainWindow();
+        EXPECT_EQ(d().Text("TMainW", "ComNum"), "   ");
+        EXPECT_FALSE(d().Shows("TBreakdownW"));
+    });
+}
+
 TEST_F(AboutBox, OpeningItTwentyTimesLeavesNothingBehind) {
     const std::size_t forms = d().App().FormCount();
     d().AsUser([] {
@@ -359,6 +384,33 @@ private:
     TTestForm* m_form = nullptr;
 };
 
+// An error in a modal form's handler is shown over it, and the program goes on; what follows the
+// form's closing runs once, as it closes.
+TEST(ModalForm, AnErrorInItsHandlerIsShownAndTheProgramGoesOn) {
+    int follows = 0;
+    const TestForm form("TTestGood", [&follows] {
+        d().App().ShowModalForm<TTestForm>([&follows](int) { ++follows; }, "TTestTwoButtons",
+                                           [] { throw forms::Error("Линия занята"); });
+    });
+    d().AsUser([&follows] {
+        d().InFront("TTestGood");
+        d().Press(Key::Enter);
+        d().InFront("TTestTwoButtons");
+        EXPECT_FALSE(d().IsEnabled("TTestGood"));
+        const suite::Box box = d().AnswerBox([] { d().Press(Key::Enter); });
+        EXPECT_EQ(box.text, "Линия занята.");
+        // The dialog goes on, and still holds the window below.
+        d().InFront("TTestTwoButtons");
+        EXPECT_FALSE(d().IsEnabled("TTestGood"));
+        EXPECT_EQ(follows, 0);
+        d().CloseBox("TTestTwoButtons");
+        d().InFront("TTestGood");
+        EXPECT_TRUE(d().IsEnabled("TTestGood"));
+        EXPECT_FALSE(d().Shows("TTestTwoButtons"));
+        EXPECT_EQ(follows, 1);
+    });
+}
+
 TEST(ErrorBox, ShowsTheMessageWithAFullStopWhereItSortsBeforeTheLastCharacter) {
     std::string message;
     const TestForm form("TTestGood", [&message] { throw forms::Error(message); });
@@ -385,10 +437,8 @@ TEST(ErrorBox, AnErrorOfAnyKindIsShown) {
 }
 
 TEST(ErrorBox, ADialogWhosePictureCannotBeReadIsFreedAndTheProgramGoesOn) {
-    const TestForm form("TTestGood", [] {
-        const forms::OwnedForm<TTestForm> dialog(d().App(), "TTestBadPicture");
-        dialog->ShowModal();
-    });
+    const TestForm form("TTestGood",
+                        [] { d().App().ShowModalForm<TTestForm>(nullptr, "TTestBadPicture"); });
     const std::size_t forms = d().App().FormCount();
     d().AsUser([&] {
         d().InFront("TTestGood");

@@ -248,6 +248,26 @@ public:
             .call<bool>("dispatchEvent", val::global("MouseEvent").new_(val("click"), init));
         settle();
     }
+    // On the window's element, which the page's listeners hear as they hear a user's key; the
+    // item's element clicked in the same way.
+    void ReportKey(std::string_view form, Key key) override {
+        val init = val::object();
+        init.set("bubbles", true);
+        init.set("key", val(key == Key::Enter   ? "Enter"
+                            : key == Key::Space ? " "
+                            : key == Key::Tab   ? "Tab"
+                                                : "Escape"));
+        windowOf(form).call<bool>("dispatchEvent",
+                                  val::global("KeyboardEvent").new_(val("keydown"), init));
+        settle();
+    }
+    void ReportChoice(std::string_view form, std::string_view item) override {
+        val init = val::object();
+        init.set("bubbles", true);
+        controlOf(form, item)
+            .call<bool>("dispatchEvent", val::global("MouseEvent").new_(val("click"), init));
+        settle();
+    }
     void Grow(std::string_view form, int width, int height) override {
         val client = windowOf(form).call<val>("querySelector", val(".zv-client"));
         const std::string want = std::to_string(client["clientWidth"].as<int>() + width) + "x" +
@@ -325,54 +345,40 @@ public:
 
     void WithDialog(std::string_view form, std::string_view item, std::string_view dialog,
                     const std::function<void()>& inside) override {
-        bool ran = false;
         const std::string name(dialog);
-        const auto poll = whenever(
-            [this, name] {
-                return Shows(name) &&
-                       windowOf(name)["classList"].call<bool>("contains", val("zv-active"));
-            },
-            [&] {
-                ran = true;
-                InFront(name);
-                inside();
-            });
         Choose(form, item);
-        EXPECT_TRUE(waitFor([&] { return ran && !Shows(name); })) << "the dialog never opened";
-        EXPECT_TRUE(ran) << "the dialog never opened";
-        EXPECT_FALSE(Shows(dialog)) << "the dialog stays";
+        ASSERT_TRUE(waitFor([this, name] {
+            return Shows(name) &&
+                   windowOf(name)["classList"].call<bool>("contains", val("zv-active"));
+        })) << "the dialog never opened";
+        InFront(name);
+        inside();
+        EXPECT_TRUE(waitFor([this, name] { return !Shows(name); })) << "the dialog stays";
     }
 
+    // The box shows in the event loop: it is read and answered once the action is done.
     Box AnswerBox(const std::function<void()>& action) override {
-        std::vector<Box> seen;
-        const auto poll = std::make_shared<std::shared_ptr<bool>>();
-        std::function<void()> answer = [&seen, poll, &answer] {
-            const val box = errorBox();
-            const val buttons = box.call<val>("querySelectorAll", val("button"));
-            EXPECT_EQ(box.call<val>("getAttribute", val("aria-modal")).as<std::string>(), "true");
-            EXPECT_FALSE(box.call<val>("querySelector", val(".zv-stop")).isNull())
-                << "no stop icon";
-            EXPECT_EQ(buttons["length"].as<int>(), 1);
-            EXPECT_EQ(buttons[0]["textContent"].as<std::string>(), "OK");
-            seen.push_back(
-                {box.call<val>("querySelector", val(".zv-title"))["textContent"].as<std::string>(),
-                 box.call<val>("querySelector", val(".zv-box-text"))["textContent"]
-                     .as<std::string>()});
-            clickAt(centreOf(buttons[0]));
-            *poll = whenever([] { return !errorBox().isNull(); }, answer);
-        };
-        *poll = whenever([] { return !errorBox().isNull(); }, answer);
-        if (action) {
+        if (action)
             action();
-        } else if (waitFor([] { return !errorBox().isNull(); })) {
-            EXPECT_TRUE(waitFor([] { return errorBox().isNull(); })) << "the box stays";
-        }
-        poll->reset();
-        if (seen.size() != 1) {
-            ADD_FAILURE() << seen.size() << " boxes, not one";
+        if (!waitFor([] { return !errorBox().isNull(); })) {
+            ADD_FAILURE() << "no box";
             return {};
         }
-        return seen.front();
+        const val box = errorBox();
+        const val buttons = box.call<val>("querySelectorAll", val("button"));
+        EXPECT_EQ(box.call<val>("getAttribute", val("aria-modal")).as<std::string>(), "true");
+        EXPECT_FALSE(box.call<val>("querySelector", val(".zv-stop")).isNull()) << "no stop icon";
+        EXPECT_EQ(buttons["length"].as<int>(), 1);
+        EXPECT_EQ(buttons[0]["textContent"].as<std::string>(), "OK");
+        const Box seen{
+            box.call<val>("querySelector", val(".zv-title"))["textContent"].as<std::string>(),
+            box.call<val>("querySelector", val(".zv-box-text"))["textContent"].as<std::string>()};
+        clickAt(centreOf(buttons[0]));
+        EXPECT_TRUE(waitFor([] { return errorBox().isNull(); })) << "the box stays";
+        EXPECT_EQ(document().call<val>("querySelectorAll", val("[data-box]"))["length"].as<int>(),
+                  0)
+            << "boxes, not one";
+        return seen;
     }
 
     int Execute(const std::function<void(forms::TApplication&)>& startUp,

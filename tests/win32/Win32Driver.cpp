@@ -240,6 +240,32 @@ public:
                      LPARAM(hwnd));
         user::settle();
     }
+    // Posted to the focused control, or the window, as the system posts a key; the item's
+    // command sent as its menu sends it.
+    void ReportKey(std::string_view form, Key key) override {
+        const Win32Window& w = formWindow(form);
+        const WORD k = key == Key::Enter   ? VK_RETURN
+                       : key == Key::Space ? VK_SPACE
+                       : key == Key::Tab   ? VK_TAB
+                                           : VK_ESCAPE;
+        HWND target = w.Handle();
+        for (HWND child = GetWindow(w.Handle(), GW_CHILD); child;
+             child = GetWindow(child, GW_HWNDNEXT))
+            if (SendMessageW(child, BM_GETSTATE, 0, 0) & BST_FOCUS)
+                target = child;
+        PostMessageW(target, WM_KEYDOWN, k, 1);
+        PostMessageW(target, WM_KEYUP, k, LPARAM(0xC0000001));
+        user::settle();
+    }
+    void ReportChoice(std::string_view form, std::string_view item) override {
+        const Win32Window& w = formWindow(form);
+        const std::optional<MenuPlace> place = menuPlaceOf(w, item);
+        ASSERT_TRUE(place) << "no menu item " << item;
+        const HMENU menu = GetSubMenu(GetMenu(w.Handle()), int(place->menu));
+        SendMessageW(w.Handle(), WM_COMMAND, MAKEWPARAM(GetMenuItemID(menu, int(place->item)), 0),
+                     0);
+        user::settle();
+    }
     void Grow(std::string_view form, int width, int height) override {
         const Win32Window& w = formWindow(form);
         RECT frame;
