@@ -162,7 +162,8 @@ std::string TApplication::messageOf(std::exception_ptr error) {
     }
 }
 
-int TApplication::Execute(const std::function<void(TApplication&)>& startUp) {
+void TApplication::Execute(const std::function<void(TApplication&)>& startUp,
+                           std::function<void(int code)> ended) {
     try {
         WindowSystem();
         startUp(*this);
@@ -170,14 +171,34 @@ int TApplication::Execute(const std::function<void(TApplication&)>& startUp) {
             throw Error("No main window was created");
         m_mainForm->Show();
     } catch (...) {
-        // The box shows in the event loop, which its OK ends.
         if (!m_platform) {
             ShowError(messageOf(std::current_exception()));
-            return 1;
+            ended(1);
+            return;
         }
-        ShowError(messageOf(std::current_exception()), [this] { WindowSystem().Quit(1); });
+        // The box shows in the event loop, which its OK ends.
+        ShowError(messageOf(std::current_exception()), [this] { m_platform->Quit(1); });
     }
-    return WindowSystem().Run();
+    m_platform->Run(std::move(ended));
+}
+
+int TApplication::Execute(const std::function<void(TApplication&)>& startUp) {
+    int code = -1;
+    Execute(startUp, [&code](int ended) { code = ended; });
+    return code;
+}
+
+// The application is kept by the end of its run too, which frees it where the run outlives this
+// call.
+int RunProgram(const Identity& identity, const std::function<void(TApplication&)>& startUp) {
+    auto application = std::make_shared<TApplication>(identity);
+    auto code = std::make_shared<int>(0);
+    TApplication& running = *application;
+    running.Execute(startUp, [kept = application, code](int ended) mutable {
+        *code = ended;
+        kept.reset();
+    });
+    return *code;
 }
 
 void TApplication::EndRun() {

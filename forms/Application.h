@@ -60,8 +60,12 @@ public:
     // ends, without what would follow its closing.
     void Release(TForm& form);
 
-    // Runs start-up, then the event loop until the main form closes. An error during start-up
-    // is shown and gives exit code 1.
+    // Runs start-up, then the event loop until the main form closes, then `ended` with the exit
+    // code; an error during start-up is shown, and its box's OK gives exit code 1. Returns once
+    // the loop has ended, or at once where the platform's loop is the system's own (a page's).
+    void Execute(const std::function<void(TApplication&)>& startUp,
+                 std::function<void(int code)> ended);
+    // The same, returning the exit code, for a platform whose loop returns.
     int Execute(const std::function<void(TApplication&)>& startUp);
 
     // Runs an event handler; an error it raises is shown, and the program goes on.
@@ -149,5 +153,12 @@ private:
 
 // The running application; there is at most one.
 TApplication& Application();
+
+// The program's run: its application made with the identity, start-up, the event loop until the
+// main form closes, and the application freed; returns the exit code. Where the platform's loop
+// is the system's own, as a page's is, it returns 0 at once, and the application lives on in
+// the events the page hands the program until the run ends; the platform tells the page the
+// code then.
+int RunProgram(const Identity& identity, const std::function<void(TApplication&)>& startUp);
 
 } // namespace forms

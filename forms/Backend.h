@@ -142,9 +142,13 @@ public:
                                                      const Pictures& pictures, IconFile icon,
                                                      WindowEvents& events) = 0;
 
-    // Handles events, waiting while there are none, until Quit; returns Quit's code, also when
-    // Quit came before it. The one event loop: the core nests none in it.
-    virtual int Run() = 0;
+    // The one event loop; the core nests none in it. Handles events, waiting while there are
+    // none, until Quit, then gives Quit's code to `ended` (also where Quit came first) and
+    // returns. Where the loop is the system's own, which calls into the program for each event
+    // as a page's does, it returns at once instead, the program living on in those calls, and
+    // `ended` runs once the event that quit is done, from nothing of the platform's, so that it
+    // may free the platform.
+    virtual void Run(std::function<void(int code)> ended) = 0;
     virtual void Quit(int code) = 0;
     // Runs the task from the event loop once the event being handled is done; a task still
     // waiting when the platform ends is dropped.

@@ -224,13 +224,13 @@ std::unique_ptr<forms::WindowPeer> Platform::CreateWindow(const forms::layout::F
     return window;
 }
 
-int Platform::Run() {
+void Platform::Run(std::function<void(int code)> ended) {
     while (!quitCode && !meanwhile.empty()) {
         auto step = std::move(meanwhile.front());
         meanwhile.erase(meanwhile.begin());
         step();
     }
-    return std::exchange(quitCode, std::nullopt).value_or(-1);
+    ended(std::exchange(quitCode, std::nullopt).value_or(-1));
 }
 
 void Platform::Quit(int code) {

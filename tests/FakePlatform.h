@@ -113,7 +113,7 @@ struct Platform : forms::Platform {
                                                     const forms::Pictures& pictures,
                                                     forms::IconFile icon,
                                                     forms::WindowEvents& events) override;
-    int Run() override;
+    void Run(std::function<void(int code)> ended) override;
     void Quit(int code) override;
     void Post(std::function<void()> task) override { posted.push_back(std::move(task)); }
     // Runs the tasks posted so far, and those they post.

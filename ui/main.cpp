@@ -3,6 +3,6 @@
 #include "ProgramIdentity.h"
 
 int main() {
-    forms::TApplication application({zorvik::identity::Version});
-    return application.Execute([](forms::TApplication& app) { app.CreateForm(MainW); });
+    return forms::RunProgram({zorvik::identity::Version},
+                             [](forms::TApplication& app) { app.CreateForm(MainW); });
 }

@@ -98,7 +98,7 @@ public:
     std::optional<std::string> BuiltInFile(const BuiltInKey& key) const override;
     std::unique_ptr<WindowPeer> CreateWindow(const layout::Form& form, const Pictures& pictures,
                                              IconFile icon, WindowEvents& events) override;
-    int Run() override;
+    void Run(std::function<void(int code)> ended) override;
     void Quit(int code) override;
     void Post(std::function<void()> task) override;
     void ShowError(const std::string& title, const std::string& text, WindowPeer*,

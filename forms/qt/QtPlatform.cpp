@@ -130,8 +130,8 @@ std::unique_ptr<WindowPeer> QtPlatform::CreateWindow(const layout::Form& form,
     return std::make_unique<QtWindow>(form, pictures, icon, events);
 }
 
-int QtPlatform::Run() {
-    return QApplication::exec();
+void QtPlatform::Run(std::function<void(int code)> ended) {
+    ended(QApplication::exec());
 }
 
 void QtPlatform::Quit(int code) {

@@ -20,10 +20,11 @@
 //   mousedown  inMenu     the mouse pressed anywhere in the window, in its menu bar or not
 //   resize                the client area has a new size
 //   ok                    the error box's OK
-// The plain exports the listeners call at once, which run no handler and never sleep, are in
-// WebPlatform.cpp:
+// The plain exports the listeners call, in WebPlatform.cpp; the first two at once, running no
+// handler:
 //   zorvik_answer_key(window, key, shift, control, alt, meta) -> the key answer, Packed
 //   zorvik_focus_taken(window, button)  a button took the focus by the page's doing
+//   zorvik_take()                       the events queued, and the tasks due
 
 #include "MenuKeys.h"
 #include "WindowRules.h"

@@ -6,12 +6,13 @@
 // page.
 //
 // [X] Platform: the program's name from the build, built-in files compiled into the program
-//     (EmbeddedFiles.h), an event loop over the page's events and modal loops nested in it
-//     (Asyncify: listeners queue events, the loops take them on the program's one stack), tasks
-//     posted to whichever loop takes the events next, Quit; the error box (a modal dialog, plain
-//     text, OK and the stop icon); the main window the site's page shows until the program runs
-//     (tools/WritePage.cpp), taken away as it first waits, what the user gave it taken before
-//     that as given to the program's own; a start-up error as one line on the console.
+//     (EmbeddedFiles.h), the page's own event loop as the program's (listeners queue events and
+//     hand them to the program as soon as they are done, zorvik_take), tasks posted as timers,
+//     Quit, which tells the page the exit code (Module.zorvikEnded) once the event is done; the
+//     error box (a modal dialog, plain text, OK and the stop icon); the main window the site's
+//     page shows until the program runs (tools/WritePage.cpp), taken away as the program's loop
+//     starts, what the user gave it taken before that as given to the program's own; a start-up
+//     error as one line on the console.
 // [X] Windows: a frame in the page with the icon, the caption and a close box; where the form's
 //     placement puts the frame in the page's viewport, which is the page's screen and keeps
 //     windows in view, in CSS pixels, which are layout pixels; the layout's client size in CSS
@@ -52,7 +53,7 @@
 // data-id (a window's number), data-button (a button's place among its window's buttons),
 // data-item, data-letter (a menu's marked letter as its key gives it), data-close, the roles
 // menubar and menuitem, and the class zv-stand-in around the stand-in (tools/WritePage.cpp);
-// and Module.zorvik, what the program calls of the listeners: take(), wait(ms),
+// and Module.zorvik, what the program calls of the listeners: take(), run(), soon(),
 // window(element, client), box(ok), focus(element).
 
 #include "Backend.h"
@@ -89,7 +90,8 @@ public:
     // The one platform of the running program.
     static WebPlatform& Current();
 
-    int Run() override;
+    // The page's loop is the program's: this hands the page's events over, and returns.
+    void Run(std::function<void(int code)> ended) override;
     void Quit(int code) override;
     std::optional<std::string> BuiltInFile(const BuiltInKey& key) const override;
     // A modal box of the page's own, centred in it; the core makes the windows inert meanwhile.
@@ -102,16 +104,19 @@ public:
     std::unique_ptr<WindowPeer> CreateWindow(const layout::Form& form, const Pictures& pictures,
                                              IconFile icon, WindowEvents& events) override;
 
-    // Runs the task on the program's stack from whichever loop takes the events next, as a
-    // timer would.
+    // Runs the task as a timer would, once the page has had its turn.
     void Post(std::function<void()> task) override;
     // A page shows what lies beyond its right edge only when scrolled to.
     bool KeepsWindowsInView() const override { return true; }
     // The page has no window manager: the core hands the activation on as a window hides.
     bool HandsOnActivation() const override { return false; }
-    // Takes the events and tasks there are, waiting up to waitMs milliseconds for one where
-    // there is none.
-    void ProcessEvents(int waitMs);
+    // From now on the page hands the program its events as they come, those queued so far
+    // first, and the stand-in goes.
+    void Start();
+    // Takes the events queued and the tasks due, as the page calls it.
+    void TakeEvents();
+    // The run's end, where Quit has ended it: for the page's call to run last.
+    std::function<void()> TakeEnd();
 
     // The window that has the keyboard, or null.
     WebWindow* Active() const { return m_active; }
@@ -124,9 +129,6 @@ public:
     int Add(WebWindow& window);
     void Remove(int id);
     WebWindow* WindowById(int id) const;
-
-    // Handles events until done is set: the event loop, and each modal one nested in it.
-    void RunUntil(const bool& done);
 
 private:
     void dispatch(const val& event);
@@ -141,6 +143,7 @@ private:
     std::deque<std::function<void()>> m_tasks;
     bool m_quit = false;
     int m_code = 0;
+    std::function<void(int)> m_ended; // the run's end, while it runs
     // The error boxes showing, the latest last, and what follows each one's OK.
     std::vector<std::pair<val, std::function<void()>>> m_boxes;
 };

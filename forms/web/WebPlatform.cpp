@@ -3,11 +3,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
-
-// Sleeps until the page queues an event, or for ms milliseconds where ms is not negative.
-EM_ASYNC_JS(void, zorvik_wait_for_event, (int ms), { await Module['zorvik'].wait(ms); });
+#include <utility>
 
 namespace forms::web {
 
@@ -106,33 +103,34 @@ void WebPlatform::SetActive(WebWindow* window) {
         m_active->ShowActive(true);
 }
 
-int WebPlatform::Run() {
-    RunUntil(m_quit);
-    m_quit = false;
-    return m_code;
+void WebPlatform::Run(std::function<void(int code)> ended) {
+    m_ended = std::move(ended);
+    Start();
+}
+
+// What the user gave the stand-in is taken first; the page paints once this returns, with the
+// program's own windows in it.
+void WebPlatform::Start() {
+    TakeEvents();
+    dropStandIn();
+    events().call<void>("run");
 }
 
 void WebPlatform::Quit(int code) {
     m_code = code;
     m_quit = true;
+    events().call<void>("soon");
 }
 
+// The page gets its turn before the task, so that a task waiting for the page sees it change.
 void WebPlatform::Post(std::function<void()> task) {
     m_tasks.push_back(std::move(task));
+    events().call<void>("soon");
 }
 
-void WebPlatform::ProcessEvents(int waitMs) {
-    val taken = events().call<val>("take");
-    if (taken["length"].as<int>() == 0) {
-        // The page paints only while the program waits: by then its own windows are there.
-        dropStandIn();
-        // Even with tasks waiting the page gets its turn, so that a task waiting for the page
-        // sees it change.
-        zorvik_wait_for_event(m_tasks.empty() ? waitMs : 0);
-        taken = events().call<val>("take");
-    }
-    // The tasks posted before this round; those they post wait for the next. They stay queued
-    // meanwhile, so that a modal loop that an event starts takes them.
+void WebPlatform::TakeEvents() {
+    const val taken = events().call<val>("take");
+    // The tasks posted before this round; those they post wait for the next.
     std::size_t due = m_tasks.size();
     const int count = taken["length"].as<int>();
     for (int i = 0; i < count; ++i)
@@ -144,6 +142,21 @@ void WebPlatform::ProcessEvents(int waitMs) {
     }
 }
 
+// Quit is followed by a call from the page (soon), which ends the run once nothing of the
+// program is on the stack.
+std::function<void()> WebPlatform::TakeEnd() {
+    if (!m_quit || !m_ended)
+        return nullptr;
+    m_quit = false;
+    return [ended = std::exchange(m_ended, nullptr), code = m_code] {
+        // The program's end, as the page learns it; the page may have no ear for it.
+        const val hook = val::module_property("zorvikEnded");
+        if (hook.typeOf().as<std::string>() == "function")
+            hook(code);
+        ended(code);
+    };
+}
+
 // The site's page shows the main window from its markup while the program loads; an inert
 // picture of it, which goes as the program's own windows come.
 void WebPlatform::dropStandIn() {
@@ -151,11 +164,6 @@ void WebPlatform::dropStandIn() {
         m_standIn.call<void>("remove");
         m_standIn = val::null();
     }
-}
-
-void WebPlatform::RunUntil(const bool& done) {
-    while (!done)
-        ProcessEvents(-1);
 }
 
 void WebPlatform::dispatch(const val& event) {
@@ -216,10 +224,20 @@ void WebPlatform::ShowError(const std::string& title, const std::string& text, W
 
 } // namespace forms::web
 
-// What the page's listeners must have the program say at once (events.js.in; PageProtocol.h). Plain
-// exports, not embind's: while the program sleeps embind would answer with a promise. They run no
-// handler and never sleep.
+// What the page's listeners call (events.js.in; PageProtocol.h): plain exports. The two that the
+// program must answer at once run no handler; zorvik_take hands the program the page's events.
 extern "C" {
+
+// The events queued and the tasks due; where they ended the run, its end follows from here, with
+// nothing of the platform's on the stack, since the end frees the platform.
+EMSCRIPTEN_KEEPALIVE void zorvik_take() {
+    using namespace forms::web;
+    if (!current)
+        return;
+    current->TakeEvents();
+    if (const std::function<void()> ended = current->TakeEnd())
+        ended();
+}
 
 EMSCRIPTEN_KEEPALIVE int zorvik_answer_key(int window, int key, bool shift, bool control, bool alt,
                                            bool meta) {

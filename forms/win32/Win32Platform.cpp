@@ -260,11 +260,11 @@ public:
         return window;
     }
 
-    int Run() override {
+    void Run(std::function<void(int code)> ended) override {
         MSG message;
         while (GetMessageW(&message, nullptr, 0, 0) > 0)
             HandleMessage(message);
-        return int(message.wParam);
+        ended(int(message.wParam));
     }
 
     void Quit(int code) override { PostQuitMessage(code); }

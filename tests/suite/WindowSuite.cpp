@@ -388,11 +388,17 @@ private:
 // form's closing runs once, as it closes.
 TEST(ModalForm, AnErrorInItsHandlerIsShownAndTheProgramGoesOn) {
     int follows = 0;
-    const TestForm form("TTestGood", [&follows] {
-        d().App().ShowModalForm<TTestForm>([&follows](int) { ++follows; }, "TTestTwoButtons",
-                                           [] { throw forms::Error("Линия занята"); });
+    int presses = 0;
+    TTestForm* dialog = nullptr;
+    const TestForm form("TTestGood", [&] {
+        d().App().CreateForm(dialog, "TTestTwoButtons", [&] {
+            if (++presses == 1)
+                throw forms::Error("Линия занята");
+            dialog->Close();
+        });
+        dialog->ShowModal([&follows](int) { ++follows; });
     });
-    d().AsUser([&follows] {
+    d().AsUser([&] {
         d().InFront("TTestGood");
         d().Press(Key::Enter);
         d().InFront("TTestTwoButtons");
@@ -403,12 +409,13 @@ TEST(ModalForm, AnErrorInItsHandlerIsShownAndTheProgramGoesOn) {
         d().InFront("TTestTwoButtons");
         EXPECT_FALSE(d().IsEnabled("TTestGood"));
         EXPECT_EQ(follows, 0);
-        d().CloseBox("TTestTwoButtons");
+        d().Press(Key::Enter); // its handler closes it now
         d().InFront("TTestGood");
         EXPECT_TRUE(d().IsEnabled("TTestGood"));
         EXPECT_FALSE(d().Shows("TTestTwoButtons"));
         EXPECT_EQ(follows, 1);
     });
+    d().App().Release(*dialog);
 }
 
 TEST(ErrorBox, ShowsTheMessageWithAFullStopWhereItSortsBeforeTheLastCharacter) {

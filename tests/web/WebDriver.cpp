@@ -1,9 +1,9 @@
 // The window suite's hands and eyes on the browser backend, inside the page. Inputs are real:
 // the driver asks the harness outside (run_suite.py) for a click or a key, which Chromium
 // delivers as it delivers a user's, and takes the program's events until the harness has done
-// it. What the windows show is read from the page's elements and their computed styles. One
-// stack: where the program waits in a modal loop, the user's steps run from a task posted to
-// that loop, as a timer's would.
+// it. What the windows show is read from the page's elements and their computed styles. The
+// suite sleeps between its steps (Asyncify), while the page hands the program its events, as a
+// user waits for what they look for; the program never sleeps.
 
 #include "Driver.h"
 #include "PageInput.h"
@@ -14,7 +14,7 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/val.h>
 #include <gtest/gtest.h>
-#include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace {
@@ -38,7 +38,6 @@ namespace page {
 namespace {
 // Returns once the program has taken the events queued so far, and run what they posted.
 void settle() {
-    platform().ProcessEvents(0);
     bool settled = false;
     platform().Post([&settled] { settled = true; });
     ASSERT_TRUE(waitFor([&settled] { return settled; })) << "what the input set going never ran";
@@ -50,7 +49,7 @@ bool waitFor(const std::function<bool()>& condition, double ms) {
     while (!condition()) {
         if (emscripten_get_now() > end)
             return false;
-        platform().ProcessEvents(10);
+        emscripten_sleep(2);
     }
     return true;
 }
@@ -62,9 +61,16 @@ void input(val request, Meanwhile meanwhile) {
     val::global("zorvikRequests").call<void>("push", request);
     const auto done = [&request] { return request["done"].isTrue(); };
     if (meanwhile == Meanwhile::TakeNone) {
+        // The page's handing over held back, as while the program is busy elsewhere; what came
+        // meanwhile taken at once after.
+        val module = val::global("Module");
+        const val take = module["_zorvik_take"];
+        module.set("_zorvik_take", val::global("Function").new_());
         const double end = emscripten_get_now() + 20000;
         while (!done() && emscripten_get_now() < end)
             emscripten_sleep(5);
+        module.set("_zorvik_take", take);
+        take();
     }
     ASSERT_TRUE(waitFor(done)) << "the harness did not give the input";
     settle();
@@ -102,27 +108,6 @@ namespace {
 using namespace page;
 
 forms::TApplication* application = nullptr;
-
-// Runs the action on the program's stack once the condition holds, from whichever loop takes
-// the events then, unless the returned handle has gone first.
-std::shared_ptr<bool> whenever(std::function<bool()> condition, std::function<void()> action) {
-    auto alive = std::make_shared<bool>(true);
-    struct Poll {
-        std::weak_ptr<bool> alive;
-        std::function<bool()> condition;
-        std::function<void()> action;
-        void operator()() const {
-            if (alive.expired())
-                return;
-            if (condition())
-                action();
-            else
-                platform().Post(*this);
-        }
-    };
-    platform().Post(Poll{alive, std::move(condition), std::move(action)});
-    return alive;
-}
 
 void clickAt(val point) {
     point.set("kind", val("click"));
@@ -381,10 +366,14 @@ public:
         return seen;
     }
 
+    // The run goes on in the page's events while the user's steps are taken.
     int Execute(const std::function<void(forms::TApplication&)>& startUp,
                 const std::function<void()>& meanwhile) override {
-        platform().Post(meanwhile);
-        return App().Execute(startUp);
+        std::optional<int> code;
+        App().Execute(startUp, [&code](int ended) { code = ended; });
+        meanwhile();
+        EXPECT_TRUE(waitFor([&code] { return code.has_value(); })) << "the run did not end";
+        return code.value_or(-1);
     }
 };
 
@@ -402,6 +391,8 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     forms::TApplication application;
     suite::application = &application;
+    // The tests' windows take the page's events from the start, as a running program's do.
+    forms::web::WebPlatform::Current().Start();
     int failed = RUN_ALL_TESTS();
     // A filter that matches no test would otherwise pass, having checked nothing.
     if (::testing::UnitTest::GetInstance()->test_to_run_count() == 0) {
