@@ -11,7 +11,9 @@ runs, every other round in reverse order, served on the loopback address with re
 gzip-compressed, once as they come and once through Chromium's network throttling set to
 DevTools' "Fast 3G" profile (562.5 ms latency, 180 000 bytes a second down, 84 375 up).
 Arguments: the web build's folder (with site/ and zorvik.html), the number of pairs on the
-loopback address (a third as many throttled)."""
+loopback address (a third as many throttled), and, to compare, the folder of another web build
+(the one before a change), whose pages are measured in the same rounds, each of its figures
+named "before"."""
 
 import gzip
 import os
@@ -138,43 +140,62 @@ def report(title, figures, pairs):
         print(line)
 
 
-def main():
-    build, pairs = sys.argv[1], int(sys.argv[2]) if len(sys.argv) > 2 else 21
+def sizes(build, label=''):
     site, one_file = os.path.join(build, 'site'), os.path.join(build, 'zorvik.html')
     files = sorted(os.listdir(site))
     for name in files:
-        print('%-22s %8d bytes gzip-compressed' % (name, packed(os.path.join(site, name))))
+        print('%s%-22s %8d bytes gzip-compressed, %8d as it is' % (
+            label, name, packed(os.path.join(site, name)), os.path.getsize(os.path.join(site, name))))
     page = sum(packed(os.path.join(site, name)) for name in ('index.html', 'zorvik.js', 'zorvik.wasm'))
-    print('%-22s %8d bytes (%.1f KB)' % ('the page and program', page, page / 1024))
+    print('%s%-22s %8d bytes (%.1f KB)' % (label, 'the page and program', page, page / 1024))
     whole = sum(packed(os.path.join(site, name)) for name in files)
-    print('%-22s %8d bytes (%.1f KB)' % ('the whole site', whole, whole / 1024))
-    print('%-22s %8d bytes (%.1f KB), %d bytes as it is' % (
-        'zorvik.html', packed(one_file), packed(one_file) / 1024, os.path.getsize(one_file)))
+    print('%s%-22s %8d bytes (%.1f KB)' % (label, 'the whole site', whole, whole / 1024))
+    print('%s%-22s %8d bytes (%.1f KB), %d bytes as it is' % (
+        label, 'zorvik.html', packed(one_file), packed(one_file) / 1024, os.path.getsize(one_file)))
+
+
+def copied(build, folder):
+    """The build's site and single file copied into the folder."""
+    site = os.path.join(build, 'site')
+    os.makedirs(folder, exist_ok=True)
+    for name in os.listdir(site):
+        shutil.copy(os.path.join(site, name), folder)
+    shutil.copy(os.path.join(build, 'zorvik.html'), folder)
+
+
+def main():
+    build, pairs = sys.argv[1], int(sys.argv[2]) if len(sys.argv) > 2 else 21
+    before = sys.argv[3] if len(sys.argv) > 3 else None
+    sizes(build)
+    if before:
+        sizes(before, 'before: ')
 
     folder = tempfile.mkdtemp()
     try:
-        for name in files:
-            shutil.copy(os.path.join(site, name), folder)
-        shutil.copy(one_file, folder)
+        builds = [('', build)] + ([('before: ', before)] if before else [])
+        for label, made in builds:
+            copied(made, os.path.join(folder, 'before' if label else 'after'))
         shutil.copy(os.path.join(os.path.dirname(os.path.abspath(__file__)), 'baseline.html'), folder)
         with web.served(folder, handler=GzipHandler) as address, web.chromium(1024, 768) as browser:
             browser.execute_cdp_cmd('Network.enable', {})
             browser.execute_cdp_cmd('Network.setCacheDisabled', {'cacheDisabled': True})
             browser.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument',
                                     {'source': WATCH_STAND_IN})
-            served = [('static page', address + 'baseline.html', False),
-                      ('site', address + 'index.html', True),
-                      ('single file, served', address + 'zorvik.html', True)]
-            # Warms the browser itself, and lets the site's worker keep its files.
-            start_up(browser, address + 'index.html', through_worker=True)
-            wait_for(lambda: browser.execute_async_script(
-                'var done = arguments[arguments.length - 1];'
-                'navigator.serviceWorker.ready.then(function () { done(true); });'),
-                what='the worker')
-            report('On the loopback address', measure(browser, served + [
-                ('site, later visit', address + 'index.html', True, True),
-                ('single file, from disk', 'file://' + folder + '/zorvik.html', True)],
-                pairs), pairs)
+            served, later = [('static page', address + 'baseline.html', False)], []
+            for label, _ in builds:
+                at = address + ('before/' if label else 'after/')
+                on_disk = 'file://' + os.path.join(folder, 'before' if label else 'after')
+                served += [(label + 'site', at + 'index.html', True),
+                           (label + 'single file, served', at + 'zorvik.html', True)]
+                later += [(label + 'site, later visit', at + 'index.html', True, True),
+                          (label + 'single file, from disk', on_disk + '/zorvik.html', True)]
+                # Warms the browser itself, and lets the site's worker keep its files.
+                start_up(browser, at + 'index.html', through_worker=True)
+                wait_for(lambda: browser.execute_async_script(
+                    'var done = arguments[arguments.length - 1];'
+                    'navigator.serviceWorker.ready.then(function () { done(true); });'),
+                    what='the worker')
+            report('On the loopback address', measure(browser, served + later, pairs), pairs)
             browser.execute_cdp_cmd('Network.emulateNetworkConditions', FAST_3G)
             slow = max(3, pairs // 3)
             report('Throttled to "Fast 3G"', measure(browser, served, slow), slow)

@@ -8,10 +8,11 @@ with the main window and the listeners in it, which has {{icon}}, {{code}}, {{pr
         The site's index.html, in the folder SITE, naming the files beside it: NAME.ico,
         NAME.wasm, NAME.js, worker.js and manifest.webmanifest.
     page.py one-file PAGE SITE NAME OUT
-        The program as one HTML file, OUT: the same page, with the site's icon, code and script
-        carried in it as data addresses, so that it needs no server. The code goes
-        gzip-compressed, which the page inflates; the worker and the manifest are the site's
-        alone and are left out."""
+        The program as one HTML file, OUT: the same page, with the site's icon and script carried
+        in it as data addresses, so that it needs no server, and its code, gzip-compressed in
+        base64, in an element at its end (named by its id), which the page inflates: the
+        browser paints the stand-in before it has read the code. The worker and the manifest
+        are the site's alone and are left out."""
 
 import base64
 import gzip
@@ -21,6 +22,9 @@ import sys
 import urllib.parse
 
 PARTS = ('icon', 'code', 'program', 'worker', 'manifest')
+# Where the single file's code goes, and the element that carries it.
+CODE_PLACE = '</body>'
+CODE_ELEMENT = '<script type="application/gzip" id="zv-code">%s</script>\n'
 
 
 def filled(page, parts):
@@ -59,9 +63,12 @@ def main():
         script = urllib.parse.quote(read(program).decode('utf-8'),
                                     safe="!$'()*+,-./:;=?@[]^_`{|}~")
         parts = {'icon': 'data:image/x-icon;base64,' + base64.b64encode(read(icon)).decode('ascii'),
-                 'code': 'data:application/gzip;base64,' + packed,
+                 'code': '#zv-code',
                  'program': 'data:text/javascript;charset=utf-8,' + script,
                  'worker': '', 'manifest': ''}
+        if page.count(CODE_PLACE) != 1:
+            raise ValueError('the page has no one place for its code')
+        page = page.replace(CODE_PLACE, CODE_ELEMENT % packed + CODE_PLACE)
 
     with open(out, 'w', encoding='utf-8') as f:
         f.write(filled(page, parts))

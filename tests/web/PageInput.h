@@ -12,14 +12,15 @@ namespace page {
 
 using emscripten::val;
 
-// Takes the program's events until the condition holds; false if it does not within the bound.
+// Waits, the page handing the program its events meanwhile, until the condition holds; false if
+// it does not within the bound.
 bool waitFor(const std::function<bool()>& condition, double ms = 20000);
 
 // What the program does while the harness gives the input.
 enum class Meanwhile {
     TakeEvents, // as the program does: it then takes the events the input set going
-    // Sleeps without taking any, as a program busy elsewhere: the page's listeners alone hear
-    // of the input until it is done.
+    // The page hands the program none, as while it is busy elsewhere: the page's listeners
+    // alone hear of the input until it is done.
     TakeNone,
 };
 // Asks the harness for the input: {kind: "click", x, y}, {kind: "key", key, shift, control,

@@ -51,7 +51,7 @@ class Start(web.PageTest):
             held = web.holding_back(SITE, ['/zorvik.wasm'])
         else:
             held = web.holding_back(os.path.dirname(ONE_FILE), ['/' + os.path.basename(ONE_FILE)],
-                                    b'<script data-code=')
+                                    b'<script type="application/gzip"')
         address, release = stack.enter_context(held)
         self.open_chromium(width, height, 'none', stack)
         if phone:
