@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QPushButton>
-#include <QTimer>
 #include <cstdlib>
 #include <cstring>
 
@@ -17,14 +16,21 @@ extern "C" [[gnu::noinline]] void measuredPress(QPushButton& button) {
     button.click();
 }
 
-// Shows the About dialog and closes it once it has been shown and painted.
+QWidget* aboutBox() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("TAboutBox"))
+            return w;
+    return nullptr;
+}
+
+// Shows the About dialog, closes it before the event loop turns (as the nested loop's first timer
+// did, before the dialog's paint), and runs the loop until the dialog has been freed.
 void showAbout() {
-    QTimer::singleShot(0, [] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w->objectName() == QLatin1String("TAboutBox") && w->isVisible())
-                w->close();
-    });
     ShowAboutBox();
+    if (QWidget* box = aboutBox())
+        box->close();
+    while (aboutBox())
+        QApplication::processEvents();
 }
 
 extern "C" [[gnu::noinline]] void measuredAbout() {

@@ -447,8 +447,13 @@ TEST_F(Program, AboutIsModalAndClosesOnceWithItsOkButton) {
     main->Activate(); // a click on the main window: the box comes to the front again
     EXPECT_TRUE(box.active);
     EXPECT_FALSE(main->active);
-    box.Press("OKButton");
+    // The press as the platform reports it, then the event loop's turn, which frees the box.
+    forms::layout::ForEachControl(box.layout.controls, [&box](const forms::layout::Control& c) {
+        if (c.name == "OKButton")
+            box.events.Clicked(c);
+    });
     EXPECT_EQ(box.closes, 1); // OKButtonClick and the modal result close it once between them
+    platform.RunPosted();
     EXPECT_TRUE(main->enabled);
     EXPECT_TRUE(main->active);
     EXPECT_EQ(fake::window("TAboutBox"), nullptr); // freed as soon as it closed
