@@ -403,13 +403,13 @@ TEST(ModalForm, AnErrorInItsHandlerIsShownAndTheProgramGoesOn) {
         d().Press(Key::Enter);
         d().InFront("TTestTwoButtons");
         EXPECT_FALSE(d().IsEnabled("TTestGood"));
-        const suite::Box box = d().AnswerBox([] { d().Press(Key::Enter); });
+        const suite::Box box = d().AnswerBox([] { d().Click("TTestTwoButtons", "Button1"); });
         EXPECT_EQ(box.text, "Линия занята.");
         // The dialog goes on, and still holds the window below.
         d().InFront("TTestTwoButtons");
         EXPECT_FALSE(d().IsEnabled("TTestGood"));
         EXPECT_EQ(follows, 0);
-        d().Press(Key::Enter); // its handler closes it now
+        d().Click("TTestTwoButtons", "Button1"); // its handler closes it now
         d().InFront("TTestGood");
         EXPECT_TRUE(d().IsEnabled("TTestGood"));
         EXPECT_FALSE(d().Shows("TTestTwoButtons"));
