@@ -15,15 +15,15 @@ TApplication* running = nullptr;
 // What the windows show is laid out before the showing takes their input away.
 std::uint64_t TApplication::hold(TForm* modal) {
     layOutDue();
-    Showing showing{++m_showingNumbers, modal, nullptr, {}};
+    Showing showing{++m_showingNumbers, modal, 0, {}};
     for (const auto& owned : m_forms) {
-        TForm* form = owned.get();
+        const TForm* form = owned.get();
         if (form == modal)
             continue;
         WindowPeer& window = *form->m_window;
         if (window.IsActive())
-            showing.active = form;
-        showing.held.push_back(form);
+            showing.active = form->m_serial;
+        showing.held.push_back(form->m_serial);
         if (window.IsEnabled())
             window.SetEnabled(false);
     }
@@ -39,23 +39,24 @@ void TApplication::letGo(std::uint64_t number) {
     const bool inFront = found + 1 == m_showings.end();
     const Showing ended = std::move(*found);
     m_showings.erase(found);
-    const auto held = [this](const TForm* form) {
-        return std::any_of(m_showings.begin(), m_showings.end(), [form](const Showing& s) {
-            return std::find(s.held.begin(), s.held.end(), form) != s.held.end();
+    const auto held = [this](std::uint64_t serial) {
+        return std::any_of(m_showings.begin(), m_showings.end(), [serial](const Showing& s) {
+            return std::find(s.held.begin(), s.held.end(), serial) != s.held.end();
         });
     };
     // A form released meanwhile is gone; only those still owned are touched.
-    for (TForm* form : ended.held)
-        if (Owns(form) && !held(form))
+    for (const std::uint64_t serial : ended.held)
+        if (TForm* form = FormWithSerial(serial); form && !held(serial))
             form->m_window->SetEnabled(true);
-    if (inFront && Owns(ended.active))
-        ended.active->m_window->Activate();
+    if (TForm* active = FormWithSerial(ended.active); inFront && active)
+        active->m_window->Activate();
 }
 
 WindowPeer* TApplication::ownerOf(std::uint64_t number) const {
     for (const Showing& s : m_showings)
         if (s.number == number)
-            return s.active ? s.active->m_window.get() : nullptr;
+            if (const TForm* active = FormWithSerial(s.active))
+                return active->m_window.get();
     return nullptr;
 }
 
@@ -145,11 +146,6 @@ std::optional<std::string> TApplication::BuiltInFile(BuiltInKind kind,
     if (!key)
         return std::nullopt;
     return WindowSystem().BuiltInFile(*key);
-}
-
-bool TApplication::Owns(const TForm* form) const {
-    return std::any_of(m_forms.begin(), m_forms.end(),
-                       [form](const auto& owned) { return owned.get() == form; });
 }
 
 std::string TApplication::messageOf(std::exception_ptr error) {

@@ -92,13 +92,14 @@ private:
     void EndRun() override;
     void ReleaseLater(TForm& form) override;
 
-    // A modal showing, of a form or of an error box: the forms' windows it holds disabled, and
-    // the form that was active as it began, which it belongs to.
+    // A modal showing, of a form or of an error box: the forms whose windows it holds
+    // disabled, and the form that was active as it began, which it belongs to, by their serial
+    // numbers, so that a form freed meanwhile, and another made where it was, are left alone.
     struct Showing {
         std::uint64_t number;
-        TForm* modal; // null for an error box
-        TForm* active;
-        std::vector<TForm*> held;
+        TForm* modal; // null for an error box; a modal form freed ends its showing
+        std::uint64_t active = 0;
+        std::vector<std::uint64_t> held;
     };
     // Begins one, laying out first what the windows show, and gives its number.
     std::uint64_t hold(TForm* modal);
@@ -109,7 +110,6 @@ private:
     WindowPeer* ownerOf(std::uint64_t number) const;
     void showOnce(TForm& form, std::function<void(int)> closed);
 
-    bool Owns(const TForm* form) const;
     // Lays out every form's window whose controls have changed since it last was.
     void layOutDue();
 
