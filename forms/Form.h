@@ -171,12 +171,13 @@ private:
     std::map<std::string, std::unique_ptr<TControl>, std::less<>> m_controls;
     std::map<std::string, Handler, std::less<>> m_handlers;
     int m_modalResult = mrNone;
+    bool m_shown = false;       // shown and not closed since
+    bool m_modal = false;       // shown by ShowModal and not yet closed
+    bool m_closing = false;     // closed since it was last shown
+    std::uint64_t m_serial = 0; // the application's number for it
+
     std::function<void(int)> m_modalClosed; // what follows the modal showing's end
     bool m_freedAfterModal = false;         // made for one modal showing
-    bool m_shown = false;                   // shown and not closed since
-    bool m_modal = false;                   // shown by ShowModal and not yet closed
-    bool m_closing = false;                 // closed since it was last shown
-    std::uint64_t m_serial = 0;             // the application's number for it
 };
 
 } // namespace forms
