@@ -324,6 +324,27 @@ public:
         return {0, 0, page["innerWidth"].as<int>(), page["innerHeight"].as<int>()};
     }
 
+    bool Eventually(const std::function<bool()>& condition) override { return waitFor(condition); }
+    // Read by the page itself, the HTML as it was written, with the browser's leave to read its
+    // clipboard, which the harness gives for the reading alone: between readings the page has
+    // the clipboard that a user's browser gives a page.
+    Pasted Clipboard() override {
+        val request = val::object();
+        request.set("kind", val("clipboard"));
+        input(request);
+        const val held = request["answer"];
+        if (!held["error"].isUndefined()) {
+            ADD_FAILURE() << "the page's clipboard could not be read: "
+                          << held["error"].as<std::string>();
+            return {};
+        }
+        return {held["text"].as<std::string>(), held["html"].as<std::string>()};
+    }
+    bool RefusesCopies() const override { return true; }
+    void PressRefused(std::string_view form, std::string_view button) override {
+        ReportPress(form, button);
+    }
+
     void WithDialog(std::string_view form, std::string_view item, std::string_view dialog,
                     const std::function<void()>& inside) override {
         bool ran = false;
