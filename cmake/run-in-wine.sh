@@ -24,7 +24,17 @@ if ! start_session; then
             wineserver -k
         fi
         wineserver -w
-        start_session
+        # A server that has just ended can still hold its socket a moment; the next one starts
+        # once it lets go.
+        tries=0
+        until start_session; do
+            tries=$((tries + 1))
+            if [ "$tries" -ge 50 ]; then
+                echo "$0: no Wine session could be started in $WINEPREFIX" >&2
+                break
+            fi
+            sleep 0.2
+        done
     fi
 fi
 exec wine "$@"

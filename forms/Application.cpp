@@ -12,9 +12,11 @@ namespace {
 TApplication* running = nullptr;
 } // namespace
 
+// What the windows show is laid out before the modal loop takes their events.
 TApplication::ModalScope::ModalScope(TApplication& application, TForm* modal)
     : m_application(application)
     , m_modal(modal) {
+    m_application.layOutDue();
     if (m_modal)
         m_application.m_modals.push_back(m_modal);
     for (const auto& owned : m_application.m_forms) {
@@ -62,7 +64,7 @@ TApplication::~TApplication() {
     running = nullptr;
 }
 
-Platform& TApplication::platform() const {
+Platform& TApplication::WindowSystem() const {
     if (!m_platform)
         std::rethrow_exception(m_openFailure);
     return *m_platform;
@@ -100,7 +102,7 @@ std::optional<std::string> TApplication::BuiltInFile(BuiltInKind kind,
     const auto key = MakeBuiltInKey(kind, name);
     if (!key)
         return std::nullopt;
-    return platform().BuiltInFile(*key);
+    return WindowSystem().BuiltInFile(*key);
 }
 
 bool TApplication::Owns(const TForm* form) const {
@@ -120,7 +122,7 @@ std::string TApplication::messageOf(std::exception_ptr error) {
 
 int TApplication::Execute(const std::function<void(TApplication&)>& startUp) {
     try {
-        platform();
+        WindowSystem();
         startUp(*this);
         if (!m_mainForm)
             throw Error("No main window was created");
@@ -129,16 +131,16 @@ int TApplication::Execute(const std::function<void(TApplication&)>& startUp) {
         ShowError(messageOf(std::current_exception()));
         return 1;
     }
-    return platform().Run();
+    return WindowSystem().Run();
 }
 
-void TApplication::Terminate() {
-    platform().Quit(0);
+void TApplication::EndRun() {
+    WindowSystem().Quit(0);
 }
 
-void TApplication::FormClosed(TForm& form) {
-    if (&form == m_mainForm)
-        Terminate();
+void TApplication::ShowModally(TForm& form, const std::function<void(WindowPeer* owner)>& show) {
+    const ModalScope scope(*this, &form);
+    show(scope.Owner());
 }
 
 void TApplication::FormActivated(TForm& form) {
@@ -147,7 +149,8 @@ void TApplication::FormActivated(TForm& form) {
 }
 
 void TApplication::FormHidden(TForm& form) {
-    if (platform().HandsOnActivation() || m_activations.empty() || m_activations.back() != &form)
+    if (WindowSystem().HandsOnActivation() || m_activations.empty() ||
+        m_activations.back() != &form)
         return;
     std::vector<rules::Activatable> windows;
     for (const TForm* f : m_activations)
@@ -166,18 +169,25 @@ TForm* TApplication::FormWithSerial(std::uint64_t serial) const {
 // By the form's serial number, so that a form freed meanwhile, and another made where it was,
 // are left alone.
 void TApplication::ReleaseLater(TForm& form) {
-    platform().Post([this, serial = form.m_serial] {
+    WindowSystem().Post([this, serial = form.m_serial] {
         if (TForm* found = FormWithSerial(serial))
             Release(*found);
     });
 }
 
+// What the handler changed, in any form, is laid out once it is done.
 void TApplication::Invoke(const std::function<void()>& handler) {
     try {
         handler();
     } catch (...) {
         ShowError(messageOf(std::current_exception()));
     }
+    layOutDue();
+}
+
+void TApplication::layOutDue() {
+    for (const auto& form : m_forms)
+        form->layOut();
 }
 
 // Whichever window was active is active again once the box has gone, where the window system

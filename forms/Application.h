@@ -23,7 +23,7 @@ namespace forms {
 class Platform;
 class WindowPeer;
 
-class TApplication {
+class TApplication final : public FormOwner {
 public:
     // Opens the window system. Where it cannot, the application has no forms, and Execute says
     // why and gives exit code 1.
@@ -54,7 +54,7 @@ public:
     int Execute(const std::function<void(TApplication&)>& startUp);
 
     // Runs an event handler; an error it raises is shown, and the program goes on.
-    void Invoke(const std::function<void()>& handler);
+    void Invoke(const std::function<void()>& handler) override;
     // The error box, modal as a dialog is: every form's window is disabled while it shows.
     void ShowError(std::string_view message);
 
@@ -64,8 +64,16 @@ public:
 
 private:
     // What the application's forms need of it.
-    friend class TForm;
-    Platform& platform() const;
+    Platform& WindowSystem() const override;
+    std::optional<std::string> BuiltInFile(BuiltInKind kind, std::string_view name) const override;
+    void ShowModally(TForm& form, const std::function<void(WindowPeer* owner)>& show) override;
+    TForm* TopModal() const override { return m_modals.empty() ? nullptr : m_modals.back(); }
+    const TForm* MainForm() const override { return m_mainForm; }
+    TForm* FormWithSerial(std::uint64_t serial) const override;
+    void FormActivated(TForm& form) override;
+    void FormHidden(TForm& form) override;
+    void EndRun() override;
+    void ReleaseLater(TForm& form) override;
 
     // Disables every form's window but the modal one while a modal form or an error box shows,
     // and gives them back, with the one that was active activated again, however the showing
@@ -88,23 +96,9 @@ private:
         std::vector<TForm*> m_disabled;
     };
 
-    // A built-in file's contents, or nothing when there is no such file.
-    std::optional<std::string> BuiltInFile(BuiltInKind kind, std::string_view name) const;
     bool Owns(const TForm* form) const;
-    // The form of that serial number while the application owns it, else null.
-    TForm* FormWithSerial(std::uint64_t serial) const;
-    // The main form's window has closed: the run ends.
-    void FormClosed(TForm& form);
-    // A form's window has become the active one.
-    void FormActivated(TForm& form);
-    // A form's window has hidden: where the platform has no window manager to hand the
-    // activation on, the core does, should that window have been the active one.
-    void FormHidden(TForm& form);
-    // Frees the form once the event being handled is done.
-    void ReleaseLater(TForm& form);
-    // The form shown modally last that is still showing, or null.
-    TForm* TopModal() const { return m_modals.empty() ? nullptr : m_modals.back(); }
-    void Terminate();
+    // Lays out every form's window whose controls have changed since it last was.
+    void layOutDue();
 
     // Takes the form and builds it; a form that fails to build is freed again.
     void adopt(std::unique_ptr<TForm> form);

@@ -32,8 +32,18 @@ namespace forms {
 
 class TForm;
 
-// The controls of a built window, each kind with only what changes of it at run time; panels
-// and images change nothing. The window owns them.
+// Every control of a built window, whatever its kind: the core lays the window out, and says
+// where each control goes, in layout pixels, within its parent (the window's client area, or the
+// panel that holds it). The window owns them.
+class ControlPeer {
+public:
+    virtual void Place(const layout::Rect& bounds) = 0;
+
+protected:
+    ~ControlPeer() = default;
+};
+
+// Each kind of control with only what changes of it at run time; images change nothing.
 class CaptionPeer {
 public:
     virtual void SetCaption(std::string_view text) = 0;
@@ -44,8 +54,11 @@ protected:
 
 class LabelPeer : public CaptionPeer {
 public:
-    // The label sizes itself to a new caption, keeping its left and top edges.
     virtual void SetFontColour(zorvik::TColor colour) = 0;
+    // The size of the caption it shows as it draws it, in the face it takes for that caption, in
+    // layout pixels: on one line, or broken within `width` where it wraps its words. The core
+    // asks it of every label it measures in a pass before it places any.
+    virtual rules::Size TextSize(int width) = 0;
 
 protected:
     ~LabelPeer() = default;
@@ -79,7 +92,10 @@ class WindowPeer {
 public:
     virtual ~WindowPeer() = default;
 
-    // The peer of the layout's label or button of that name; null where the layout has none.
+    // The peer of the layout's control of that name, of every kind, where the core places it;
+    // and of its label, button or panel of that name, for what changes of it. Null where the
+    // layout has none.
+    virtual ControlPeer* Control(std::string_view name) = 0;
     virtual LabelPeer* Label(std::string_view name) = 0;
     virtual ButtonPeer* Button(std::string_view name) = 0;
     virtual PanelPeer* Panel(std::string_view name) = 0;

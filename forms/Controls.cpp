@@ -1,7 +1,7 @@
 #include "Controls.h"
 
 #include "Backend.h"
-#include "KeyRouter.h"
+#include "WindowLayout.h"
 
 namespace forms {
 
@@ -12,14 +12,19 @@ bool TCaptionedControl::takesCaption(std::string_view text) {
     return true;
 }
 
-TLabel::TLabel(const layout::Control& layout, LabelPeer& peer)
+TLabel::TLabel(const layout::Control& layout, LabelPeer& peer, WindowLayout& placement,
+               std::size_t slot)
     : TCaptionedControl(layout)
     , m_peer(peer)
+    , m_placement(placement)
+    , m_slot(slot)
     , m_fontColour(layout.font.colour) {}
 
 void TLabel::SetCaption(std::string_view text) {
-    if (takesCaption(text))
-        m_peer.SetCaption(text);
+    if (!takesCaption(text))
+        return;
+    m_peer.SetCaption(text);
+    m_placement.TextChanged(m_slot);
 }
 
 void TLabel::SetFontColour(zorvik::TColor colour) {
@@ -47,6 +52,14 @@ void TButton::SetEnabled(bool enabled) {
     m_enabled = enabled;
     m_peer.SetEnabled(enabled);
     m_keys.EnabledChanged();
+}
+
+void TButton::TakeFocus() {
+    m_peer.Focus();
+}
+
+void TButton::ShowDefault(bool framed) {
+    m_peer.ShowDefault(framed);
 }
 
 TPanel::TPanel(const layout::Control& layout, PanelPeer& peer)

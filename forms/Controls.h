@@ -4,8 +4,10 @@
 // time, while everything else (place, size, font, looks) comes from the form's layout.
 
 #include "Colour.h"
+#include "KeyRouter.h"
 #include "Layout.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -14,7 +16,7 @@ namespace forms {
 class LabelPeer;
 class ButtonPeer;
 class PanelPeer;
-class KeyRouter;
+class WindowLayout;
 
 class TControl {
 public:
@@ -48,22 +50,26 @@ private:
     std::string m_caption;
 };
 
-// Text that sizes itself to its caption, keeping its left and top edges.
+// Text that takes its caption's size, keeping its left and top edges, as its window is laid out.
 class TLabel : public TCaptionedControl {
 public:
     static constexpr layout::ControlClass Kind = layout::ControlClass::Label;
-    TLabel(const layout::Control& layout, LabelPeer& peer);
+    // Laid out in its window's slot.
+    TLabel(const layout::Control& layout, LabelPeer& peer, WindowLayout& placement,
+           std::size_t slot);
 
     void SetCaption(std::string_view text);
     void SetFontColour(zorvik::TColor colour);
 
 private:
-    LabelPeer& m_peer; // owned by the form's window
+    LabelPeer& m_peer;         // owned by the form's window
+    WindowLayout& m_placement; // the form's
+    std::size_t m_slot;
     zorvik::TColor m_fontColour;
 };
 
 // A button takes the keyboard's focus, as its window's key router moves it.
-class TButton : public TCaptionedControl {
+class TButton : public TCaptionedControl, public KeyStop {
 public:
     static constexpr layout::ControlClass Kind = layout::ControlClass::Button;
     TButton(const layout::Control& layout, ButtonPeer& peer, KeyRouter& keys);
@@ -71,10 +77,12 @@ public:
     void SetCaption(std::string_view text);
     // A disabled button that had the keyboard focus hands it to its window.
     void SetEnabled(bool enabled);
-    bool Enabled() const { return m_enabled; }
+    bool Enabled() const override { return m_enabled; }
 
 private:
-    friend class KeyRouter;
+    // The key router's alone.
+    void TakeFocus() override;
+    void ShowDefault(bool framed) override;
 
     ButtonPeer& m_peer; // owned by the form's window
     KeyRouter& m_keys;  // the form's

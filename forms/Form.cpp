@@ -1,6 +1,5 @@
 #include "Form.h"
 
-#include "Application.h"
 #include "Backend.h"
 #include "DesktopColour.h"
 #include "LayoutReader.h"
@@ -23,7 +22,7 @@ WindowPeer& WindowOf(const TForm& form) {
     return *form.m_window;
 }
 
-TForm::TForm(TApplication& owner, std::string className)
+TForm::TForm(FormOwner& owner, std::string className)
     : m_owner(owner)
     , m_className(std::move(className)) {}
 
@@ -34,19 +33,22 @@ void TForm::Build() {
     if (!text)
         throw Error("No layout is built in for the form class " + m_className);
     m_layout = layout::ReadLayout(m_className, *text);
-    ResolveDesktopColour(
-        m_layout, [this](std::uint8_t index) { return m_owner.platform().SystemColour(index); });
+    ResolveDesktopColour(m_layout, [this](std::uint8_t index) {
+        return m_owner.WindowSystem().SystemColour(index);
+    });
     const std::string icon = iconFile();
-    m_window = m_owner.platform().CreateWindow(m_layout, decodePictures(), bytes(icon), *this);
+    m_placement = std::make_unique<WindowLayout>(m_layout);
+    m_window = m_owner.WindowSystem().CreateWindow(m_layout, decodePictures(), bytes(icon), *this);
     m_keys = std::make_unique<KeyRouter>(*m_window);
-    addControls(m_layout.controls);
-    std::vector<TButton*> stops;
+    addControls(m_layout.controls, std::nullopt);
+    std::vector<KeyRouter::Stop> stops;
     for (const layout::Control* c : rules::FocusOrder(m_layout))
-        stops.push_back(buttonNamed(c->name));
+        stops.push_back({c, buttonNamed(c->name)});
     m_keys->SetStops(std::move(stops));
     Binder binder(*this);
     Bind(binder);
     checkHandlers();
+    layOut();
 }
 
 std::string TForm::iconFile() const {
@@ -75,18 +77,24 @@ Pictures TForm::decodePictures() const {
     return pictures;
 }
 
-void TForm::addControls(const std::vector<layout::Control>& controls) {
-    // A window that built no peer for a label or button of its layout is a backend's fault.
+void TForm::addControls(const std::vector<layout::Control>& controls,
+                        std::optional<std::size_t> parent) {
+    // A window that built no peer for a control of its layout is a backend's fault.
     auto built = [](auto* peer, const layout::Control& c) -> decltype(*peer) {
         if (!peer)
             throw Error(c.where + ": the window has not built it");
         return *peer;
     };
-    layout::ForEachControl(controls, [&](const layout::Control& c) {
+    for (const layout::Control& c : controls) {
+        // A label takes its text's size; every other control keeps its layout's.
+        LabelPeer* text =
+            c.kind == layout::ControlClass::Label ? &built(m_window->Label(c.name), c) : nullptr;
+        const std::size_t slot =
+            m_placement->Add(c, parent, built(m_window->Control(c.name), c), text);
         std::unique_ptr<TControl> control;
         switch (c.kind) {
         case layout::ControlClass::Label:
-            control = std::make_unique<TLabel>(c, built(m_window->Label(c.name), c));
+            control = std::make_unique<TLabel>(c, *text, *m_placement, slot);
             break;
         case layout::ControlClass::Button:
             control = std::make_unique<TButton>(c, built(m_window->Button(c.name), c), *m_keys);
@@ -99,7 +107,8 @@ void TForm::addControls(const std::vector<layout::Control>& controls) {
             break;
         }
         m_controls.emplace(c.name, std::move(control));
-    });
+        addControls(c.controls, slot);
+    }
 }
 
 void TForm::bindHandler(std::string_view name, Handler handler) {
@@ -138,6 +147,7 @@ TButton* TForm::buttonNamed(const std::string& name) const {
 }
 
 void TForm::Show() {
+    layOut();
     m_closing = false;
     m_shown = true;
     m_keys->SetShown(true);
@@ -147,13 +157,14 @@ void TForm::Show() {
 
 int TForm::ShowModal() {
     m_modalResult = mrNone;
-    const TApplication::ModalScope scope(m_owner, this);
-    m_modal = true;
-    m_closing = false;
-    m_shown = true;
-    m_keys->SetShown(true);
-    m_keys->Activated();
-    m_window->ShowModal(scope.Owner());
+    m_owner.ShowModally(*this, [this](WindowPeer* owner) {
+        m_modal = true;
+        m_closing = false;
+        m_shown = true;
+        m_keys->SetShown(true);
+        m_keys->Activated();
+        m_window->ShowModal(owner);
+    });
     m_modal = false;
     return m_modalResult;
 }
@@ -203,8 +214,17 @@ void TForm::Activated() {
 }
 
 void TForm::FocusTaken(const layout::Control& button) {
-    if (const TButton* taken = buttonNamed(button.name))
-        m_keys->Took(*taken);
+    m_keys->Took(button);
+}
+
+void TForm::Resized(rules::Size client) {
+    m_placement->Resized(client);
+    layOut();
+}
+
+void TForm::FontsChanged() {
+    m_placement->FontsChanged();
+    layOut();
 }
 
 rules::KeyAnswer TForm::AnswerKey(const rules::KeyStroke& key) const {
@@ -212,8 +232,8 @@ rules::KeyAnswer TForm::AnswerKey(const rules::KeyStroke& key) const {
 }
 
 void TForm::FollowKey(const rules::KeyAnswer& answer) {
-    if (const TButton* pressed = m_keys->Follow(answer))
-        Clicked(pressed->Layout());
+    if (const layout::Control* pressed = m_keys->Follow(answer))
+        Clicked(*pressed);
 }
 
 void TForm::Closed() {
@@ -226,8 +246,8 @@ void TForm::Closed() {
             m_modalResult = mrCancel;
         m_modal = false;
         m_window->EndModal();
-    } else if (this == m_owner.m_mainForm) {
-        m_owner.FormClosed(*this);
+    } else if (this == m_owner.MainForm()) {
+        m_owner.EndRun();
     } else if (FormClose() == CloseAction::Free) {
         m_owner.ReleaseLater(*this);
     }
@@ -240,13 +260,13 @@ layout::Rect TForm::Placement(rules::Size frame, const layout::Rect& screen) con
     case layout::Position::ScreenCenter:
         return rules::CentredFrame(screen, frame.width, frame.height);
     case layout::Position::BesideMainForm:
-        if (const TForm* main = m_owner.m_mainForm; main && main != this && main->m_shown)
+        if (const TForm* main = m_owner.MainForm(); main && main != this && main->m_shown)
             return rules::BesideFrame(screen, main->m_window->Frame(), frame.width, frame.height);
         return rules::CentredFrame(screen, frame.width, frame.height);
     }
     const layout::Rect designed{m_layout.left, m_layout.top, frame.width, frame.height};
-    return m_owner.platform().KeepsWindowsInView() ? rules::DesignedInView(screen, designed)
-                                                   : designed;
+    return m_owner.WindowSystem().KeepsWindowsInView() ? rules::DesignedInView(screen, designed)
+                                                       : designed;
 }
 
 TControl& Binder::find(std::string_view name) const {

@@ -4,6 +4,7 @@
 // class name. The form's code names the controls and handlers it needs in Bind(); building
 // fails, naming the form and the name, when the layout and the code disagree.
 
+#include "BuiltIn.h"
 #include "Clipboard.h"
 #include "Controls.h"
 #include "Error.h"
@@ -11,19 +12,57 @@
 #include "Layout.h"
 #include "Pictures.h"
 #include "WindowEvents.h"
+#include "WindowLayout.h"
 
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 namespace forms {
 
-class TApplication;
+class Platform;
+class TApplication; // the one owner of forms, with which the program makes its own
 class TForm;
 class WindowPeer;
+
+// What a form needs of the application that owns it, and all it needs.
+class FormOwner {
+public:
+    // The window system its window is built in.
+    virtual Platform& WindowSystem() const = 0;
+    // A built-in file's contents, or nothing when there is no such file.
+    virtual std::optional<std::string> BuiltInFile(BuiltInKind kind,
+                                                   std::string_view name) const = 0;
+    // Runs an event handler; an error it raises is shown, and the program goes on.
+    virtual void Invoke(const std::function<void()>& handler) = 0;
+    // A modal showing of the form: `show` shows its window and handles events until it closes,
+    // given the window it belongs to (the one that was active, or null). Every other form's
+    // window is disabled meanwhile, and takes input again afterwards, the one that was active
+    // activated again, however the showing ends.
+    virtual void ShowModally(TForm& form, const std::function<void(WindowPeer* owner)>& show) = 0;
+    // The form shown modally last that is still showing, or null.
+    virtual TForm* TopModal() const = 0;
+    // The first form made, or null before there is one or once it is freed.
+    virtual const TForm* MainForm() const = 0;
+    // The form of that serial number while the application owns it, else null.
+    virtual TForm* FormWithSerial(std::uint64_t serial) const = 0;
+    // A form's window has become the active one.
+    virtual void FormActivated(TForm& form) = 0;
+    // A form's window has hidden: where the platform has no window manager to hand the
+    // activation on, the owner does, should that window have been the active one.
+    virtual void FormHidden(TForm& form) = 0;
+    // The main form's window has closed: the run ends.
+    virtual void EndRun() = 0;
+    // Frees the form once the event being handled is done.
+    virtual void ReleaseLater(TForm& form) = 0;
+
+protected:
+    ~FormOwner() = default;
+};
 
 inline constexpr int mrNone = 0;
 inline constexpr int mrCancel = 2;
@@ -55,7 +94,6 @@ public:
     TForm& operator=(const TForm&) = delete;
 
     const std::string& ClassName() const { return m_className; }
-    TApplication& Owner() const { return m_owner; }
 
     void Show();
     // Shows the form and returns when it closes, with its modal result; every other form of
@@ -66,14 +104,14 @@ public:
     // Closing a form that is already closing does nothing.
     void Close();
 
-    // Puts the content on the clipboard (Clipboard.cpp). The platform's answer comes to
+    // Puts the content on the clipboard (FormClipboard.cpp). The platform's answer comes to
     // `answered` once, from the event loop after this has returned, run as a handler is; it is
     // dropped if the form has been freed by then.
     void CopyToClipboard(const ClipboardContent& content,
                          std::function<void(const CopyOutcome&)> answered);
 
 protected:
-    TForm(TApplication& owner, std::string className);
+    TForm(FormOwner& owner, std::string className);
 
     // Called once while the form is built, after its controls exist.
     virtual void Bind(Binder& binder) = 0;
@@ -94,7 +132,14 @@ private:
     void Build();
 
     std::string where() const { return "Layout of " + m_className; }
-    void addControls(const std::vector<layout::Control>& controls);
+    void addControls(const std::vector<layout::Control>& controls,
+                     std::optional<std::size_t> parent);
+    // Lays the window out where its controls have changed since it last was; a form whose
+    // building has not come so far has nothing to lay out.
+    void layOut() {
+        if (m_placement)
+            m_placement->LayOut();
+    }
     Pictures decodePictures() const;
     // The bytes of the layout's icon's .ico file; none where it names no icon.
     std::string iconFile() const;
@@ -109,13 +154,17 @@ private:
     void Closed() override;
     void Activated() override;
     void FocusTaken(const layout::Control& button) override;
+    void Resized(rules::Size client) override;
+    void FontsChanged() override;
     layout::Rect Placement(rules::Size frame, const layout::Rect& screen) const override;
     rules::KeyAnswer AnswerKey(const rules::KeyStroke& key) const override;
     void FollowKey(const rules::KeyAnswer& answer) override;
 
-    TApplication& m_owner;
+    FormOwner& m_owner;
     std::string m_className;
     layout::Form m_layout;
+    // Made before the window, which may report its size as it is built, and kept until it goes.
+    std::unique_ptr<WindowLayout> m_placement; // its controls added as they are built
     std::unique_ptr<WindowPeer> m_window;
     std::unique_ptr<KeyRouter> m_keys; // of the window, once it is built
     std::map<std::string, std::unique_ptr<TControl>, std::less<>> m_controls;

@@ -1,13 +1,12 @@
 #include "KeyRouter.h"
 
 #include "Backend.h"
-#include "Controls.h"
 
 #include <algorithm>
 
 namespace forms {
 
-void KeyRouter::SetStops(std::vector<TButton*> stops) {
+void KeyRouter::SetStops(std::vector<Stop> stops) {
     m_stops = std::move(stops);
     m_focus.reset();
     m_framed.reset();
@@ -21,26 +20,22 @@ void KeyRouter::SetShown(bool shown) {
 std::vector<rules::FocusStop> KeyRouter::stops() const {
     std::vector<rules::FocusStop> stops;
     stops.reserve(m_stops.size());
-    for (const TButton* stop : m_stops)
-        stops.push_back(rules::StopOf(stop->Layout(), stop->Enabled(), m_shown));
+    for (const Stop& stop : m_stops)
+        stops.push_back(rules::StopOf(*stop.layout, stop.button->Enabled(), m_shown));
     return stops;
 }
 
-std::optional<std::size_t> KeyRouter::indexOf(const TButton& button) const {
-    const auto at = std::find(m_stops.begin(), m_stops.end(), &button);
+template <class Match> std::optional<std::size_t> KeyRouter::indexWhere(Match match) const {
+    const auto at = std::find_if(m_stops.begin(), m_stops.end(), match);
     if (at == m_stops.end())
         return std::nullopt;
     return std::size_t(at - m_stops.begin());
 }
 
-const TButton* KeyRouter::Focused() const {
-    return m_focus ? m_stops[*m_focus] : nullptr;
-}
-
 void KeyRouter::focus(std::optional<std::size_t> stop) {
     m_focus = stop;
     if (stop)
-        m_stops[*stop]->m_peer.Focus();
+        m_stops[*stop].button->TakeFocus();
     else
         m_window.FocusWindow();
     frame();
@@ -51,10 +46,10 @@ void KeyRouter::frame() {
     if (framed == m_framed)
         return;
     if (m_framed)
-        m_stops[*m_framed]->m_peer.ShowDefault(false);
+        m_stops[*m_framed].button->ShowDefault(false);
     m_framed = framed;
     if (m_framed)
-        m_stops[*m_framed]->m_peer.ShowDefault(true);
+        m_stops[*m_framed].button->ShowDefault(true);
 }
 
 void KeyRouter::Activated() {
@@ -62,15 +57,17 @@ void KeyRouter::Activated() {
         focus(rules::FocusOnActivation(stops(), m_focus));
 }
 
-void KeyRouter::Took(const TButton& button) {
-    if (const auto stop = indexOf(button); stop && stop != m_focus) {
+void KeyRouter::Took(const layout::Control& button) {
+    const auto stop = indexWhere([&button](const Stop& s) { return s.layout == &button; });
+    if (stop && stop != m_focus) {
         m_focus = stop;
         frame();
     }
 }
 
-void KeyRouter::Disabling(const TButton& button) {
-    if (const auto stop = indexOf(button); stop && stop == m_focus)
+void KeyRouter::Disabling(const KeyStop& button) {
+    const auto stop = indexWhere([&button](const Stop& s) { return s.button == &button; });
+    if (stop && stop == m_focus)
         focus(std::nullopt);
 }
 
@@ -82,10 +79,10 @@ rules::KeyAnswer KeyRouter::Answer(const rules::KeyStroke& key) const {
     return rules::AnswerKey(key, stops(), m_focus);
 }
 
-TButton* KeyRouter::Follow(const rules::KeyAnswer& answer) {
+const layout::Control* KeyRouter::Follow(const rules::KeyAnswer& answer) {
     if (answer.focus && *answer.focus < m_stops.size())
         focus(answer.focus);
-    return answer.press && *answer.press < m_stops.size() ? m_stops[*answer.press] : nullptr;
+    return answer.press && *answer.press < m_stops.size() ? m_stops[*answer.press].layout : nullptr;
 }
 
 } // namespace forms

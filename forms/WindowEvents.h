@@ -18,6 +18,12 @@ public:
     virtual void Activated() = 0;
     // A button took the keyboard focus by the platform's own doing: a click on it.
     virtual void FocusTaken(const layout::Control& button) = 0;
+    // The client area has a new size, in layout pixels, by the user's doing or the system's; the
+    // core lays the window out anew.
+    virtual void Resized(rules::Size client) = 0;
+    // The fonts the window draws its texts in have changed, as at a new density: the core
+    // measures every label and places every control anew.
+    virtual void FontsChanged() = 0;
     // Where the window's frame goes as it is shown, by its layout's position: the frame's size
     // and the screen's area, all in layout pixels.
     virtual layout::Rect Placement(rules::Size frame, const layout::Rect& screen) const = 0;

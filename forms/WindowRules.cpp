@@ -50,8 +50,10 @@ layout::Rect Anchored(const layout::Control& control, layout::Rect bounds, Gaps 
     return bounds;
 }
 
-bool RefitsWhenAnchored(const layout::Control& control) {
-    return control.kind == layout::ControlClass::Label && !control.anchorBottom;
+layout::Rect FittedBounds(const layout::Control& control, const layout::Rect& anchored, Size text) {
+    const Size fitted = FittedLabel(control.wordWrap, anchored.width, text);
+    return {anchored.left, anchored.top, fitted.width,
+            control.anchorBottom ? anchored.height : fitted.height};
 }
 
 std::vector<const layout::Control*> FocusOrder(const layout::Form& form) {

@@ -39,16 +39,17 @@ struct Size {
 Size FittedLabel(bool wordWrap, int width, Size text);
 
 // A control's bounds once its parent has a new size: left and top stay, and an edge anchored to
-// the parent's keeps the gap it had to it as laid out.
+// the parent's keeps the gap it had to it as laid out. Never less than nothing.
 struct Gaps {
     int right = 0;
     int bottom = 0;
 };
 Gaps GapsOf(const layout::Rect& bounds, Size parent);
 layout::Rect Anchored(const layout::Control& control, layout::Rect bounds, Gaps gaps, Size parent);
-// Whether a label fits its text again after that: unless its height is anchored, as its new
-// width may break its lines anew.
-bool RefitsWhenAnchored(const layout::Control& control);
+// A label's bounds where its anchors put it, given its text's size as measured within their
+// width: its left and top edges stay, and it takes the size FittedLabel gives it, but where its
+// height is anchored to the parent's bottom edge, which keeps its height.
+layout::Rect FittedBounds(const layout::Control& control, const layout::Rect& anchored, Size text);
 
 // The controls that take the keyboard's focus, in the tab order: the layout's buttons. The first
 // has the focus when the window opens.

@@ -39,17 +39,52 @@ Window* window(std::string_view className) {
     return nullptr;
 }
 
+forms::rules::Size TextSize(const forms::layout::Font& font, std::string_view text,
+                            std::optional<int> wrapWidth, int percent) {
+    const int height = (font.height > 0 ? font.height : 12) * percent / 100;
+    const int character = height / 3;
+    const int line = height + height / 5;
+    // The characters of each word, UTF-8's continuation bytes not counted.
+    std::vector<int> words{0};
+    for (const char c : text) {
+        if (c == ' ')
+            words.push_back(0);
+        else if ((c & 0xC0) != 0x80)
+            ++words.back();
+    }
+    const int room = wrapWidth ? *wrapWidth / std::max(character, 1) : -1;
+    std::vector<int> lines{words.front()};
+    for (std::size_t w = 1; w < words.size(); ++w) {
+        if (room >= 0 && lines.back() > 0 && lines.back() + 1 + words[w] > room)
+            lines.push_back(words[w]);
+        else
+            lines.back() += 1 + words[w];
+    }
+    return {*std::max_element(lines.begin(), lines.end()) * character, int(lines.size()) * line};
+}
+
+forms::rules::Size Control::TextSize(int width) {
+    ++measures;
+    return fake::TextSize(layout->font, caption,
+                          layout->wordWrap ? std::optional<int>(width) : std::nullopt,
+                          window->fontPercent);
+}
+
 Window::Window(const forms::layout::Form& form, forms::WindowEvents& events)
     : layout(form)
-    , events(events) {
+    , events(events)
+    , client{form.clientWidth, form.clientHeight} {
     forms::layout::ForEachControl(form.controls, [this](const forms::layout::Control& c) {
-        Control& control = controls[c.name];
+        fake::Control& control = controls[c.name];
         control.window = this;
+        control.layout = &c;
         control.name = c.name;
         control.caption = c.caption;
         control.fontColour = c.font.colour;
     });
     current->windows.push_back(this);
+    // As a window system reports a new window's size, before its controls are there.
+    events.Resized(client);
 }
 
 Window::~Window() {
@@ -69,6 +104,11 @@ fake::Control* named(Window& window, std::string_view name, forms::layout::Contr
 }
 } // namespace
 
+forms::ControlPeer* Window::Control(std::string_view name) {
+    const auto found = controls.find(name);
+    return found == controls.end() ? nullptr : &found->second;
+}
+
 forms::LabelPeer* Window::Label(std::string_view name) {
     return named(*this, name, forms::layout::ControlClass::Label);
 }
@@ -86,8 +126,7 @@ void Control::Focus() {
 }
 
 void Window::Show() {
-    const forms::rules::Size size{layout.clientWidth + 2 * Border,
-                                  layout.clientHeight + Caption + Border};
+    const forms::rules::Size size{client.width + 2 * Border, client.height + Caption + Border};
     frame = events.Placement(size, current->screen);
     shown = true;
 }
@@ -95,6 +134,18 @@ void Window::Show() {
 void Window::MoveTo(int left, int top) {
     frame.left = left;
     frame.top = top;
+}
+
+void Window::Resize(int width, int height) {
+    client = {width, height};
+    events.Resized(client);
+    current->RunPosted();
+}
+
+void Window::ScaleFonts(int percent) {
+    fontPercent = percent;
+    events.FontsChanged();
+    current->RunPosted();
 }
 
 void Window::CloseBox() {

@@ -1,7 +1,8 @@
 #pragma once
 
 // A window system with no windows, for testing the forms core alone: built-in files come from
-// the tests' own folder, and every window and error box is recorded instead of shown.
+// the tests' own folder, and every window and error box is recorded instead of shown. Texts are
+// measured by a fixed measure of their characters.
 
 #include "Backend.h"
 #include "WindowRules.h"
@@ -14,18 +15,34 @@
 
 namespace fake {
 
+// How large a text is here, in the font at `percent` of its size: each character (a space too) a
+// third of the font's height wide, each line a fifth higher than the font; a font that keeps
+// the platform's size is 12 pixels high. Broken at spaces into lines no wider than `wrapWidth`
+// where it is given, a word wider than that on a line of its own.
+forms::rules::Size TextSize(const forms::layout::Font& font, std::string_view text,
+                            std::optional<int> wrapWidth = std::nullopt, int percent = 100);
+
 struct Window;
 
-struct Control : forms::LabelPeer, forms::ButtonPeer, forms::PanelPeer {
+struct Control : forms::ControlPeer, forms::LabelPeer, forms::ButtonPeer, forms::PanelPeer {
     Window* window = nullptr;
+    const forms::layout::Control* layout = nullptr;
     std::string name;
     std::string caption;
     std::string hint; // a panel's, what screen readers read of it
     zorvik::TColor fontColour = 0;
     bool enabled = true;
-    bool framed = false; // wears the default frame
-    int changes = 0;     // of caption or colour
+    bool framed = false;        // wears the default frame
+    int changes = 0;            // of caption or colour
+    forms::layout::Rect bounds; // where the core placed it last
+    int places = 0;
+    int measures = 0; // of its text
 
+    void Place(const forms::layout::Rect& at) override {
+        bounds = at;
+        ++places;
+    }
+    forms::rules::Size TextSize(int width) override;
     void SetCaption(std::string_view text) override {
         caption = text;
         ++changes;
@@ -44,6 +61,7 @@ struct Window : forms::WindowPeer {
     Window(const forms::layout::Form& form, forms::WindowEvents& events);
     ~Window() override;
 
+    forms::ControlPeer* Control(std::string_view name) override;
     forms::LabelPeer* Label(std::string_view name) override;
     forms::ButtonPeer* Button(std::string_view name) override;
     forms::PanelPeer* Panel(std::string_view name) override;
@@ -59,13 +77,17 @@ struct Window : forms::WindowPeer {
     void EndModal() override { modal = false; }
 
     // What a user does: clicks a button by name, which takes the focus as it is pressed, or
-    // presses a key; chooses a menu item, clicks the close box, moves the window. Each runs the
-    // tasks it posted once it is done, as an event loop would; the window may be gone then.
+    // presses a key; chooses a menu item, clicks the close box, moves the window, gives its
+    // client area a new size. Each runs the tasks it posted once it is done, as an event loop
+    // would; the window may be gone then.
     void Press(std::string_view button);
     void Key(const forms::rules::KeyStroke& key);
     void Choose(std::string_view item);
     void CloseBox();
     void MoveTo(int left, int top);
+    void Resize(int width, int height);
+    // Its fonts drawn at a percentage of their size, as at a new density.
+    void ScaleFonts(int percent);
 
     const forms::layout::Form& layout;
     forms::WindowEvents& events;
@@ -78,6 +100,8 @@ struct Window : forms::WindowPeer {
     forms::WindowPeer* owner = nullptr; // of the last modal showing
     int closes = 0;
     std::string focus; // the focused control's name, or "" for the window itself
+    forms::rules::Size client;
+    int fontPercent = 100;
     // Where its frame is on the screen: the client area with a frame of these widths around it.
     static constexpr int Border = 4;
     static constexpr int Caption = 26;

@@ -52,14 +52,13 @@ inline constexpr ErrorText ErrorTexts[] = {
 struct FaultyLayout {
     const char* className;
     const char* says;
-    bool reachesBackend = false;
 };
 
 inline constexpr FaultyLayout FaultyLayouts[] = {
     {"TTestUnknownClass", "control \"Edit1\": unknown control class \"TEdit\""},
     {"TTestUnknownProperty", "control \"Button1\": unknown property \"Colour\""},
     {"TTestUnknownHandler", "TTestUnknownHandler has no handler \"Button1Klick\""},
-    {"TTestMissingControl", "no control is named \"Button1\"", true}, // its window is built
+    {"TTestMissingControl", "no control is named \"Button1\""}, // its window is built
     {"TTestWrongClass", "Layout of TTestWrongClass: control \"Button1\" is not a TButton."},
     {"TTestUnusedHandler", "nothing is bound to the handler \"Button1Click\""},
     {"TTestBadColour", "unknown colour \"clPurple\""},
@@ -70,8 +69,8 @@ inline constexpr FaultyLayout FaultyLayouts[] = {
     {"TTestBadJson", "Layout of TTestBadJson: not valid JSON"},
     {"TTestNoSuchLayout", "No layout is built in for the form class TTestNoSuchLayout"},
     {"../layouts/TTestGood", "No layout is built in for the form class ../layouts/TTestGood"},
-    {"TTestBadPicture", "control \"Image1\": The JPEG picture cannot be read", true},
-    {"TTestMissingIcon", "Layout of TTestMissingIcon: no icon \"NOSUCHICON\" is built in", true},
+    {"TTestBadPicture", "control \"Image1\": The JPEG picture cannot be read"},
+    {"TTestMissingIcon", "Layout of TTestMissingIcon: no icon \"NOSUCHICON\" is built in"},
 };
 
 } // namespace testforms

@@ -121,14 +121,52 @@ TEST(WindowRules, AnAnchoredEdgeKeepsItsGapToTheParentsEdge) {
         EXPECT_EQ(b.top, row.after.top);
         EXPECT_EQ(b.width, row.after.width) << row.right << row.bottom;
         EXPECT_EQ(b.height, row.after.height) << row.right << row.bottom;
-        // Its text decides a label's height, unless the anchor holds it.
-        EXPECT_EQ(forms::rules::RefitsWhenAnchored(label), !row.bottom);
     }
     // Narrower than the gaps leave room for: no negative size.
     label.anchorRight = label.anchorBottom = true;
     const auto squeezed = forms::rules::Anchored(label, laidOut, gaps, {30, 30});
     EXPECT_EQ(squeezed.width, 0);
     EXPECT_EQ(squeezed.height, 0);
+}
+
+// A label's bounds where its anchors put it, its text measured as 101 by 13 on one line or 52 by
+// 26 broken within the width.
+TEST(WindowRules, ALabelTakesItsTextsSizeButAnAnchoredHeight) {
+    struct Row {
+        const char* what;
+        bool wordWrap, bottom;
+        forms::layout::Rect anchored;
+        forms::rules::Size text;
+        forms::layout::Rect fitted;
+    };
+    const Row rows[] = {
+        {"one line", false, false, {8, 8, 144, 13}, {101, 13}, {8, 8, 101, 13}},
+        {"one line, anchored at the bottom",
+         false,
+         true,
+         {8, 8, 144, 40},
+         {101, 13},
+         {8, 8, 101, 40}},
+        {"wrapped", true, false, {64, 104, 211, 13}, {52, 26}, {64, 104, 211, 26}},
+        {"wrapped, anchored at the bottom",
+         true,
+         true,
+         {64, 104, 211, 40},
+         {52, 26},
+         {64, 104, 211, 40}},
+        {"wrapped, a word wider", true, false, {64, 104, 40, 13}, {52, 26}, {64, 104, 52, 26}},
+        {"squeezed to nothing", true, true, {64, 104, 0, 0}, {52, 26}, {64, 104, 52, 0}},
+    };
+    for (const Row& row : rows) {
+        forms::layout::Control label;
+        label.wordWrap = row.wordWrap;
+        label.anchorBottom = row.bottom;
+        const auto b = forms::rules::FittedBounds(label, row.anchored, row.text);
+        EXPECT_EQ(b.left, row.fitted.left) << row.what;
+        EXPECT_EQ(b.top, row.fitted.top) << row.what;
+        EXPECT_EQ(b.width, row.fitted.width) << row.what;
+        EXPECT_EQ(b.height, row.fitted.height) << row.what;
+    }
 }
 
 TEST_F(FormsCore, AnErrorInAHandlerIsShownOnceAndTheProgramGoesOn) {

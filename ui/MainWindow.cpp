@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "About.h"
+#include "Application.h"
 #include "Breakdown.h"
 
 #include <string>

@@ -36,6 +36,10 @@ void installAccessibleForms() {
     });
 }
 
+void QtPlaced::Place(const layout::Rect& bounds) {
+    m_widget.setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
+}
+
 void QtText::takeFace(QWidget& widget, const QString& caption) {
     const QFont font = fontFor(m_font, caption);
     if (font.family() == m_face)
@@ -46,6 +50,7 @@ void QtText::takeFace(QWidget& widget, const QString& caption) {
 
 QtLabel::QtLabel(QWidget& parent, const layout::Font& font)
     : QLabel(&parent)
+    , QtPlaced(static_cast<QWidget&>(*this))
     , QtText(font) {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -57,27 +62,25 @@ QtLabel::QtLabel(QWidget& parent, const layout::Font& font)
 void QtLabel::SetCaption(std::string_view text) {
     setText(toQString(text));
     takeFace(*this, this->text());
-    fitToText();
 }
 
 void QtLabel::SetFontColour(zorvik::TColor colour) {
     setFontColour(*this, colour);
 }
 
-void QtLabel::fitToText() {
+rules::Size QtLabel::TextSize(int width) {
     const QFontMetrics metrics(font());
     const QSize text =
         wordWrap()
-            ? metrics.boundingRect(QRect(0, 0, width(), INT_MAX), Qt::TextWordWrap, this->text())
+            ? metrics.boundingRect(QRect(0, 0, width, INT_MAX), Qt::TextWordWrap, this->text())
                   .size()
             : QSize(metrics.horizontalAdvance(this->text()), metrics.height());
-    const rules::Size fitted =
-        rules::FittedLabel(wordWrap(), width(), {text.width(), text.height()});
-    resize(fitted.width, fitted.height);
+    return {text.width(), text.height()};
 }
 
 QtButton::QtButton(QWidget& parent, const layout::Font& font)
     : QPushButton(&parent)
+    , QtPlaced(static_cast<QWidget&>(*this))
     , QtText(font) {
     setAutoDefault(false);
 }
@@ -89,6 +92,7 @@ void QtButton::SetCaption(std::string_view text) {
 
 QtPanel::QtPanel(QWidget& parent, Bevel outer, Bevel inner, bool readsAsOneLine)
     : QWidget(&parent)
+    , QtPlaced(static_cast<QWidget&>(*this))
     , m_outer(outer)
     , m_inner(inner)
     , m_readsAsOneLine(readsAsOneLine) {
@@ -121,6 +125,7 @@ void QtPanel::paintEvent(QPaintEvent*) {
 
 QtImage::QtImage(QWidget& parent, QImage picture, bool stretch)
     : QWidget(&parent)
+    , QtPlaced(static_cast<QWidget&>(*this))
     , m_picture(std::move(picture))
     , m_stretch(stretch) {}
 
@@ -131,35 +136,6 @@ void QtImage::paintEvent(QPaintEvent*) {
         painter.drawImage(rect(), m_picture);
     else
         painter.drawImage(QPoint(0, 0), m_picture);
-}
-
-namespace {
-layout::Rect boundsOf(const QWidget& w) {
-    return {w.x(), w.y(), w.width(), w.height()};
-}
-rules::Size sizeOf(const QWidget& w) {
-    return {w.width(), w.height()};
-}
-} // namespace
-
-QtAnchor::QtAnchor(QWidget& control, const layout::Control& layout)
-    : QObject(&control)
-    , m_control(control)
-    , m_layout(layout)
-    , m_gaps(rules::GapsOf(boundsOf(control), sizeOf(*control.parentWidget()))) {
-    control.parentWidget()->installEventFilter(this);
-}
-
-bool QtAnchor::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Resize && watched == m_control.parentWidget()) {
-        const layout::Rect b = rules::Anchored(m_layout, boundsOf(m_control), m_gaps,
-                                               sizeOf(*m_control.parentWidget()));
-        m_control.setGeometry(b.left, b.top, b.width, b.height);
-        if (auto* label = dynamic_cast<QtLabel*>(&m_control);
-            label && rules::RefitsWhenAnchored(m_layout))
-            label->fitToText();
-    }
-    return false;
 }
 
 } // namespace forms::qt

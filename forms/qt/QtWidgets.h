@@ -20,8 +20,8 @@ class QVBoxLayout;
 namespace forms::qt {
 
 // A form's top-level window: an optional menu bar above a client area in which the controls
-// sit at their designed pixel positions. It hands its closing, activation, keys and the focus
-// its buttons take to the form's events.
+// sit where the core places them. It hands its closing, activation, keys, the focus its buttons
+// take and its client area's new sizes to the form's events.
 class QtWindowWidget : public QWidget {
 public:
     explicit QtWindowWidget(WindowEvents& events);
@@ -34,9 +34,10 @@ public:
     void watch(QPushButton& button, const layout::Control& layout);
     // Places the window, frame included, where the form's placement puts it on the primary
     // screen. The window manager frames a window only once it is shown: until then its frame
-    // is the one the manager promises where it says, else taken to be like that of `like`, if
-    // shown; either is corrected once the real one is known. A frame like another window's can
-    // be wrong: a window that can be resized may have a grip along its bottom edge.
+    // is the one the manager has promised, where it has, else taken to be like that of `like`,
+    // if shown; either is corrected as the manager's promise comes, or the real frame. A frame
+    // like another window's can be wrong: a window that can be resized may have a grip along
+    // its bottom edge.
     void placeOnScreen(const QWidget* like);
 
 protected:
@@ -45,6 +46,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void moveEvent(QMoveEvent* event) override;
+    bool nativeEvent(const QByteArray& eventType, void* message, qintptr* result) override;
 
 private:
     WindowEvents& m_events;
@@ -62,6 +64,17 @@ private:
 // picture for an image.
 void installAccessibleForms();
 
+// Where the core puts a control's widget, in its parent.
+class QtPlaced : public ControlPeer {
+public:
+    explicit QtPlaced(QWidget& widget)
+        : m_widget(widget) {}
+    void Place(const layout::Rect& bounds) override;
+
+private:
+    QWidget& m_widget;
+};
+
 // A label's or a button's text in the layout's face, or the stand-in that has every character
 // of the caption it shows.
 class QtText {
@@ -75,17 +88,16 @@ private:
     QString m_face;
 };
 
-// An opaque label that sizes itself to its text, keeping its left and top edges; a label
-// that wraps its words keeps its width, unless a word is wider, and fits its height.
-class QtLabel : public QLabel, public LabelPeer, private QtText {
+// An opaque label, its text measured as it draws it: on one line, or broken between words.
+class QtLabel : public QLabel, public LabelPeer, public QtPlaced, private QtText {
 public:
     QtLabel(QWidget& parent, const layout::Font& font);
     void SetCaption(std::string_view text) override;
     void SetFontColour(zorvik::TColor colour) override;
-    void fitToText();
+    rules::Size TextSize(int width) override;
 };
 
-class QtButton : public QPushButton, public ButtonPeer, private QtText {
+class QtButton : public QPushButton, public ButtonPeer, public QtPlaced, private QtText {
 public:
     QtButton(QWidget& parent, const layout::Font& font);
     void SetCaption(std::string_view text) override;
@@ -96,7 +108,7 @@ public:
 
 // A panel filled with its colour inside two one-pixel bevels; one read as one line is its hint
 // to screen readers, in place of what it holds.
-class QtPanel : public QWidget, public PanelPeer {
+class QtPanel : public QWidget, public PanelPeer, public QtPlaced {
 public:
     enum class Bevel { None, Raised, Lowered };
     QtPanel(QWidget& parent, Bevel outer, Bevel inner, bool readsAsOneLine);
@@ -112,7 +124,7 @@ private:
 };
 
 // Draws a picture at its own size or stretched to the bounds, without smoothing.
-class QtImage : public QWidget {
+class QtImage : public QWidget, public QtPlaced {
 public:
     QtImage(QWidget& parent, QImage picture, bool stretch);
 
@@ -122,21 +134,6 @@ protected:
 private:
     QImage m_picture;
     bool m_stretch;
-};
-
-// Keeps a control's right or bottom edge at its distance from its parent's when the parent
-// is resized; left and top stay as they are anyway.
-class QtAnchor : public QObject {
-public:
-    QtAnchor(QWidget& control, const layout::Control& layout);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    QWidget& m_control;
-    const layout::Control& m_layout;
-    rules::Gaps m_gaps;
 };
 
 } // namespace forms::qt

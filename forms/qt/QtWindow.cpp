@@ -1,5 +1,6 @@
 #include "QtBackend.h"
 #include "QtLooks.h"
+#include "X11Frame.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -57,6 +58,9 @@ QtWindow::QtWindow(const layout::Form& form, const Pictures& pictures, IconFile 
     build(form, pictures);
     if (!icon.empty())
         m_window->setWindowIcon(iconOf(icon));
+    // Asked as it is built, so that the window manager has answered by the time it is shown.
+    if (m_placed)
+        askForFrame(*m_window);
 }
 
 QtWindow::~QtWindow() {
@@ -86,7 +90,6 @@ void QtWindow::build(const layout::Form& form, const Pictures& pictures) {
     if (!form.menus.empty())
         menu(form);
     const QSize client(form.clientWidth, form.clientHeight);
-    // Sized before the controls come, so that anchors measure from the designed size.
     window.client().resize(client);
     controls(form.controls, window.client(), pictures);
 
@@ -125,11 +128,8 @@ void QtWindow::controls(const std::vector<layout::Control>& controls, QWidget& p
     for (const layout::Control& c : controls) {
         QWidget& w = widget(c, parent, pictures);
         w.setObjectName(toQString(c.name));
-        w.setGeometry(c.bounds.left, c.bounds.top, c.bounds.width, c.bounds.height);
         setFontColour(w, c.font.colour);
         setBackground(w, c.colour);
-        if (c.anchorRight || c.anchorBottom)
-            new QtAnchor(w, c);
         if (auto* label = dynamic_cast<QtLabel*>(&w)) {
             label->setWordWrap(c.wordWrap);
             label->SetCaption(c.caption);
@@ -142,6 +142,7 @@ QWidget& QtWindow::widget(const layout::Control& c, QWidget& parent, const Pictu
     switch (c.kind) {
     case layout::ControlClass::Label: {
         auto* label = new QtLabel(parent, c.font);
+        m_controls.emplace(c.name, label);
         m_labels.emplace(c.name, label);
         return *label;
     }
@@ -153,12 +154,14 @@ QWidget& QtWindow::widget(const layout::Control& c, QWidget& parent, const Pictu
         QObject::connect(button, &QPushButton::clicked, button,
                          [this, &c] { m_events.Clicked(c); });
         m_window->watch(*button, c);
+        m_controls.emplace(c.name, button);
         m_buttons.emplace(c.name, button);
         return *button;
     }
     case layout::ControlClass::Panel: {
         auto* panel =
             new QtPanel(parent, bevelOf(c.bevelOuter), bevelOf(c.bevelInner), c.readAsOneLine);
+        m_controls.emplace(c.name, panel);
         m_panels.emplace(c.name, panel);
         return *panel;
     }
@@ -170,6 +173,7 @@ QWidget& QtWindow::widget(const layout::Control& c, QWidget& parent, const Pictu
         parent, picture == pictures.end() ? QImage() : toQImage(picture->second), c.stretch);
     // What screen readers call the picture, which has no text of its own.
     image->setAccessibleName(toQString(c.hint));
+    m_controls.emplace(c.name, image);
     return *image;
 }
 
@@ -179,6 +183,10 @@ template <class Peer, class Peers> Peer* find(const Peers& peers, std::string_vi
     return found == peers.end() ? nullptr : found->second;
 }
 } // namespace
+
+ControlPeer* QtWindow::Control(std::string_view name) {
+    return find<ControlPeer>(m_controls, name);
+}
 
 LabelPeer* QtWindow::Label(std::string_view name) {
     return find<LabelPeer>(m_labels, name);

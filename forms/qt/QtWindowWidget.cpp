@@ -6,6 +6,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QVBoxLayout>
 
@@ -55,6 +56,7 @@ QtWindowWidget::QtWindowWidget(WindowEvents& events)
     m_layout->setContentsMargins(0, 0, 0, 0);
     m_layout->setSpacing(0);
     m_layout->addWidget(m_client, 1);
+    m_client->installEventFilter(this);
     // A click beside a control must leave the focus where it is. The window still takes the
     // focus when given it, once no control can hold it.
     setFocusPolicy(Qt::NoFocus);
@@ -79,6 +81,10 @@ bool QtWindowWidget::event(QEvent* event) {
 }
 
 bool QtWindowWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == m_client && event->type() == QEvent::Resize) {
+        const QSize size = static_cast<QResizeEvent*>(event)->size();
+        m_events.Resized({size.width(), size.height()});
+    }
     if (const auto button = m_buttons.find(watched); button != m_buttons.end()) {
         if (event->type() == QEvent::KeyPress)
             return m_events.Key(strokeOf(*static_cast<QKeyEvent*>(event)));
@@ -118,6 +124,16 @@ void QtWindowWidget::place(const QMargins& frame) {
     // window it has created but not shown for the client area's, of one it has not created
     // for the frame's.
     setGeometry(QRect(QPoint(placed.left + frame.left(), placed.top + frame.top()), this->size()));
+}
+
+// The window manager's promise, come while the window is placed by a guess.
+bool QtWindowWidget::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
+    if (m_awaitingFrame && saysFrame(eventType, message))
+        if (const auto promised = promisedFrame(*this); promised && *promised != m_frameGuess) {
+            m_frameGuess = *promised;
+            place(m_frameGuess);
+        }
+    return QWidget::nativeEvent(eventType, message, result);
 }
 
 void QtWindowWidget::moveEvent(QMoveEvent* event) {

@@ -23,8 +23,10 @@
 //     the others as it is activated. The page has no window manager: as one would, the core
 //     hands the activation on when the active window hides.
 // [ ] Minimise and maximise boxes: a page has nowhere to minimise a window to.
-// [X] Labels: opaque, in their font colour, no '&' letters, sized to their text (word-wrapped
-//     ones keep their width and fit their height); anchors to the right and bottom edges.
+// [X] Layout: each control's element where the core lays it out, in CSS pixels, which are
+//     layout pixels; the client area's new sizes reported (a ResizeObserver).
+// [X] Labels: opaque, in their font colour, no '&' letters; their texts measured as the page
+//     lays them out, on one line or broken between words, for the core to lay them out.
 // [X] Buttons: <button>s, the hand cursor; the focus and the default frame where the core puts
 //     them, the focus kept by clicks beside them and a click's focus told to the core; keys
 //     answered by the core's key router as the page's listener must answer them, at once, and
@@ -32,16 +34,21 @@
 //     is taken, and Space that the core leaves to the page pressing the focused button then.
 // [X] Panels: filled with their colour inside their two bevels; one that its layout reads as one
 //     line is its hint to screen readers, with what it holds hidden from them.
-// [X] Images: the decoded picture on a canvas, stretched without smoothing or at its own size,
-//     named for screen readers.
+// [X] Images: the decoded picture on a canvas, stretched without smoothing or at its own size.
+// [X] Screen readers: a window is a region, a dialog a dialog (aria-modal while modal), a
+//     picture an image named by the layout's hint, a panel read as one line its hint, with what
+//     it holds hidden; the stand-in hidden from them.
 // [X] Fonts and colours: the layout's face, then the core's stand-ins, each glyph from the
 //     first the browser has it in; pixel heights; the system colours as the classic desktop's.
+// [X] Font colours of buttons: the layout's while the button is enabled, greyed while disabled.
+// [ ] Character sets: every text is Unicode; the layout's character set is not needed.
 // [X] Density: CSS pixels, canvases pixelated at any devicePixelRatio.
 // [X] Clipboard: text and HTML at once, from the handler of the user's press, while the browser
 //     counts the press as the user's: the copy event's data, from a page opened from the disk,
 //     served or offline; where the browser refuses that, the asynchronous clipboard, whose
 //     refusal brings the browser's reason. The answer comes as an event of the page's.
-// [ ] Character sets: every text is Unicode; the layout's character set is not needed.
+// [ ] The program's identity (version, desktop name): the page's title and the site's manifest
+//     carry it, written by the build.
 //
 // The page's protocol, what the listeners (events.js.in) and the program say to each other, is
 // PageProtocol.h. Besides it, the markup's attributes the listeners read (WebMarkup.cpp):
@@ -141,42 +148,57 @@ private:
     int m_lastCopy = 0;
 };
 
-// A label's and a button's peers: what the core changes of their elements.
-class WebLabel final : public LabelPeer {
+// A control's element, placed where the core lays it out: the sides of its style that differ
+// from what it has are written.
+class WebControl : public ControlPeer {
 public:
-    WebLabel(val element, bool wordWrap, int width);
-    void SetCaption(std::string_view text) override;
-    void SetFontColour(zorvik::TColor colour) override;
-    // Sizes the label to its text, keeping its left and top edges.
-    void Fit();
-    // Fit in three steps, so that a window fits all its labels with one layout of the page:
-    // the text and its own size, then every label's reading, then every label's new size.
-    void SetText(std::string_view text);
-    rules::Size Fitted() const;
-    void Resize(rules::Size size);
-    // The width a word-wrapped label breaks its lines within.
-    void SetWrapWidth(int width) { m_width = width; }
+    // At its place in the markup, which gives every control but a label its layout's size.
+    WebControl(val element, const layout::Control& layout);
+    virtual ~WebControl() = default;
+    void Place(const layout::Rect& bounds) override;
 
-private:
-    void release();
+protected:
+    // Its size left to the page: its height, and its width where that is "auto".
+    void releaseSize(const std::string& width);
 
     val m_element;
+
+private:
+    layout::Rect m_placed; // a side of -1 is the page's
+};
+
+// A label's element, free to take its text's size while it is measured: as wide as its text, or
+// as the width it breaks its lines in, and as high. The core measures every label of a pass
+// before it places any, so that those released together are read with one layout of the page.
+class WebLabel final : public WebControl, public LabelPeer {
+public:
+    // Free to take its text's size, as the markup writes it.
+    WebLabel(val element, const layout::Control& layout);
+    void SetCaption(std::string_view text) override;
+    void SetFontColour(zorvik::TColor colour) override;
+    rules::Size TextSize(int width) override;
+    void Place(const layout::Rect& bounds) override;
+
+private:
+    void release(int width);
+
     bool m_wordWrap;
-    int m_width;
+    int m_width;            // the width it breaks its lines in, where it wraps its words
+    bool m_released = true; // free to take its text's size, at that width
 };
 
 // A panel whose hint screen readers read in place of what it holds: the text of an element of its
 // own, which the page does not show.
-class WebPanel final : public PanelPeer {
+class WebPanel final : public WebControl, public PanelPeer {
 public:
-    explicit WebPanel(val spoken);
+    WebPanel(val element, const layout::Control& layout);
     void SetHint(std::string_view hint) override;
 
 private:
     val m_spoken; // null for a panel not read as one line: it reads what it holds
 };
 
-class WebButton final : public ButtonPeer {
+class WebButton final : public WebControl, public ButtonPeer {
 public:
     WebButton(val element, const layout::Control& layout, WebWindow& window);
     void SetCaption(std::string_view text) override;
@@ -187,7 +209,6 @@ public:
     const layout::Control& Layout() const { return m_layout; }
 
 private:
-    val m_element;
     const layout::Control& m_layout;
     WebWindow& m_window;
 };
@@ -200,6 +221,7 @@ public:
               IconFile icon, WindowEvents& events);
     ~WebWindow() override;
 
+    ControlPeer* Control(std::string_view name) override;
     LabelPeer* Label(std::string_view name) override;
     ButtonPeer* Button(std::string_view name) override;
     PanelPeer* Panel(std::string_view name) override;
@@ -236,17 +258,8 @@ public:
     void EndModal() override;
 
 private:
-    struct Anchored {
-        const layout::Control* control;
-        val element;
-        val parent;
-        rules::Gaps gaps;
-        WebLabel* label; // null for what is not a label
-    };
-
     void build(const layout::Form& form, const Pictures& pictures);
-    void controls(const std::vector<layout::Control>& controls, const val& parent,
-                  const Pictures& pictures);
+    void controls(const std::vector<layout::Control>& controls, const Pictures& pictures);
     // The element of the control, menu bar or menu the layout names so.
     val named(const std::string& name) const;
     // The button of that data-button, or null.
@@ -268,10 +281,10 @@ private:
     std::vector<rules::MenuLetters> m_letters; // and the letters their captions mark
     rules::MenuBar m_menuBar;                  // as the keys and clicks have left it
     val m_focusBeforeMenu = val::null();
-    std::map<std::string, std::unique_ptr<WebLabel>, std::less<>> m_labels;
-    std::vector<std::unique_ptr<WebButton>> m_buttons; // by their data-button
-    std::map<std::string, std::unique_ptr<WebPanel>, std::less<>> m_panels;
-    std::vector<Anchored> m_anchored;
+    std::map<std::string, std::unique_ptr<WebControl>, std::less<>> m_controls; // of every kind
+    std::map<std::string, WebLabel*, std::less<>> m_labels;
+    std::vector<WebButton*> m_buttons; // by their data-button
+    std::map<std::string, WebPanel*, std::less<>> m_panels;
     bool m_shown = false;
     bool* m_modalDone = nullptr; // the running modal loop's end
 };

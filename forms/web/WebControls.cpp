@@ -10,33 +10,57 @@ int rounded(double pixels) {
     return int(std::lround(pixels));
 }
 
+// Where the markup puts a control; a label's size is its text's there, not the layout's.
+layout::Rect inTheMarkup(const layout::Control& c) {
+    if (c.kind == layout::ControlClass::Label)
+        return {c.bounds.left, c.bounds.top, -1, -1};
+    return c.bounds;
+}
+
 } // namespace
 
-WebLabel::WebLabel(val element, bool wordWrap, int width)
+WebControl::WebControl(val element, const layout::Control& layout)
     : m_element(std::move(element))
-    , m_wordWrap(wordWrap)
-    , m_width(width) {}
+    , m_placed(inTheMarkup(layout)) {}
 
+void WebControl::Place(const layout::Rect& bounds) {
+    val style = m_element["style"];
+    const auto side = [&style](const char* name, int now, int was) {
+        if (now != was)
+            style.set(name, val(CssPixels(now)));
+    };
+    side("left", bounds.left, m_placed.left);
+    side("top", bounds.top, m_placed.top);
+    side("width", bounds.width, m_placed.width);
+    side("height", bounds.height, m_placed.height);
+    m_placed = bounds;
+}
+
+void WebControl::releaseSize(const std::string& width) {
+    val style = m_element["style"];
+    style.set("width", val(width));
+    style.set("height", val("auto"));
+    m_placed.width = m_placed.height = -1;
+}
+
+WebLabel::WebLabel(val element, const layout::Control& layout)
+    : WebControl(std::move(element), layout)
+    , m_wordWrap(layout.wordWrap)
+    , m_width(layout.bounds.width) {}
+
+// Released, so that the core can measure it in the same pass; the page lays it out only once the
+// pass has placed it.
 void WebLabel::SetCaption(std::string_view text) {
-    SetText(text);
-    Resize(Fitted());
+    m_element.set("textContent", val(std::string(text)));
+    release(m_width);
 }
 
 void WebLabel::SetFontColour(zorvik::TColor colour) {
     m_element["style"].set("color", val(CssColour(colour)));
 }
 
-void WebLabel::Fit() {
-    release();
-    Resize(Fitted());
-}
-
-void WebLabel::SetText(std::string_view text) {
-    m_element.set("textContent", val(std::string(text)));
-    release();
-}
-
-rules::Size WebLabel::Fitted() const {
+rules::Size WebLabel::TextSize(int width) {
+    release(width);
     rules::Size text;
     if (m_wordWrap) {
         // A word wider than the label runs past it, which the scroll width shows.
@@ -46,24 +70,26 @@ rules::Size WebLabel::Fitted() const {
         const val box = m_element.call<val>("getBoundingClientRect");
         text = {rounded(box["width"].as<double>()), rounded(box["height"].as<double>())};
     }
-    return rules::FittedLabel(m_wordWrap, m_width, text);
+    return text;
 }
 
-void WebLabel::Resize(rules::Size size) {
-    val style = m_element["style"];
-    style.set("width", val(CssPixels(size.width)));
-    style.set("height", val(CssPixels(size.height)));
+void WebLabel::Place(const layout::Rect& bounds) {
+    WebControl::Place(bounds);
+    m_released = false;
 }
 
 // Free to take its text's size, as wide as it wraps within where it wraps.
-void WebLabel::release() {
-    val style = m_element["style"];
-    style.set("width", m_wordWrap ? val(CssPixels(m_width)) : val("auto"));
-    style.set("height", val("auto"));
+void WebLabel::release(int width) {
+    if (m_released && (!m_wordWrap || width == m_width))
+        return;
+    m_width = width;
+    m_released = true;
+    releaseSize(m_wordWrap ? CssPixels(width) : "auto");
 }
 
-WebPanel::WebPanel(val spoken)
-    : m_spoken(std::move(spoken)) {}
+WebPanel::WebPanel(val element, const layout::Control& layout)
+    : WebControl(element, layout)
+    , m_spoken(element.call<val>("querySelector", val(":scope > .zv-spoken"))) {}
 
 void WebPanel::SetHint(std::string_view hint) {
     if (!m_spoken.isNull())
@@ -71,7 +97,7 @@ void WebPanel::SetHint(std::string_view hint) {
 }
 
 WebButton::WebButton(val element, const layout::Control& layout, WebWindow& window)
-    : m_element(std::move(element))
+    : WebControl(std::move(element), layout)
     , m_layout(layout)
     , m_window(window) {}
 

@@ -26,14 +26,6 @@ void attribute(val& element, const char* name, const std::string& value) {
     element.call<void>("setAttribute", val(name), val(value));
 }
 
-void place(val& element, const layout::Rect& bounds) {
-    val style = element["style"];
-    style.set("left", val(CssPixels(bounds.left)));
-    style.set("top", val(CssPixels(bounds.top)));
-    style.set("width", val(CssPixels(bounds.width)));
-    style.set("height", val(CssPixels(bounds.height)));
-}
-
 // Each built-in icon is made a page address once, from the file the first window that shows it
 // is handed, and shared by every window that shows it.
 std::string iconAddress(const std::string& name, IconFile icon) {
@@ -118,68 +110,67 @@ void WebWindow::build(const layout::Form& form, const Pictures& pictures) {
             m_letters.push_back(std::move(letters));
         }
     }
-    controls(form.controls, m_client, pictures);
-    // Every reading after every change, so that the page lays out the window once.
-    std::vector<rules::Size> fitted;
-    for (const auto& [name, label] : m_labels)
-        fitted.push_back(label->Fitted());
-    for (Anchored& a : m_anchored)
-        a.gaps = rules::GapsOf(a.control->bounds, {a.parent["clientWidth"].as<int>(),
-                                                   a.parent["clientHeight"].as<int>()});
-    auto size = fitted.begin();
-    for (const auto& [name, label] : m_labels)
-        label->Resize(*size++);
+    controls(form.controls, pictures);
     attribute(m_client, "data-laid-out",
               std::to_string(form.clientWidth) + "x" + std::to_string(form.clientHeight));
     listeners().call<void>("window", m_element, m_client);
 }
 
 // The peers of the controls the markup made.
-void WebWindow::controls(const std::vector<layout::Control>& controls, const val& parent,
-                         const Pictures& pictures) {
+void WebWindow::controls(const std::vector<layout::Control>& controls, const Pictures& pictures) {
     for (const layout::Control& c : controls) {
         val e = named(c.name);
-        WebLabel* label = nullptr;
+        std::unique_ptr<WebControl> control;
         switch (c.kind) {
         case layout::ControlClass::Label: {
-            auto peer = std::make_unique<WebLabel>(e, c.wordWrap, c.bounds.width);
-            label = peer.get();
-            m_labels.emplace(c.name, std::move(peer));
+            auto label = std::make_unique<WebLabel>(e, c);
+            m_labels.emplace(c.name, label.get());
+            control = std::move(label);
             break;
         }
-        case layout::ControlClass::Button:
+        case layout::ControlClass::Button: {
+            auto button = std::make_unique<WebButton>(e, c, *this);
             // In the order of the markup's data-button.
-            m_buttons.push_back(std::make_unique<WebButton>(e, c, *this));
+            m_buttons.push_back(button.get());
+            control = std::move(button);
             break;
+        }
         case layout::ControlClass::Image:
             if (const auto picture = pictures.find(c.name); picture != pictures.end())
                 draw(e, c, picture->second);
+            control = std::make_unique<WebControl>(e, c);
             break;
-        case layout::ControlClass::Panel:
-            m_panels.emplace(c.name, std::make_unique<WebPanel>(
-                                         e.call<val>("querySelector", val(":scope > .zv-spoken"))));
+        case layout::ControlClass::Panel: {
+            auto panel = std::make_unique<WebPanel>(e, c);
+            m_panels.emplace(c.name, panel.get());
+            control = std::move(panel);
             break;
         }
-        if (c.anchorRight || c.anchorBottom)
-            m_anchored.push_back({&c, e, parent, {}, label}); // its gaps once laid out
-        this->controls(c.controls, e, pictures);
+        }
+        m_controls.emplace(c.name, std::move(control));
+        this->controls(c.controls, pictures);
     }
+}
+
+ControlPeer* WebWindow::Control(std::string_view name) {
+    const auto found = m_controls.find(name);
+    return found == m_controls.end() ? nullptr : found->second.get();
 }
 
 LabelPeer* WebWindow::Label(std::string_view name) {
     const auto found = m_labels.find(name);
-    return found == m_labels.end() ? nullptr : found->second.get();
+    return found == m_labels.end() ? nullptr : found->second;
 }
 
 ButtonPeer* WebWindow::Button(std::string_view name) {
     const auto found = std::find_if(m_buttons.begin(), m_buttons.end(),
                                     [name](const auto& b) { return b->Layout().name == name; });
-    return found == m_buttons.end() ? nullptr : found->get();
+    return found == m_buttons.end() ? nullptr : *found;
 }
 
 PanelPeer* WebWindow::Panel(std::string_view name) {
     const auto found = m_panels.find(name);
-    return found == m_panels.end() ? nullptr : found->second.get();
+    return found == m_panels.end() ? nullptr : found->second;
 }
 
 // The page's viewport is its screen. A window placed on it stays there as the page scrolls; a
@@ -277,9 +268,8 @@ void WebWindow::FocusTaken(int button) {
 }
 
 const WebButton* WebWindow::buttonAt(int button) const {
-    return button >= 0 && std::size_t(button) < m_buttons.size()
-               ? m_buttons[std::size_t(button)].get()
-               : nullptr;
+    return button >= 0 && std::size_t(button) < m_buttons.size() ? m_buttons[std::size_t(button)]
+                                                                 : nullptr;
 }
 
 void WebWindow::Handle(const val& event) {
@@ -335,20 +325,7 @@ void WebWindow::stroke(const val& event) {
 
 void WebWindow::resized() {
     const rules::Size client{m_client["clientWidth"].as<int>(), m_client["clientHeight"].as<int>()};
-    for (Anchored& a : m_anchored) {
-        const layout::Rect now{a.element["offsetLeft"].as<int>(), a.element["offsetTop"].as<int>(),
-                               a.element["offsetWidth"].as<int>(),
-                               a.element["offsetHeight"].as<int>()};
-        const rules::Size parent{a.parent["clientWidth"].as<int>(),
-                                 a.parent["clientHeight"].as<int>()};
-        const layout::Rect bounds = rules::Anchored(*a.control, now, a.gaps, parent);
-        place(a.element, bounds);
-        if (a.label) {
-            a.label->SetWrapWidth(bounds.width);
-            if (rules::RefitsWhenAnchored(*a.control))
-                a.label->Fit();
-        }
-    }
+    m_events.Resized(client);
     attribute(m_client, "data-laid-out",
               std::to_string(client.width) + "x" + std::to_string(client.height));
 }

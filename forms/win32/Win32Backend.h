@@ -15,18 +15,22 @@
 //     system's words (FormatMessageW); built-in files from the executable's resources (RCDATA named
 //     by the key's path; an icon's group, RT_GROUP_ICON named by the icon's name, as its file);
 //     UTF-8 texts as UTF-16.
-// [X] Windows: a sizeable frame with the layout's minimise and maximise boxes, or a fixed dialog
-//     frame with a close box only; at the designed place or where the form's placement puts the
-//     frame on the primary monitor, both in layout pixels at the window's density; the frame
-//     in layout pixels; the layout's client size below the menu bar; the icon as large and
-//     small icon, each made from the group's RT_ICON images at its size; the background
-//     colour; a native menu with its '&' letters; modal showing in a nested loop; the close
-//     box reports the closing, the window stays until freed; the activation reported once the
-//     system has given the window its focus, the window's own focus where the core puts it;
-//     brought to the front as it is activated.
-// [X] Labels: STATIC child windows, so that screen readers read them; opaque in their
-//     colour, in their font colour, no '&' letters, sized to their text (word-wrapped ones
-//     keep their width and fit their height); anchors to the right and bottom edges.
+// [X] Windows: a sizeable frame, or a fixed dialog frame with a close box only; at the designed
+//     place or where the form's placement puts the frame on the primary monitor, both in layout
+//     pixels at the window's density; the frame in layout pixels; the layout's client size below
+//     the menu bar, its new sizes reported; the icon as large and small icon, each made from the
+//     group's RT_ICON images at its size; the background colour; a native menu with its '&'
+//     letters; modal showing in a nested loop; the close box reports the closing, the window
+//     stays until freed; the activation reported once the system has given the window its
+//     focus, the window's own focus where the core puts it; brought to the front as it is
+//     activated.
+// [X] Minimise and maximise boxes: the layout's (WS_MINIMIZEBOX, WS_MAXIMIZEBOX).
+// [X] Layout: each control's child window where the core lays it out, its layout pixels scaled
+//     to the window's density.
+// [X] Labels: STATIC child windows, so that screen readers read them; opaque in their colour, in
+//     their font colour, no '&' letters; their texts measured as the static control draws them,
+//     on one line (to the last pixel of ink) or broken between words, in the layout pixels that
+//     hold them, for the core to lay them out.
 // [X] Buttons: BUTTON child windows, the hand cursor; the focus (taken while the window is
 //     active) and the default frame (BS_DEFPUSHBUTTON) where the core puts them, the focus a
 //     click gives reported; keys (Enter, Space, Tab, Esc) handed to the core before the focused
@@ -39,16 +43,17 @@
 //     read as one line the static text one with what it holds hidden, so that it is read as one
 //     line (oleacc's dynamic annotation, which Wine's oleacc does not keep).
 // [X] Fonts and colours: the face the core chooses among those whose font has a glyph for
-//     every character of a caption (GetGlyphIndicesW), at the layout's pixel height and
-//     character set; the system's message font where none has, or a layout names none;
-//     system colours from GetSysColor.
-// [X] Density: positions, sizes and font heights scaled by the window's DPI over 96 when the
-//     window is built, and built again at a new density (WM_DPICHANGED) in the place the
-//     system suggests, icons too.
+//     every character of a caption (GetGlyphIndicesW), at the layout's pixel height; the
+//     system's message font where none has, or a layout names none; system colours from
+//     GetSysColor.
+// [ ] Font colours of buttons: native buttons draw their captions in the system's colours.
+// [X] Character sets: the layout's, as each font's (RUSSIAN_CHARSET for a Russian one).
+// [X] Density: positions, sizes and font heights scaled by the window's DPI over 96; at a new
+//     density (WM_DPICHANGED) the window takes the place the system suggests, its fonts and
+//     icons are made again and the core lays it out anew.
 // [X] Clipboard: the text as CF_UNICODETEXT, its lines ended CR LF, and the HTML as the registered
 //     "HTML Format" with its header of byte offsets, both at once, owned by the platform's own
 //     window; a refusal in the system's words.
-// [ ] Font colours of buttons: native buttons draw their captions in the system's colours.
 // [ ] The program's identity (version, desktop name): Windows reads it from the resources.
 
 #include "Backend.h"
@@ -209,9 +214,10 @@ private:
 
 class Win32Window;
 
-// A control's child window, what every kind of control has: its place, kept at each density and
-// by its anchors. Each kind makes the window, of its class and style; it goes with the control.
-class Win32ControlWindow {
+// A control's child window, what every kind of control has: placed where the core lays it out,
+// in the window's pixels at its density. Each kind makes the window, of its class and style; it
+// goes with the control.
+class Win32ControlWindow : public ControlPeer {
 public:
     virtual ~Win32ControlWindow();
     Win32ControlWindow(const Win32ControlWindow&) = delete;
@@ -224,30 +230,27 @@ public:
     // The control of one of our child windows, or null.
     static Win32ControlWindow* Of(HWND hwnd);
 
-    // Placed and sized again at another density of its window, which has it now.
-    virtual void Rescale(int fromDpi, int toDpi);
-    // Keeps the anchored edges at their distance from the parent's, once it has this size.
-    void FollowParent(int width, int height);
+    void Place(const layout::Rect& bounds) override;
+    // Its window has a new density: what the kind draws at one is made again at it.
+    virtual void Rescaled() {}
 
 protected:
     Win32ControlWindow(Win32Window& form, const layout::Control& layout, HWND parent,
                        const wchar_t* windowClass, DWORD style, DWORD exStyle = 0);
-    // What the kind does once its anchors have moved an edge.
-    virtual void followed() {}
+    // At the bounds' place, of this size in the window's pixels.
+    void placeAt(const layout::Rect& bounds, int width, int height);
 
     Win32Window& m_form;
     const layout::Control& m_layout;
     HWND m_hwnd = nullptr;
-
-private:
-    rules::Gaps m_gaps;
 };
 
 // A label or a button: a native control's text, in the layout's font or one that has every
 // character of it.
 class Win32TextWindow : public Win32ControlWindow {
 public:
-    void Rescale(int fromDpi, int toDpi) override;
+    // The font of the new density.
+    void Rescaled() override;
 
 protected:
     Win32TextWindow(Win32Window& form, const layout::Control& layout, HWND parent,
@@ -268,17 +271,18 @@ public:
 
     void SetCaption(std::string_view text) override;
     void SetFontColour(zorvik::TColor colour) override;
+    // As the static control draws it, in layout pixels that hold all of it.
+    rules::Size TextSize(int width) override;
+    // Where a side is as long as its text was measured, in the window's pixels the text's own
+    // length, which the layout pixels that hold it may overshoot at a density other than 96.
+    void Place(const layout::Rect& bounds) override;
     // Colours it for WM_CTLCOLORSTATIC: its font colour on its own background.
     HBRUSH Colour(HDC dc) const;
-    void Rescale(int fromDpi, int toDpi) override;
-
-protected:
-    void followed() override;
 
 private:
-    void fitToText();
-
     zorvik::TColor m_fontColour;
+    rules::Size m_textHeld;   // the text as last measured, in the layout pixels that hold it
+    rules::Size m_textPixels; // and in the window's pixels
 };
 
 // A BUTTON window, built without the default frame; it says when a click gives it the focus.
@@ -351,11 +355,12 @@ public:
     Win32Window(const Win32Window&) = delete;
     Win32Window& operator=(const Win32Window&) = delete;
 
+    ControlPeer* Control(std::string_view name) override;
     LabelPeer* Label(std::string_view name) override;
     ButtonPeer* Button(std::string_view name) override;
     PanelPeer* Panel(std::string_view name) override;
     // The child window of the layout's control of that name, or null.
-    Win32ControlWindow* Control(std::string_view name) const;
+    Win32ControlWindow* ControlWindow(std::string_view name) const;
     void Show() override;
     void Close() override;
     bool IsEnabled() const override;
@@ -375,9 +380,11 @@ public:
     static void RegisterClasses(HINSTANCE instance);
     static void UnregisterClasses(HINSTANCE instance);
 
-    // Layout pixels in this window's pixels, and a rectangle of the screen back in layout pixels.
+    // Layout pixels in this window's pixels, and a rectangle of the screen back in layout pixels;
+    // the fewest layout pixels that hold so many of this window's.
     int Scale(int pixels) const;
     layout::Rect Unscaled(const RECT& r) const;
+    int Holding(int pixels) const;
     // The layout's font at this window's density, in the face the core chooses for the text.
     HFONT Font(const layout::Font& font, std::wstring_view text);
     HBRUSH Brush(zorvik::TColor colour);
@@ -389,8 +396,7 @@ public:
     // where the message goes on.
     bool HandleKey(WPARAM key);
     // What a form and a panel do alike for the controls they hold.
-    bool HandleChildMessage(HWND parent, UINT message, WPARAM wParam, LPARAM lParam,
-                            LRESULT& result);
+    bool HandleChildMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
 private:
     static LRESULT CALLBACK proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
@@ -401,6 +407,8 @@ private:
     void setIcons();
     void setClientSize();
     void rescale(int dpi, const RECT& suggested);
+    // Tells the core the client area's size, in layout pixels.
+    void resized(int width, int height);
     void addControls(const std::vector<layout::Control>& controls, HWND parent,
                      const Pictures& pictures);
     std::unique_ptr<Win32ControlWindow> makeControl(const layout::Control& control, HWND parent,

@@ -88,21 +88,15 @@ Win32ControlWindow::Win32ControlWindow(Win32Window& form, const layout::Control&
     const bool hinted =
         layout.kind == layout::ControlClass::Image || layout.kind == layout::ControlClass::Panel;
     const std::wstring text = Wide(hinted ? layout.hint : layout.caption);
-    const layout::Rect& b = layout.bounds;
+    // Placed once the core has laid the window out.
     m_hwnd = CreateWindowExW(exStyle, windowClass, text.c_str(),
-                             WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, form.Scale(b.left),
-                             form.Scale(b.top), form.Scale(b.width), form.Scale(b.height), parent,
+                             WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | style, 0, 0, 0, 0, parent,
                              nullptr, GetModuleHandleW(nullptr), nullptr);
     if (!m_hwnd)
         throw Error(CannotBeCreated(layout.where + ": its window"));
     // A kind that fails after this takes the window with it, as this destructor runs: nothing
     // is left that leads to the control.
     SetPropW(m_hwnd, ControlProperty, this);
-    RECT room;
-    GetClientRect(parent, &room);
-    m_gaps = rules::GapsOf(
-        {form.Scale(b.left), form.Scale(b.top), form.Scale(b.width), form.Scale(b.height)},
-        {room.right, room.bottom});
 }
 
 Win32ControlWindow::~Win32ControlWindow() {
@@ -112,24 +106,13 @@ Win32ControlWindow::~Win32ControlWindow() {
     }
 }
 
-void Win32ControlWindow::Rescale(int from, int to) {
-    const layout::Rect& b = m_layout.bounds;
-    m_gaps = {MulDiv(m_gaps.right, to, from), MulDiv(m_gaps.bottom, to, from)};
-    SetWindowPos(m_hwnd, nullptr, m_form.Scale(b.left), m_form.Scale(b.top), m_form.Scale(b.width),
-                 m_form.Scale(b.height), SWP_NOZORDER | SWP_NOACTIVATE);
+void Win32ControlWindow::Place(const layout::Rect& bounds) {
+    placeAt(bounds, m_form.Scale(bounds.width), m_form.Scale(bounds.height));
 }
 
-void Win32ControlWindow::FollowParent(int width, int height) {
-    if (!m_layout.anchorRight && !m_layout.anchorBottom)
-        return;
-    RECT r;
-    GetWindowRect(m_hwnd, &r);
-    MapWindowPoints(nullptr, GetParent(m_hwnd), reinterpret_cast<POINT*>(&r), 2);
-    const layout::Rect b = rules::Anchored(
-        m_layout, {r.left, r.top, r.right - r.left, r.bottom - r.top}, m_gaps, {width, height});
-    SetWindowPos(m_hwnd, nullptr, 0, 0, b.width, b.height,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    followed();
+void Win32ControlWindow::placeAt(const layout::Rect& bounds, int width, int height) {
+    SetWindowPos(m_hwnd, nullptr, m_form.Scale(bounds.left), m_form.Scale(bounds.top), width,
+                 height, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 Win32TextWindow::Win32TextWindow(Win32Window& form, const layout::Control& layout, HWND parent,
@@ -151,21 +134,17 @@ void Win32TextWindow::setText(std::string_view text) {
     SetWindowTextW(m_hwnd, m_caption.c_str());
 }
 
-void Win32TextWindow::Rescale(int from, int to) {
-    Win32ControlWindow::Rescale(from, to);
+void Win32TextWindow::Rescaled() {
     setFont();
 }
 
 Win32Label::Win32Label(Win32Window& form, const layout::Control& layout, HWND parent)
     : Win32TextWindow(form, layout, parent, L"STATIC",
                       SS_NOPREFIX | (layout.wordWrap ? SS_LEFT : SS_LEFTNOWORDWRAP))
-    , m_fontColour(layout.font.colour) {
-    fitToText();
-}
+    , m_fontColour(layout.font.colour) {}
 
 void Win32Label::SetCaption(std::string_view text) {
     setText(text);
-    fitToText();
 }
 
 void Win32Label::SetFontColour(zorvik::TColor colour) {
@@ -177,16 +156,6 @@ HBRUSH Win32Label::Colour(HDC dc) const {
     SetTextColor(dc, ToColourRef(m_fontColour));
     SetBkColor(dc, ToColourRef(m_layout.colour));
     return m_form.Brush(m_layout.colour);
-}
-
-void Win32Label::Rescale(int from, int to) {
-    Win32TextWindow::Rescale(from, to);
-    fitToText();
-}
-
-void Win32Label::followed() {
-    if (rules::RefitsWhenAnchored(m_layout))
-        fitToText();
 }
 
 namespace {
@@ -223,11 +192,9 @@ int inkRight(Win32Scratch& scratch, HFONT font, const std::wstring& text, int wi
 } // namespace
 
 // As the static control draws it: a line, or lines broken between words within the width.
-void Win32Label::fitToText() {
-    RECT client;
-    GetClientRect(m_hwnd, &client);
+rules::Size Win32Label::TextSize(int width) {
     const bool wrap = m_layout.wordWrap;
-    RECT text{0, 0, wrap ? client.right : 0, 0};
+    RECT text{0, 0, wrap ? m_form.Scale(width) : 0, 0};
     const HDC dc = GetDC(m_hwnd);
     const HGDIOBJ old = SelectObject(dc, m_font);
     DrawTextW(dc, m_caption.c_str(), int(m_caption.size()), &text,
@@ -238,10 +205,17 @@ void Win32Label::fitToText() {
         text.right = std::max<LONG>(text.right, inkRight(m_form.Measuring(), m_font, m_caption,
                                                          2 * text.right + 16, int(text.bottom)));
     ReleaseDC(m_hwnd, dc);
-    const rules::Size fitted =
-        rules::FittedLabel(wrap, client.right, {int(text.right), int(text.bottom)});
-    SetWindowPos(m_hwnd, nullptr, 0, 0, fitted.width, fitted.height,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    m_textPixels = {int(text.right), int(text.bottom)};
+    m_textHeld = {m_form.Holding(m_textPixels.width), m_form.Holding(m_textPixels.height)};
+    return m_textHeld;
+}
+
+void Win32Label::Place(const layout::Rect& bounds) {
+    const auto side = [this](int layout, int held, int pixels) {
+        return layout == held ? pixels : m_form.Scale(layout);
+    };
+    placeAt(bounds, side(bounds.width, m_textHeld.width, m_textPixels.width),
+            side(bounds.height, m_textHeld.height, m_textPixels.height));
 }
 
 // Built without the default frame, which the core puts on it. The focus that a click gives it
@@ -297,7 +271,7 @@ void Win32PaintedWindow::UnregisterClasses(HINSTANCE instance) {
 LRESULT CALLBACK Win32PaintedWindow::proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (auto* self = dynamic_cast<Win32PaintedWindow*>(Of(hwnd))) {
         LRESULT result = 0;
-        if (self->m_form.HandleChildMessage(hwnd, message, wParam, lParam, result))
+        if (self->m_form.HandleChildMessage(message, wParam, lParam, result))
             return result;
         switch (message) {
         case WM_ERASEBKGND:

@@ -247,14 +247,14 @@ public:
         if (form.borderStyle == layout::BorderStyle::Dialog)
             m_annotations.SetRole(window->Handle(), ROLE_SYSTEM_DIALOG);
         layout::ForEachControl(form.controls, [&](const layout::Control& c) {
-            const HWND hwnd = window->Control(c.name)->Handle();
+            const HWND hwnd = window->ControlWindow(c.name)->Handle();
             if (c.kind == layout::ControlClass::Image)
                 m_annotations.SetRole(hwnd, ROLE_SYSTEM_GRAPHIC);
             if (!c.readAsOneLine)
                 return;
             m_annotations.SetRole(hwnd, ROLE_SYSTEM_STATICTEXT);
             layout::ForEachControl(c.controls, [&](const layout::Control& held) {
-                m_annotations.Hide(window->Control(held.name)->Handle());
+                m_annotations.Hide(window->ControlWindow(held.name)->Handle());
             });
         });
         return window;

@@ -142,20 +142,25 @@ void Win32Window::setClientSize() {
 }
 
 // Moved to a monitor of another density: everything is built again at the new one, in the
-// place the system suggests.
+// place the system suggests, and the core lays the window out in its new fonts and pixels.
 void Win32Window::rescale(int dpi, const RECT& suggested) {
     if (dpi == m_dpi || dpi <= 0)
         return;
-    const int old = m_dpi;
     m_dpi = dpi;
     for (const auto& c : m_controls)
-        c->Rescale(old, dpi);
+        c->Rescaled();
     m_fonts.KeepOnly(dpi);
     setIcons();
     SetWindowPos(m_hwnd, nullptr, suggested.left, suggested.top, suggested.right - suggested.left,
                  suggested.bottom - suggested.top, SWP_NOZORDER | SWP_NOACTIVATE);
     setClientSize();
+    m_events.FontsChanged();
     RedrawWindow(m_hwnd, nullptr, nullptr, RDW_ERASE | RDW_INVALIDATE | RDW_ALLCHILDREN);
+}
+
+void Win32Window::resized(int width, int height) {
+    const layout::Rect client = Unscaled({0, 0, width, height});
+    m_events.Resized({client.width, client.height});
 }
 
 void Win32Window::addControls(const std::vector<layout::Control>& controls, HWND parent,
@@ -193,6 +198,10 @@ layout::Rect Win32Window::Unscaled(const RECT& r) const {
             unscaled(r.bottom - r.top)};
 }
 
+int Win32Window::Holding(int pixels) const {
+    return (pixels * 96 + m_dpi - 1) / m_dpi;
+}
+
 HFONT Win32Window::Font(const layout::Font& font, std::wstring_view text) {
     return m_fonts.For(font, text, m_dpi);
 }
@@ -216,23 +225,27 @@ void Win32Window::Fill(HWND hwnd, HDC dc, zorvik::TColor colour) {
     FillRect(dc, &client, Brush(colour));
 }
 
-Win32ControlWindow* Win32Window::Control(std::string_view name) const {
+Win32ControlWindow* Win32Window::ControlWindow(std::string_view name) const {
     for (const auto& c : m_controls)
         if (c->Layout().name == name)
             return c.get();
     return nullptr;
 }
 
+ControlPeer* Win32Window::Control(std::string_view name) {
+    return ControlWindow(name);
+}
+
 LabelPeer* Win32Window::Label(std::string_view name) {
-    return dynamic_cast<Win32Label*>(Control(name));
+    return dynamic_cast<Win32Label*>(ControlWindow(name));
 }
 
 ButtonPeer* Win32Window::Button(std::string_view name) {
-    return dynamic_cast<Win32Button*>(Control(name));
+    return dynamic_cast<Win32Button*>(ControlWindow(name));
 }
 
 PanelPeer* Win32Window::Panel(std::string_view name) {
-    return dynamic_cast<Win32Panel*>(Control(name));
+    return dynamic_cast<Win32Panel*>(ControlWindow(name));
 }
 
 layout::Rect Win32Window::Frame() const {
@@ -341,8 +354,7 @@ bool Win32Window::HandleKey(WPARAM key) {
                          pressed(VK_LWIN) || pressed(VK_RWIN)});
 }
 
-bool Win32Window::HandleChildMessage(HWND parent, UINT message, WPARAM wParam, LPARAM lParam,
-                                     LRESULT& result) {
+bool Win32Window::HandleChildMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     switch (message) {
     case WM_CTLCOLORSTATIC:
         if (const auto* label = dynamic_cast<const Win32Label*>(
@@ -368,11 +380,6 @@ bool Win32Window::HandleChildMessage(HWND parent, UINT message, WPARAM wParam, L
                 return true;
             }
         break;
-    case WM_SIZE:
-        for (const auto& c : m_controls)
-            if (GetParent(c->Handle()) == parent)
-                c->FollowParent(LOWORD(lParam), HIWORD(lParam));
-        break;
     }
     return false;
 }
@@ -397,7 +404,7 @@ LRESULT CALLBACK Win32Window::proc(HWND hwnd, UINT message, WPARAM wParam, LPARA
 
 LRESULT Win32Window::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result = 0;
-    if (HandleChildMessage(m_hwnd, message, wParam, lParam, result))
+    if (HandleChildMessage(message, wParam, lParam, result))
         return result;
     switch (message) {
     case WM_GETICON:
@@ -418,6 +425,11 @@ LRESULT Win32Window::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_DPICHANGED:
         rescale(LOWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
         return 0;
+    case WM_SIZE:
+        // A minimised window keeps its client area, which shows again as it was.
+        if (wParam != SIZE_MINIMIZED)
+            resized(LOWORD(lParam), HIWORD(lParam));
+        break;
     case WM_ACTIVATE:
         // The system gives the window the focus first; where it goes from there is the core's.
         result = DefWindowProcW(m_hwnd, message, wParam, lParam);

@@ -139,7 +139,6 @@ public:
         w.resize(w.size() + QSize(width, height));
         EXPECT_TRUE(QTest::qWaitFor([&] { return client.size() == want; })) << form;
     }
-    bool LaysOut() const override { return true; }
     bool Clicks() const override { return true; }
 
     bool Shows(std::string_view form) override {

@@ -1,8 +1,11 @@
 #pragma once
 
 // What the window suite asks of a backend's windows: a user's hands and eyes. Each backend's
-// tests implement it over their own windows (the recording backend, Qt, Win32); the suite
-// itself is written once, in WindowSuite.cpp, and runs on each.
+// tests implement it over their own windows: the recording backend (RecordingDriver.cpp), Qt
+// (tests/qt/QtDriver.cpp), Win32 under Wine (tests/win32/Win32Driver.cpp) and the page in
+// headless Chromium (tests/web/WebDriver.cpp). The suite itself is written once and runs on
+// each: the main window, the About dialog, the error boxes, faulty layouts, how a run ends and
+// the tests' own forms in WindowSuite.cpp, "Разбор группы" in BreakdownSuite.cpp.
 //
 // Windows are named by their form class; controls by their layout names. Every input returns
 // once the program has taken it, and every read sees what the window shows by then.
@@ -86,8 +89,6 @@ public:
     // what becomes of it is the forms core's to say.
     virtual void ReportPress(std::string_view form, std::string_view button) = 0;
 
-    // Whether the backend places and sizes controls itself, or only records their layout.
-    virtual bool LaysOut() const = 0;
     // Whether a click lands where a user's would, beside a control too, or only presses the
     // button it names.
     virtual bool Clicks() const = 0;
@@ -102,8 +103,8 @@ public:
     virtual zorvik::TColor TextColour(std::string_view form, std::string_view control) = 0;
     virtual bool IsEnabled(std::string_view form, std::string_view control) = 0;
     virtual Bounds BoundsOf(std::string_view form, std::string_view control) = 0;
-    // How wide the control's text is as it is drawn in the control's font, in layout pixels:
-    // measured by the driver, apart from the control's own size, where the backend lays out.
+    // How wide the control's text is as it is drawn in the control's font, in layout pixels, on
+    // one line: measured by the driver, apart from the control's own size.
     virtual int TextWidth(std::string_view form, std::string_view control) = 0;
     // The name of the control that has the keyboard focus, or "" while the window itself has
     // it.

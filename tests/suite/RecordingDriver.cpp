@@ -1,6 +1,7 @@
 // The window suite's hands and eyes on the recording backend: inputs are the recorded windows'
 // own calls, made in the order a user's would arrive; the program runs on this thread, and
-// what it does meanwhile (a modal showing, the event loop) runs the steps queued for it.
+// what it does meanwhile (a modal showing, the event loop) runs the steps queued for it. What
+// the windows show is what the core gave them: texts, colours, and the places it laid out.
 
 #include "Driver.h"
 #include "FakePlatform.h"
@@ -57,7 +58,10 @@ public:
     void ChooseWithMouse(std::string_view form, std::string_view item) override {
         window(form).Choose(item);
     }
-    void Grow(std::string_view, int, int) override {}
+    void Grow(std::string_view form, int width, int height) override {
+        fake::Window& w = window(form);
+        w.Resize(w.client.width + width, w.client.height + height);
+    }
     void MoveTo(std::string_view form, Point at) override { window(form).MoveTo(at.x, at.y); }
     // Straight into the form's window events, then what the press posted.
     void ReportPress(std::string_view form, std::string_view button) override {
@@ -68,7 +72,6 @@ public:
         });
         fake::platform().RunPosted();
     }
-    bool LaysOut() const override { return false; }
     bool Clicks() const override { return false; }
 
     bool Shows(std::string_view form) override {
@@ -89,11 +92,14 @@ public:
     bool IsEnabled(std::string_view form, std::string_view control) override {
         return window(form).controls.at(std::string(control)).enabled;
     }
-    Bounds BoundsOf(std::string_view, std::string_view) override {
-        throw std::logic_error("the recording backend lays nothing out");
+    Bounds BoundsOf(std::string_view form, std::string_view control) override {
+        return window(form).controls.at(std::string(control)).bounds;
     }
-    int TextWidth(std::string_view, std::string_view) override {
-        throw std::logic_error("the recording backend draws no text");
+    // By the backend's fixed measure, in the control's font.
+    int TextWidth(std::string_view form, std::string_view control) override {
+        const fake::Window& w = window(form);
+        const fake::Control& c = w.controls.at(std::string(control));
+        return fake::TextSize(c.layout->font, c.caption, std::nullopt, w.fontPercent).width;
     }
     std::string Focus(std::string_view form) override { return window(form).focus; }
     int WindowCount() override { return int(fake::platform().windows.size()); }

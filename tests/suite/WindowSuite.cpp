@@ -78,10 +78,8 @@ protected:
             EXPECT_EQ(d().Text("TMainW", setLabel(set)), sets[std::size_t(set)].text);
             EXPECT_EQ(d().TextColour("TMainW", setLabel(set)), sets[std::size_t(set)].colour);
             // The label has grown with its new text: none of it is cut off.
-            if (d().LaysOut()) {
-                EXPECT_LE(d().TextWidth("TMainW", setLabel(set)),
-                          d().BoundsOf("TMainW", setLabel(set)).width);
-            }
+            EXPECT_LE(d().TextWidth("TMainW", setLabel(set)),
+                      d().BoundsOf("TMainW", setLabel(set)).width);
         }
     }
 
@@ -118,8 +116,6 @@ TEST_F(MainWindow, OpensWithItsTextsInTheirPlacesAndTheButtonFocused) {
         for (const Row& row : rows) {
             SCOPED_TRACE(row.name);
             EXPECT_EQ(d().Text("TMainW", row.name), row.text);
-            if (!d().LaysOut())
-                continue;
             const suite::Bounds bounds = d().BoundsOf("TMainW", row.name);
             EXPECT_EQ(bounds.left, row.place.x);
             EXPECT_EQ(bounds.top, row.place.y);
@@ -128,23 +124,19 @@ TEST_F(MainWindow, OpensWithItsTextsInTheirPlacesAndTheButtonFocused) {
         for (int set = 0; set < 8; ++set) {
             SCOPED_TRACE("set " + std::to_string(set));
             EXPECT_EQ(d().Text("TMainW", setLabel(set)), blank);
-            if (d().LaysOut()) {
-                const suite::Bounds bounds = d().BoundsOf("TMainW", setLabel(set));
-                EXPECT_EQ(bounds.left, 208);
-                EXPECT_EQ(bounds.top, 56 + 16 * set);
-            }
+            const suite::Bounds bounds = d().BoundsOf("TMainW", setLabel(set));
+            EXPECT_EQ(bounds.left, 208);
+            EXPECT_EQ(bounds.top, 56 + 16 * set);
         }
         EXPECT_EQ(d().TextColour("TMainW", "Label2"), drawn(0, 0, 0));
-        if (d().LaysOut()) {
-            // Label1 never runs into the group number beside it.
-            const suite::Bounds label1 = d().BoundsOf("TMainW", "Label1");
-            EXPECT_LT(label1.left + label1.width, d().BoundsOf("TMainW", "ComNum").left);
-            const suite::Bounds button = d().BoundsOf("TMainW", "NextButton");
-            EXPECT_EQ(button.left, 64);
-            EXPECT_EQ(button.top, 192);
-            EXPECT_EQ(button.width, 250);
-            EXPECT_EQ(button.height, 25);
-        }
+        // Label1 never runs into the group number beside it.
+        const suite::Bounds label1 = d().BoundsOf("TMainW", "Label1");
+        EXPECT_LT(label1.left + label1.width, d().BoundsOf("TMainW", "ComNum").left);
+        const suite::Bounds button = d().BoundsOf("TMainW", "NextButton");
+        EXPECT_EQ(button.left, 64);
+        EXPECT_EQ(button.top, 192);
+        EXPECT_EQ(button.width, 250);
+        EXPECT_EQ(button.height, 25);
         EXPECT_EQ(d().Text("TMainW", "NextButton"), "Начать сканирование");
         EXPECT_TRUE(d().IsEnabled("TMainW", "NextButton"));
         EXPECT_EQ(d().Focus("TMainW"), "NextButton");
@@ -258,11 +250,9 @@ TEST_F(AboutBox, ShowsTheProgramOverADisabledMainWindow) {
             EXPECT_NE(d().Text("TAboutBox", "Author"), "");
             for (const char* lime : {"Label1", "Label2"})
                 EXPECT_EQ(d().TextColour("TAboutBox", lime), drawn(0, 255, 0)) << lime;
-            if (d().LaysOut()) {
-                const suite::Bounds ok = d().BoundsOf("TAboutBox", "OKButton");
-                EXPECT_EQ(ok.left, 111);
-                EXPECT_EQ(ok.top, 180);
-            }
+            const suite::Bounds ok = d().BoundsOf("TAboutBox", "OKButton");
+            EXPECT_EQ(ok.left, 111);
+            EXPECT_EQ(ok.top, 180);
             d().Press(Key::Enter);
         });
         expectBackInTheMainWindow();
@@ -443,8 +433,6 @@ TEST(TabOrder, TabAndShiftTabMoveTheFocusFromButtonToButtonRoundTheEnds) {
 }
 
 TEST(Layout, ALabelAnchoredRightFollowsItsParentAndRewraps) {
-    if (!d().LaysOut())
-        GTEST_SKIP() << "the backend lays nothing out";
     const TestForm form("TTestAnchors", [] {});
     d().AsUser([] {
         d().InFront("TTestAnchors");
@@ -462,12 +450,8 @@ TEST(Layout, ALabelAnchoredRightFollowsItsParentAndRewraps) {
     });
 }
 
-// Every row on the recording backend. A backend that lays its windows out is a real one, where
-// each run takes its time: there only the rows whose fault meets the backend's own code.
 TEST(StartUp, AFaultyLayoutEndsTheRunWithCode1AndTheBoxSaysWhatIsWrong) {
     for (const auto& row : testforms::FaultyLayouts) {
-        if (d().LaysOut() && !row.reachesBackend)
-            continue;
         SCOPED_TRACE(row.className);
         const std::size_t forms = d().App().FormCount();
         const int windows = d().WindowCount();

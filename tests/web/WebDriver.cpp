@@ -260,7 +260,6 @@ public:
             return client.call<val>("getAttribute", val("data-laid-out")).as<std::string>() == want;
         })) << form;
     }
-    bool LaysOut() const override { return true; }
     bool Clicks() const override { return true; }
 
     bool Shows(std::string_view form) override {

@@ -298,7 +298,7 @@ HWND visibleWindow(const wchar_t* windowClass, const wchar_t* caption) {
 }
 
 HWND controlOf(const forms::TForm& form, const char* name) {
-    return dynamic_cast<Win32Window&>(forms::WindowOf(form)).Control(name)->Handle();
+    return dynamic_cast<Win32Window&>(forms::WindowOf(form)).ControlWindow(name)->Handle();
 }
 
 HWND windowOf(const forms::TForm& form) {

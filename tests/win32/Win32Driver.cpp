@@ -36,7 +36,7 @@ const Win32Window& formWindow(std::string_view form) {
 }
 
 HWND controlNamed(std::string_view form, std::string_view control) {
-    const Win32ControlWindow* c = formWindow(form).Control(control);
+    const Win32ControlWindow* c = formWindow(form).ControlWindow(control);
     if (!c)
         throw std::runtime_error(std::string(form) + " has no control " + std::string(control));
     return c->Handle();
@@ -285,7 +285,6 @@ public:
         SetWindowPos(w.Handle(), nullptr, 0, 0, frame.right - frame.left + scaled(w, width),
                      frame.bottom - frame.top + scaled(w, height), SWP_NOMOVE | SWP_NOZORDER);
     }
-    bool LaysOut() const override { return true; }
     bool Clicks() const override { return true; }
 
     bool Shows(std::string_view form) override { return windowNamed(form) != nullptr; }

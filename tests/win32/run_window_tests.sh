@@ -8,6 +8,7 @@
 # ZORVIK_DESKTOP_COLOUR ("R G B"), when set, is made the system's desktop colour first;
 # ZORVIK_SANS_SERIF_FACE, when set, is the face the system gives for "MS Sans Serif".
 set -e
+trap 'status=$?; [ "$status" -eq 0 ] || echo "$0: the Wine desktop could not be set up (exit code $status)" >&2' EXIT
 tests=$1
 shift
 size=${ZORVIK_DESKTOP_SIZE:-1024x768}

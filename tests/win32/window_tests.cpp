@@ -367,7 +367,7 @@ protected:
         return box;
     }
     static HWND controlOf(HWND box, const char* name) {
-        return Win32Window::Of(box)->Control(name)->Handle();
+        return Win32Window::Of(box)->ControlWindow(name)->Handle();
     }
     // Closed and freed: a fresh dialog each time, its window gone afterwards.
     static void closed(HWND box) {

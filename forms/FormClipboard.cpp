@@ -1,6 +1,6 @@
-#include "Clipboard.h"
+// A form's copying to the clipboard (Form.h), beside the rest of the form for what it has of
+// the platform: its line ends and its answer.
 
-#include "Application.h"
 #include "Backend.h"
 #include "Form.h"
 
@@ -33,14 +33,15 @@ std::string withLineEnds(std::string_view text, std::string_view lineEnd) {
 // it was, hear nothing.
 void TForm::CopyToClipboard(const ClipboardContent& content,
                             std::function<void(const CopyOutcome&)> answered) {
-    Platform& platform = m_owner.platform();
+    Platform& platform = m_owner.WindowSystem();
     const ClipboardContent ended{withLineEnds(content.text, platform.LineEnd()), content.html};
     platform.Copy(ended, [&application = m_owner, serial = m_serial,
                           answered = std::move(answered)](CopyOutcome outcome) {
-        application.platform().Post([&application, serial, answered, outcome = std::move(outcome)] {
-            if (application.FormWithSerial(serial))
-                application.Invoke([&] { answered(outcome); });
-        });
+        application.WindowSystem().Post(
+            [&application, serial, answered, outcome = std::move(outcome)] {
+                if (application.FormWithSerial(serial))
+                    application.Invoke([&] { answered(outcome); });
+            });
     });
 }
 
