@@ -208,7 +208,7 @@ public:
         return {held->text().toStdString(), held->html().remove(charset).toStdString()};
     }
     bool RefusesCopies() const override { return false; }
-    void PressRefused(std::string_view, std::string_view) override {
+    std::string PressRefused(std::string_view, std::string_view) override {
         throw std::logic_error("Qt's clipboard takes every copy the driver can ask for");
     }
 

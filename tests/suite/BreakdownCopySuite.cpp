@@ -141,11 +141,9 @@ TEST_F(BreakdownCopy, ACopyThePlatformRefusesIsReportedWithItsReasonAndNothingEl
         ASSERT_TRUE(answered());
         pressNext();
         const int windows = d().WindowCount();
-        d().PressRefused("TBreakdownW", "CopyButton");
+        const std::string reason = d().PressRefused("TBreakdownW", "CopyButton");
         ASSERT_TRUE(answered());
-        const std::string said = line();
-        EXPECT_EQ(said.substr(0, std::string(Refused).size()), Refused) << said;
-        EXPECT_GT(said.size(), std::string(Refused).size()) << "no reason given";
+        EXPECT_EQ(line(), Refused + reason);
         const suite::Pasted kept = pasted(zorvik::expected::TextAfter2);
         EXPECT_EQ(kept.text, zorvik::expected::TextAfter2);
         EXPECT_EQ(kept.html, zorvik::expected::HtmlAfter2);

@@ -128,8 +128,9 @@ public:
     // A press of the button whose copy the platform refuses, as a user meets a refusal: on the
     // recording backend the clipboard refuses it, with a reason of its own; in the page it is a
     // press the browser does not count as the user's (the page's own script makes it), for
-    // which it gives no clipboard. Only where RefusesCopies.
-    virtual void PressRefused(std::string_view form, std::string_view button) = 0;
+    // which it gives no clipboard. Returns the platform's reason as the user reads it. Only
+    // where RefusesCopies.
+    virtual std::string PressRefused(std::string_view form, std::string_view button) = 0;
 
     // Chooses the menu item that opens a modal dialog, runs `inside` once the dialog is in
     // front, and returns when it has closed and its window is gone; `inside` closes it.

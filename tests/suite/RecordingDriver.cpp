@@ -116,11 +116,12 @@ public:
         return held ? Pasted{held->text, held->html} : Pasted{};
     }
     bool RefusesCopies() const override { return true; }
-    void PressRefused(std::string_view form, std::string_view button) override {
+    std::string PressRefused(std::string_view form, std::string_view button) override {
         fake::Platform& platform = fake::platform();
         platform.refusal = "the clipboard is held by another program";
         window(form).Press(button);
         platform.refusal.reset();
+        return "the clipboard is held by another program";
     }
 
     void WithDialog(std::string_view form, std::string_view item, std::string_view dialog,

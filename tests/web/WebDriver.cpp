@@ -353,13 +353,15 @@ public:
     }
     bool RefusesCopies() const override { return true; }
     // A press the page's own script makes once the user's last input no longer counts as
-    // theirs (the browser's transient activation, some 5 s): the browser gives no clipboard to it.
-    void PressRefused(std::string_view form, std::string_view button) override {
-        ASSERT_TRUE(waitFor(
+    // theirs (the browser's transient activation, some 5 s): the browser gives no clipboard to it,
+    // and Chromium says so.
+    std::string PressRefused(std::string_view form, std::string_view button) override {
+        EXPECT_TRUE(waitFor(
             [] { return !val::global("navigator")["userActivation"]["isActive"].as<bool>(); },
             30000))
             << "the user's last input still counts as theirs";
         ReportPress(form, button);
+        return "Failed to execute 'write' on 'Clipboard': Write permission denied.";
     }
 
     void WithDialog(std::string_view form, std::string_view item, std::string_view dialog,

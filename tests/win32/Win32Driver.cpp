@@ -374,7 +374,7 @@ public:
         return pasted;
     }
     bool RefusesCopies() const override { return false; }
-    void PressRefused(std::string_view, std::string_view) override {
+    std::string PressRefused(std::string_view, std::string_view) override {
         throw std::logic_error("the system's clipboard takes every copy the driver can ask for");
     }
 
