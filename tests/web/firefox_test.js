@@ -1,7 +1,7 @@
 // The single file in Firefox ESR, opened from the disk with nothing beside it: the program takes
 // the stand-in's place, a press of its button shows group 0, the breakdown's "Копировать" after
-// the second puts the record on the browser's clipboard, as Ctrl+V pastes it, and the console
-// stays empty.
+// the second puts the record on the browser's clipboard, as Ctrl+V pastes it, a press the page's
+// script makes is refused with Firefox's reason, and the console stays empty.
 // Driven over WebDriver BiDi by puppeteer-core, which scripts/common.sh installs.
 //   node firefox_test.js zorvik.html
 'use strict';
@@ -33,6 +33,7 @@ const SET_2_OF_GROUP_1_HTML =
 async function pastedInto(page) {
     await page.evaluate(() => {
         const editor = document.createElement('textarea');
+        document.getElementById('pasted-into')?.remove();
         editor.id = 'pasted-into';
         editor.addEventListener('paste', event => {
             editor.dataset.text = event.clipboardData.getData('text/plain');
@@ -109,6 +110,18 @@ async function main() {
         assert.ok(pasted.text.includes(GROUP_1_BEGINS), pasted.text);
         assert.ok(pasted.text.endsWith(RECORD_ENDS), pasted.text);
         assert.ok(pasted.html.includes(SET_2_OF_GROUP_1_HTML), pasted.html);
+
+        // A press the page's own script makes, once the user's last input no longer counts as
+        // theirs: Firefox refuses it and says why, and the clipboard keeps the record.
+        await page.waitForFunction(() => !navigator.userActivation.isActive, {timeout: WAIT_MS});
+        await page.$eval('[data-form=TBreakdownW] [data-name=CopyButton]',
+                         button => button.dispatchEvent(new MouseEvent('click', {bubbles: true})));
+        const refused = await page.waitForFunction(() => (text => text !== 'Скопировано' && text)(
+            document.querySelector('[data-form=TBreakdownW] [data-name=CopyLine]').textContent),
+                                                   {timeout: WAIT_MS});
+        assert.strictEqual(await refused.jsonValue(), 'Не удалось скопировать: ' +
+                           'Clipboard write was blocked due to lack of user activation.');
+        assert.deepStrictEqual(await pastedInto(page), pasted);
         assert.deepStrictEqual(said, []);
     } finally {
         await browser.close();
