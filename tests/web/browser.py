@@ -245,6 +245,18 @@ class PageTest(unittest.TestCase):
         """A click on the middle of the element, or that far from its left edge."""
         click_on(self.browser, selector, left)
 
+    def click_where_shown(self, selector):
+        """A click on the element where another does not cover it: its first point from the left,
+        at its middle's height, that the page finds the element at."""
+        left = self.js(
+            'var e = document.querySelector(arguments[0]), b = e.getBoundingClientRect();'
+            'for (var x = 2; x < b.width; x += 4)'
+            '  if (e.contains(document.elementFromPoint(b.left + x, b.top + b.height / 2)))'
+            '    return x;'
+            'return null;', selector)
+        self.assertIsNotNone(left, selector + ' is covered')
+        self.click(selector, left)
+
     def shot(self, name):
         if self.SHOTS:
             self.browser.save_screenshot(os.path.join(self.SHOTS, name))
