@@ -6,9 +6,9 @@
 // reads the events by the same names. Knows nothing of the running page, so that the build's
 // tool can write it.
 //
-// Every event has its kind, and all but the error box's OK the window it is for, the data-id of
-// the window's element (or of the site's stand-in for the main window, which the main window
-// takes):
+// Every event has its kind, and all but the error box's OK and the clipboard's answer the window
+// it is for, the data-id of the window's element (or of the site's stand-in for the main window,
+// which the main window takes):
 //   click      button     a click on a button, by the mouse or Space let go: its data-button
 //   key        answer     a key zorvik_answer_key has answered, to be followed (Packed below)
 //   stroke     key, shift, control, alt, meta
@@ -20,6 +20,10 @@
 //   mousedown  inMenu     the mouse pressed anywhere in the window, in its menu bar or not
 //   resize                the client area has a new size
 //   ok                    the error box's OK
+//   copied     asked, refused
+//                         the clipboard's answer to the copy the program asked for (Module.zorvik's
+//                         copy) by that number: refused null where it was copied, else the
+//                         browser's reason
 // The plain exports the listeners call at once, which run no handler and never sleep, are in
 // WebPlatform.cpp:
 //   zorvik_answer_key(window, key, shift, control, alt, meta) -> the key answer, Packed
@@ -47,6 +51,8 @@ inline constexpr std::string_view Alt = "alt";
 inline constexpr std::string_view Meta = "meta";
 inline constexpr std::string_view Item = "item";
 inline constexpr std::string_view InMenu = "inMenu";
+inline constexpr std::string_view Asked = "asked";
+inline constexpr std::string_view Refused = "refused";
 } // namespace field
 
 // An event's kind and its fields after the kind, in the order the listeners give them.
@@ -65,7 +71,9 @@ inline constexpr Event MenuKey{"menukey", {field::Window, field::Key}};
 inline constexpr Event MouseDown{"mousedown", {field::Window, field::InMenu}};
 inline constexpr Event Resize{"resize", {field::Window}};
 inline constexpr Event Ok{"ok", {}};
-inline constexpr std::array Events{Click, Key, Stroke, Close, Menu, MenuKey, MouseDown, Resize, Ok};
+inline constexpr Event Copied{"copied", {field::Asked, field::Refused}};
+inline constexpr std::array Events{Click,   Key,       Stroke, Close, Menu,
+                                   MenuKey, MouseDown, Resize, Ok,    Copied};
 
 // The keys of zorvik_answer_key and of the stand-in's strokes, numbered by their place here, by
 // the names the page gives them; any other is the number after the last, Key::Other.

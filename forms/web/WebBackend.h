@@ -43,7 +43,10 @@
 // [X] Font colours of buttons: the layout's while the button is enabled, greyed while disabled.
 // [ ] Character sets: every text is Unicode; the layout's character set is not needed.
 // [X] Density: CSS pixels, canvases pixelated at any devicePixelRatio.
-// [ ] Clipboard: not yet; every copy is refused, saying so.
+// [X] Clipboard: text and HTML at once, from the handler of the user's press, while the browser
+//     counts the press as the user's: the copy event's data, from a page opened from the disk,
+//     served or offline; where the browser refuses that, the asynchronous clipboard, whose
+//     refusal brings the browser's reason. The answer comes as an event of the page's.
 // [ ] The program's identity (version, desktop name): the page's title and the site's manifest
 //     carry it, written by the build.
 //
@@ -53,7 +56,7 @@
 // data-item, data-letter (a menu's marked letter as its key gives it), data-close, the roles
 // menubar and menuitem, and the class zv-stand-in around the stand-in (tools/WritePage.cpp);
 // and Module.zorvik, what the program calls of the listeners: take(), wait(ms),
-// window(element, client), box(ok), focus(element).
+// window(element, client), box(ok), focus(element), copy(asked, text, html).
 
 #include "Backend.h"
 #include "MenuKeys.h"
@@ -94,9 +97,8 @@ public:
     std::optional<std::string> BuiltInFile(const BuiltInKey& key) const override;
     // A modal box of the page's own, centred in it; the core makes the windows inert meanwhile.
     void ShowError(const std::string& title, const std::string& text, WindowPeer*) override;
-    void Copy(const ClipboardContent&, std::function<void(CopyOutcome)> answer) override {
-        answer({"copying in the browser is not available yet"});
-    }
+    // Answered by the page's "copied" event; unanswered as the platform ends, dropped.
+    void Copy(const ClipboardContent& content, std::function<void(CopyOutcome)> answer) override;
     // Its element is in the page, hidden, from the start: labels measure their texts in it.
     std::unique_ptr<WindowPeer> CreateWindow(const layout::Form& form, const Pictures& pictures,
                                              IconFile icon, WindowEvents& events) override;
@@ -142,6 +144,8 @@ private:
     int m_code = 0;
     val m_box = val::null(); // the error box showing, and its answer
     bool* m_answered = nullptr;
+    std::map<int, std::function<void(CopyOutcome)>> m_copies; // by the number they were asked by
+    int m_lastCopy = 0;
 };
 
 // A control's element, placed where the core lays it out: the sides of its style that differ

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <emscripten/em_js.h>
 #include <emscripten/emscripten.h>
+#include <optional>
+#include <utility>
 
 // Sleeps until the page queues an event, or for ms milliseconds where ms is not negative.
 EM_ASYNC_JS(void, zorvik_wait_for_event, (int ms), { await Module['zorvik'].wait(ms); });
@@ -158,8 +160,24 @@ void WebPlatform::RunUntil(const bool& done) {
         ProcessEvents(-1);
 }
 
+void WebPlatform::Copy(const ClipboardContent& content, std::function<void(CopyOutcome)> answer) {
+    m_copies.emplace(++m_lastCopy, std::move(answer));
+    events().call<void>("copy", m_lastCopy, val(content.text), val(content.html));
+}
+
 void WebPlatform::dispatch(const val& event) {
-    if (event[std::string(page::field::Kind)].as<std::string>() == page::Ok.kind) {
+    const std::string kind = event[std::string(page::field::Kind)].as<std::string>();
+    if (kind == page::Copied.kind) {
+        const auto asked = m_copies.find(event[std::string(page::field::Asked)].as<int>());
+        if (asked == m_copies.end())
+            return;
+        const auto answer = std::move(asked->second);
+        m_copies.erase(asked);
+        const val refused = event[std::string(page::field::Refused)];
+        answer({refused.isNull() ? std::nullopt : std::optional(refused.as<std::string>())});
+        return;
+    }
+    if (kind == page::Ok.kind) {
         // Gone at once, before the loop that shows it ends: what the OK set going sees none.
         if (m_answered) {
             m_box.call<void>("remove");

@@ -10,9 +10,12 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -191,6 +194,22 @@ public:
     Bounds ScreenArea() override {
         const QRect r = QGuiApplication::primaryScreen()->geometry();
         return {r.x(), r.y(), r.width(), r.height()};
+    }
+
+    bool Eventually(const std::function<bool()>& condition) override {
+        return QTest::qWaitFor(condition, 20000);
+    }
+    // The backend names the HTML's charset before it, for the programs that take it from X11.
+    Pasted Clipboard() override {
+        const QMimeData* held = QGuiApplication::clipboard()->mimeData();
+        if (!held)
+            return {};
+        static const QRegularExpression charset("^<meta [^>]*>");
+        return {held->text().toStdString(), held->html().remove(charset).toStdString()};
+    }
+    bool RefusesCopies() const override { return false; }
+    std::string PressRefused(std::string_view, std::string_view) override {
+        throw std::logic_error("Qt's clipboard takes every copy the driver can ask for");
     }
 
     void WithDialog(std::string_view form, std::string_view item, std::string_view dialog,

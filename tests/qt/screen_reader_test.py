@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """Runs the program and uses it as a screen reader does, from outside the process, through
 AT-SPI: reads the windows, the menu and the controls, presses the button eight times and
-hears what each set's state line says after each press.
+hears what each set's state line says after each press; on the way presses "Копировать" in
+"Разбор группы", hears "Скопировано", and pastes what it copied with xclip, as another program
+on the X server would.
     screen_reader_test.py PROGRAM NAME
 NAME is the application's name as the desktop sees it, which the build passes."""
 
@@ -42,6 +44,13 @@ PRESSES = [
 BREAKDOWN_HEAD_OF_GROUP_1 = ["Группа 1", "Комплект", "7", "6", "5", "4", "3", "2", "1", "0", "Код"]
 SERVICE_ROW_OF_GROUP_1 = "Исправность: 1 1 1 1 1 0 1 1, FB"
 BREAKDOWN_ROWS = 7
+# Then its line, which says nothing until a copy. The record of the scan after two presses, as
+# it is pasted, begins and ends so; the window suite reads the whole of it.
+COPIED = "Скопировано"
+RECORD_AFTER_2_BEGINS = "Зорвик: протокол сканирования\n\nГруппа 0\nКомплект"
+RECORD_AFTER_2_ENDS = "\nГруппа 1\n"
+RECORD_AFTER_2_LAST_LINE = "Комплект 7: Зафиксирован отбой\n"
+RECORD_AFTER_2_HTML_HOLDS = '<span style="color:#FF0000">Комплект неисправен</span>'
 
 failures = []
 
@@ -71,6 +80,13 @@ def window(app, role, name):
 def position(node):
     extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     return extents.x, extents.y
+
+
+def pasted(target):
+    """What the clipboard holds as that target, as another program on the X server pastes it."""
+    read = subprocess.run(["xclip", "-selection", "clipboard", "-o", "-t", target],
+                          capture_output=True, timeout=30)
+    return read.stdout.decode("utf-8") if read.returncode == 0 else ""
 
 
 def enabled(node):
@@ -145,13 +161,31 @@ def main(path, name):
             heard, head = heard_breakdown(), len(BREAKDOWN_HEAD_OF_GROUP_1)
             return (heard[:head] == BREAKDOWN_HEAD_OF_GROUP_1 and
                     heard[head:head + 1] == [SERVICE_ROW_OF_GROUP_1] and
-                    len(heard) == head + BREAKDOWN_ROWS)
+                    heard[head + BREAKDOWN_ROWS:] == [""])
+
+        def copy_button():
+            return next(n for n in descendants(breakdown)
+                        if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "Копировать")
+
+        check("copy button enabled before the scan", enabled(copy_button()), False)
 
         for number, (group, caption, marks) in enumerate(PRESSES, start=1):
             press(main_window.button)
             wait_for(lambda: main_window.group_number() == group, f"group {group}")
             if group == "1":
                 wait_for(heard_group_1, f"the breakdown of group 1 (heard {heard_breakdown()!r})")
+                check("copy button enabled", enabled(copy_button()), True)
+                press(copy_button())
+                wait_for(lambda: heard_breakdown()[-1] == COPIED,
+                         f"{COPIED} (heard {heard_breakdown()[-1]!r})")
+                text, html = pasted("UTF8_STRING"), pasted("text/html")
+                check("the record's start", text[:len(RECORD_AFTER_2_BEGINS)],
+                      RECORD_AFTER_2_BEGINS)
+                check("the record's groups", text.count("\nГруппа "), 2)
+                check("the record's group 1", RECORD_AFTER_2_ENDS in text, True)
+                check("the record's last line", text[-len(RECORD_AFTER_2_LAST_LINE):],
+                      RECORD_AFTER_2_LAST_LINE)
+                check("the record's HTML", RECORD_AFTER_2_HTML_HOLDS in html, True)
             for s in range(8):
                 check(f"press {number}, set {s}", main_window.state(s), marks.get(s, NO_CHANGE))
             check(f"press {number}, button", main_window.button.name, caption)

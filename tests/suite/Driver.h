@@ -44,6 +44,15 @@ struct Box {
     std::string text;
 };
 
+// What the clipboard holds, as a program that pastes it takes it: its text, every line ended
+// "\n" whatever the platform ends them with, and its HTML as it was put there, out of what the
+// platform wraps it in for other programs (a charset named first, a page round it); empty where
+// it holds neither.
+struct Pasted {
+    std::string text;
+    std::string html;
+};
+
 class Driver {
 public:
     virtual ~Driver() = default;
@@ -105,6 +114,23 @@ public:
     // Where the window's frame is on the screen, and the primary screen's area, in layout pixels.
     virtual Bounds FrameOf(std::string_view form) = 0;
     virtual Bounds ScreenArea() = 0;
+
+    // Takes the program's events until the condition holds, as a user waits for what a window
+    // says once the platform has answered (the clipboard's answer); false if it has not within
+    // a bound.
+    virtual bool Eventually(const std::function<bool()>& condition) = 0;
+    // What the system's clipboard holds now: read back in the process, as the page itself reads
+    // its own with the browser's leave.
+    virtual Pasted Clipboard() = 0;
+    // Whether the driver can press a button so that the platform refuses the copy it asks for
+    // (PressRefused): a desktop's clipboard takes every copy it is given.
+    virtual bool RefusesCopies() const = 0;
+    // A press of the button whose copy the platform refuses, as a user meets a refusal: on the
+    // recording backend the clipboard refuses it, with a reason of its own; in the page it is a
+    // press the browser does not count as the user's (the page's own script makes it), for
+    // which it gives no clipboard. Returns the platform's reason as the user reads it. Only
+    // where RefusesCopies.
+    virtual std::string PressRefused(std::string_view form, std::string_view button) = 0;
 
     // Chooses the menu item that opens a modal dialog, runs `inside` once the dialog is in
     // front, and returns when it has closed and its window is gone; `inside` closes it.

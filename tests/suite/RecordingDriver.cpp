@@ -106,6 +106,24 @@ public:
     Bounds FrameOf(std::string_view form) override { return window(form).frame; }
     Bounds ScreenArea() override { return fake::platform().screen; }
 
+    // The answers the platform gave meanwhile are there once what they posted has run.
+    bool Eventually(const std::function<bool()>& condition) override {
+        fake::platform().RunPosted();
+        return condition();
+    }
+    Pasted Clipboard() override {
+        const auto& held = fake::platform().clipboard;
+        return held ? Pasted{held->text, held->html} : Pasted{};
+    }
+    bool RefusesCopies() const override { return true; }
+    std::string PressRefused(std::string_view form, std::string_view button) override {
+        fake::Platform& platform = fake::platform();
+        platform.refusal = "the clipboard is held by another program";
+        window(form).Press(button);
+        platform.refusal.reset();
+        return "the clipboard is held by another program";
+    }
+
     void WithDialog(std::string_view form, std::string_view item, std::string_view dialog,
                     const std::function<void()>& inside) override {
         bool ran = false;

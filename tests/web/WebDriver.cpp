@@ -169,8 +169,20 @@ public:
         })) << form
             << " is not in front";
     }
+    // A click on its title where the user sees it: on a page too small for the windows side by
+    // side, another may cover the title's middle.
     void Activate(std::string_view form) override {
-        clickAt(centreOf(windowOf(form).call<val>("querySelector", val(".zv-title > span"))));
+        const val title = windowOf(form).call<val>("querySelector", val(".zv-title > span"));
+        val point = centreOf(title);
+        const val box = title.call<val>("getBoundingClientRect");
+        for (double x = box["left"].as<double>() + 2; x < box["right"].as<double>(); x += 8) {
+            const val there = document().call<val>("elementFromPoint", x, point["y"]);
+            if (!there.isNull() && title.call<bool>("contains", there)) {
+                point.set("x", x);
+                break;
+            }
+        }
+        clickAt(point);
         InFront(form);
     }
     void Click(std::string_view form, std::string_view control) override {
@@ -321,6 +333,35 @@ public:
     Bounds ScreenArea() override {
         const val page = val::global("window");
         return {0, 0, page["innerWidth"].as<int>(), page["innerHeight"].as<int>()};
+    }
+
+    bool Eventually(const std::function<bool()>& condition) override { return waitFor(condition); }
+    // Read by the page itself, the HTML as it was written, with the browser's leave to read its
+    // clipboard, which the harness gives for the reading alone: between readings the page has
+    // the clipboard that a user's browser gives a page.
+    Pasted Clipboard() override {
+        val request = val::object();
+        request.set("kind", val("clipboard"));
+        input(request);
+        const val held = request["answer"];
+        if (!held["error"].isUndefined()) {
+            ADD_FAILURE() << "the page's clipboard could not be read: "
+                          << held["error"].as<std::string>();
+            return {};
+        }
+        return {held["text"].as<std::string>(), held["html"].as<std::string>()};
+    }
+    bool RefusesCopies() const override { return true; }
+    // A press the page's own script makes once the user's last input no longer counts as
+    // theirs (the browser's transient activation, some 5 s): the browser gives no clipboard to it,
+    // and Chromium says so.
+    std::string PressRefused(std::string_view form, std::string_view button) override {
+        EXPECT_TRUE(waitFor(
+            [] { return !val::global("navigator")["userActivation"]["isActive"].as<bool>(); },
+            30000))
+            << "the user's last input still counts as theirs";
+        ReportPress(form, button);
+        return "Failed to execute 'write' on 'Clipboard': Write permission denied.";
     }
 
     void WithDialog(std::string_view form, std::string_view item, std::string_view dialog,

@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """The site as a course serves it, from a folder of its server, in headless Chromium: opened once,
-it opens again and scans with the server stopped; with a server that takes the request and does
+it opens again, scans and copies the breakdown's record with the server stopped; with a server that takes the request and does
 not answer, it opens from what the worker keeps after a few seconds, and keeps what the server
 says at last for the next visit; a new build served in its place runs on the next visit, and is
 what opens without the server after that; two copies in two folders of one server each open
@@ -106,6 +106,27 @@ class Site(web.PageTest):
         self.assertEqual(self.js('return document.querySelector("[data-name=KomSt1]").textContent'),
                          'Зафиксирован вызов')
 
+    def copies(self):
+        """The breakdown's "Копировать" after the one press puts group 0's record on the page's
+        clipboard with the network gone."""
+        self.click('[data-name=Help1]')
+        wait_for(lambda: self.js('return !document.querySelector("[data-name=Breakdown1]")'
+                                 '.closest(".zv-popup").hidden'), what='the menu')
+        self.click('[data-name=Breakdown1]')
+        self.click('[data-form=TBreakdownW] [data-name=CopyButton]')
+        self.assertEqual(wait_for(lambda: self.js(
+            'var line = document.querySelector("[data-form=TBreakdownW] [data-name=CopyLine]");'
+            'return line && line.textContent;'), what='the copy\'s line'), 'Скопировано')
+        held = web.read_clipboard(self.browser)
+        self.assertTrue(held.get('text', '').startswith(
+            'Зорвик: протокол сканирования\n\nГруппа 0\n'), held)
+        self.assertTrue(held['text'].endswith(
+            'Комплект 1: Зафиксирован вызов\n' +
+            ''.join('Комплект %d: Изменений не происходило\n' % n for n in range(2, 8))), held)
+        self.assertNotIn('Группа 1', held['text'])
+        self.assertIn('Комплект 1: <span style="color:#0000FF">Зафиксирован вызов</span>',
+                      held['html'])
+
     def test_opened_once_it_opens_and_scans_without_the_server_from_the_sites_files_alone(self):
         server, address = self.serve()
         self.assertEqual(self.visit(address), HEADING)
@@ -122,6 +143,7 @@ class Site(web.PageTest):
         self.assertEqual(self.visit(address + '?from=course'), HEADING)
         self.scans()
         self.shot('offline.png')
+        self.copies()
         self.quiet()
         for name in ('notes.txt', '../other.txt'):
             self.assertEqual(self.browser.execute_async_script(FETCHED, name),

@@ -119,7 +119,7 @@ class Page(web.PageTest):
 
     def open_breakdown_and_press_twice(self):
         """The breakdown opened from the Help menu by the mouse; the main window brought to the
-        front by its caption, its button clicked twice, and the breakdown brought back to the
+        front by its caption where the breakdown leaves it uncovered, its button clicked twice, and the breakdown brought back to the
         front by its caption where the main window leaves it uncovered, its start, showing
         group 1. What the breakdown read before the presses."""
         self.click('[data-name=Help1]')
@@ -127,7 +127,7 @@ class Page(web.PageTest):
         self.click('[data-name=Breakdown1]')
         wait_for(lambda: self.shown('TBreakdownW'), what='the breakdown')
         heard = self.heard_in('Разбор группы')
-        self.click('[data-form=TMainW] .zv-title span')
+        self.click_where_shown('[data-form=TMainW] .zv-title span')
         for press in range(2):
             self.click('[data-form=TMainW] [data-name=NextButton]')
         self.click('[data-form=TBreakdownW] .zv-title span', left=8)
@@ -157,15 +157,15 @@ class Page(web.PageTest):
     def test_each_row_of_the_breakdown_is_one_line_to_a_screen_reader_as_the_scan_goes(self):
         def expect(heard, group, first_row):
             """The window's name, its group line and the head row, then the seven bytes' rows,
-            each one line, and the button: every bit is in its row's line, none is heard by
-            itself. The window suite hears every row's line; here the first, through Chromium's
+            each one line, and the two buttons: every bit is in its row's line, none is heard by
+            itself; the copy's line, empty, is not heard. The window suite hears every row's line; here the first, through Chromium's
             accessibility tree."""
             head = ['Разбор группы', group, 'Комплект', '7', '6', '5', '4', '3', '2', '1', '0',
                     'Код']
             self.assertEqual(heard[:len(head)], head)
             self.assertEqual(heard[len(head)], first_row)
-            self.assertEqual(len(heard), len(head) + 7 + 1, heard)
-            self.assertEqual(heard[-1], 'Закрыть')
+            self.assertEqual(len(heard), len(head) + 7 + 2, heard)
+            self.assertEqual(heard[-2:], ['Закрыть', 'Копировать'])
         expect(self.open_breakdown_and_press_twice(), 'Сканирование ещё не начато', 'Исправность')
         expect(self.heard_in('Разбор группы'), 'Группа 1', 'Исправность: 1 1 1 1 1 0 1 1, FB')
 
@@ -184,7 +184,7 @@ class Page(web.PageTest):
                                  '.textContent') == '0', what='group 0 in the main window')
 
     # The breakdown's client area, each of its labels and the head's set numbers by their layout
-    # names, its caption's and its button's text widths against their boxes, in CSS pixels.
+    # names, its caption's and its buttons' text widths against their boxes, in CSS pixels.
     BREAKDOWN = (
         'var w = document.querySelector("[data-form=TBreakdownW]");'
         'function box(e) { var b = e.getBoundingClientRect();'
@@ -193,10 +193,11 @@ class Page(web.PageTest):
         'w.querySelectorAll(".zv-label").forEach(function (e) {'
         ' var r = document.createRange(); r.selectNodeContents(e);'
         ' labels[e.dataset.name] = {box: box(e), text: r.getBoundingClientRect().width}; });'
-        'var caption = w.querySelector(".zv-title span"), button = w.querySelector("button[data-name]");'
+        'var caption = w.querySelector(".zv-title span");'
         'return {frame: box(w), client: box(w.querySelector(".zv-client")), labels: labels,'
         ' caption: [caption.scrollWidth, caption.clientWidth],'
-        ' button: [button.scrollWidth, button.clientWidth]};')
+        ' buttons: Array.from(w.querySelectorAll("button[data-name]"), function (b) {'
+        '  return [b.dataset.name, b.scrollWidth, b.clientWidth]; })};')
 
     def test_the_breakdown_beside_or_over_the_main_window_at_either_density(self):
         red, green = 0, 1  # the channel that stands out in the colour's pixels
@@ -206,8 +207,9 @@ class Page(web.PageTest):
             # out above the other two, as neither black's nor grey's does.
             return all(pixel[channel] - v >= 60 for i, v in enumerate(pixel) if i != channel)
         # The main window's frame stands at 262, 162 and is 401 pixels wide; the breakdown's is
-        # 400 by 227. A page 1280 wide has room on its right, one 800 wide on neither side.
-        for width, height, left, top in ((1280, 720, 671, 162), (800, 600, 200, 186)):
+        # 400 by 259. A page 1280 wide has room on its right, one 800 by 600 on no side of it,
+        # where it is centred.
+        for width, height, left, top in ((1280, 720, 671, 162), (800, 600, 200, 170)):
             for scale in (1, 2):
                 at = '%dx%d at %dx' % (width, height, scale)
                 self.browser.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
@@ -218,7 +220,7 @@ class Page(web.PageTest):
                 self.open_breakdown_and_press_twice()
                 seen = self.js(self.BREAKDOWN)
                 self.assertEqual([round(v) for v in seen['frame']],
-                                 [left, top, left + 400, top + 227], at)
+                                 [left, top, left + 400, top + 259], at)
                 png = self.browser.get_screenshot_as_png()
                 if self.SHOTS:
                     with open(os.path.join(self.SHOTS, 'breakdown-%d-%dx.png' % (width, scale)),
@@ -239,7 +241,10 @@ class Page(web.PageTest):
                     for (_, right, name), (next_left, _, _) in zip(row, row[1:]):
                         self.assertLessEqual(right, next_left, (at, name))
                 self.assertLessEqual(seen['caption'][0], seen['caption'][1], at)
-                self.assertLessEqual(seen['button'][0], seen['button'][1], at)
+                self.assertEqual([name for name, _, _ in seen['buttons']],
+                                 ['CloseButton', 'CopyButton'], at)
+                for name, text, room in seen['buttons']:
+                    self.assertLessEqual(text, room, (at, name))
                 # Each bit stands under its set's number.
                 for set_number in range(8):
                     hl, _, hr, _ = labels['Set%dHead' % set_number]['box']

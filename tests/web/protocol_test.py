@@ -65,7 +65,8 @@ class Protocol(unittest.TestCase):
             cls.template = f.read()
 
     def test_the_program_has_the_events_the_listeners_queue_with_their_fields(self):
-        # As the program reads them: the kind of each, the window it is for, and what it says.
+        # As the program reads them: the kind of each, the window it is for, and what it says; the
+        # clipboard's answer is for the copy asked, by its number.
         self.assertEqual(self.protocol['kind'], 'kind')
         self.assertEqual(self.protocol['events'], {
             'click': ['window', 'button'],
@@ -77,6 +78,7 @@ class Protocol(unittest.TestCase):
             'mousedown': ['window', 'inMenu'],
             'resize': ['window'],
             'ok': [],
+            'copied': ['asked', 'refused'],
         })
         self.assertEqual(self.protocol['keys'], ['Enter', ' ', 'Tab', 'Escape'])
         self.assertEqual(self.protocol['spent'], 1)

@@ -41,12 +41,13 @@ def main():
             for line in state['output']:
                 print(line, flush=True)
             for request in state["requests"]:
-                web.give(browser, request)
+                answer = web.give(browser, request)
                 browser.execute_script(
-                    'var id = arguments[0];'
-                    'zorvikRequests.forEach(function (r) { if (r.id === id) r.done = true; });'
+                    'var id = arguments[0], answer = arguments[1];'
+                    'zorvikRequests.forEach(function (r) {'
+                    '    if (r.id === id) { r.done = true; r.answer = answer; } });'
                     'zorvikRequests = zorvikRequests.filter(function (r) { return !r.done; });',
-                    request['id'])
+                    request['id'], answer)
             result = state['result']
             if not state['requests']:
                 time.sleep(0.005)

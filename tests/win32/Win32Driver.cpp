@@ -9,6 +9,8 @@
 #include <cwctype>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace suite {
 
@@ -69,6 +71,42 @@ bool clickOnScreenUntil(POINT at, const std::function<bool()>& done) {
             return true;
     }
     return false;
+}
+
+// What the open clipboard holds in the format, its memory's characters of the size of Char up to
+// the first zero; empty where it holds no such format.
+template <class Char> std::basic_string<Char> held(UINT format) {
+    const HANDLE data = GetClipboardData(format);
+    const auto* chars = data ? static_cast<const Char*>(GlobalLock(data)) : nullptr;
+    if (!chars)
+        return {};
+    std::basic_string<Char> text = chars;
+    GlobalUnlock(data);
+    return text;
+}
+
+// The text with every CR LF made LF.
+std::string lineFeedsOf(const std::string& text) {
+    std::string fed;
+    for (std::size_t at = 0; at < text.size(); ++at)
+        if (text[at] != '\r' || at + 1 == text.size() || text[at + 1] != '\n')
+            fed += text[at];
+    return fed;
+}
+
+// The fragment of an "HTML Format", between the byte offsets its header gives, as a program that
+// pastes it takes it; the whole where its header gives none.
+std::string fragmentOf(const std::string& format) {
+    const auto offset = [&format](std::string_view name) -> std::size_t {
+        const std::size_t at = format.find(name);
+        return at == std::string::npos ? at : std::stoul(format.substr(at + name.size()));
+    };
+    const std::size_t start = offset("StartFragment:");
+    const std::size_t end = offset("EndFragment:");
+    if (start == std::string::npos || end == std::string::npos || start > end ||
+        end > format.size())
+        return format;
+    return format.substr(start, end - start);
 }
 
 // The letter after '&' in a caption, as the keyboard sends it.
@@ -316,6 +354,28 @@ public:
         const RECT& r = monitor.rcMonitor;
         return {unscaledOnScreen(r.left), unscaledOnScreen(r.top),
                 unscaledOnScreen(r.right - r.left), unscaledOnScreen(r.bottom - r.top)};
+    }
+
+    bool Eventually(const std::function<bool()>& condition) override {
+        return user::eventually(condition, 20000);
+    }
+    // Opened once no other program holds it open, as Wine's bridge to X does for a moment after
+    // a copy; the text's lines ended CR LF, the HTML the fragment of the "HTML Format".
+    Pasted Clipboard() override {
+        Pasted pasted;
+        EXPECT_TRUE(user::eventually([&pasted] {
+            if (!OpenClipboard(nullptr))
+                return false;
+            pasted = {lineFeedsOf(forms::win32::Utf8(held<wchar_t>(CF_UNICODETEXT))),
+                      fragmentOf(held<char>(RegisterClipboardFormatW(L"HTML Format")))};
+            CloseClipboard();
+            return true;
+        })) << "the clipboard stays held open by another program";
+        return pasted;
+    }
+    bool RefusesCopies() const override { return false; }
+    std::string PressRefused(std::string_view, std::string_view) override {
+        throw std::logic_error("the system's clipboard takes every copy the driver can ask for");
     }
 
     void WithDialog(std::string_view form, std::string_view item, std::string_view dialog,

@@ -784,7 +784,7 @@ TEST_F(BreakdownTest, IsAFixedFrameBesideTheMainWindowInUse) {
         const HWND box = open();
         const RECT client = clientRect(box);
         EXPECT_EQ(client.right, Win32Window::Of(box)->Scale(392));
-        EXPECT_EQ(client.bottom, Win32Window::Of(box)->Scale(201));
+        EXPECT_EQ(client.bottom, Win32Window::Of(box)->Scale(233));
         const LONG style = GetWindowLongW(box, GWL_STYLE);
         EXPECT_TRUE(style & WS_SYSMENU);
         for (LONG bit : {WS_THICKFRAME, WS_MINIMIZEBOX, WS_MAXIMIZEBOX})
@@ -877,7 +877,7 @@ TEST_F(BreakdownTest, IsBuiltAgainAtEachNewDensity) {
         const HWND box = open();
         // Twice as large, the window from where it stands would reach past the screen's edge.
         suite::driver().MoveTo("TBreakdownW", {0, 0});
-        expectRebuiltAtEachDensity(box, {{392, 201}, {158, 168, 75, 25}, 11},
+        expectRebuiltAtEachDensity(box, {{392, 233}, {117, 200, 75, 25}, 11},
                                    control("CloseButton"), control("ServiceBit2"));
     });
 }
