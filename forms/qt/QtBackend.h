@@ -70,6 +70,8 @@ public:
     LabelPeer* Label(std::string_view name) override;
     ButtonPeer* Button(std::string_view name) override;
     PanelPeer* Panel(std::string_view name) override;
+    EditPeer* Edit(std::string_view name) override;
+    CellPeer* Cell(std::string_view name) override;
     void Show() override;
     void ShowModal(WindowPeer* owner) override;
     void EndModal() override;

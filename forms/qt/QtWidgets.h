@@ -70,6 +70,7 @@ public:
     explicit QtPlaced(QWidget& widget)
         : m_widget(widget) {}
     void Place(const layout::Rect& bounds) override;
+    void SetVisible(bool visible) override { m_widget.setVisible(visible); }
 
 private:
     QWidget& m_widget;

@@ -1,3 +1,4 @@
+#include "Error.h"
 #include "QtBackend.h"
 #include "QtLooks.h"
 #include "X11Frame.h"
@@ -165,6 +166,9 @@ QWidget& QtWindow::widget(const layout::Control& c, QWidget& parent, const Pictu
         m_panels.emplace(c.name, panel);
         return *panel;
     }
+    case layout::ControlClass::Edit:
+    case layout::ControlClass::BitCell:
+        throw Error(c.where + ": not built with Qt yet");
     case layout::ControlClass::Image:
         break;
     }
@@ -198,6 +202,14 @@ ButtonPeer* QtWindow::Button(std::string_view name) {
 
 PanelPeer* QtWindow::Panel(std::string_view name) {
     return find<PanelPeer>(m_panels, name);
+}
+
+EditPeer* QtWindow::Edit(std::string_view) {
+    return nullptr;
+}
+
+CellPeer* QtWindow::Cell(std::string_view) {
+    return nullptr;
 }
 
 layout::Rect QtWindow::Frame() const {

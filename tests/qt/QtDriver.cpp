@@ -61,6 +61,8 @@ public:
                           client.mapTo(client.window(), point));
     }
     void Press(Key key, Modifiers modifiers) override {
+        if (key != Key::Enter && key != Key::Space && key != Key::Tab && key != Key::Escape)
+            throw std::logic_error("the exercise's part of this backend is not built yet");
         // Shift+Tab reaches a Qt window as Backtab, with Shift held.
         const Qt::Key k = key == Key::Enter   ? Qt::Key_Return
                           : key == Key::Space ? Qt::Key_Space
@@ -138,8 +140,14 @@ public:
     }
     bool Clicks() const override { return true; }
 
+    void Type(std::string_view) override {
+        throw std::logic_error("the exercise's part of this backend is not built yet");
+    }
     bool Shows(std::string_view form) override {
         return findWindow(std::string(form).c_str()) != nullptr;
+    }
+    bool Shows(std::string_view, std::string_view) override {
+        throw std::logic_error("the exercise's part of this backend is not built yet");
     }
     bool IsEnabled(std::string_view form) override { return window(form).isEnabled(); }
     std::string Text(std::string_view form, std::string_view control) override {
