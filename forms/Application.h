@@ -70,6 +70,7 @@ private:
     TForm* TopModal() const override { return m_modals.empty() ? nullptr : m_modals.back(); }
     const TForm* MainForm() const override { return m_mainForm; }
     TForm* FormWithSerial(std::uint64_t serial) const override;
+    std::vector<layout::Rect> FramesBesideMainForm(const TForm& asking) const override;
     void FormActivated(TForm& form) override;
     void FormHidden(TForm& form) override;
     void EndRun() override;

@@ -156,6 +156,7 @@ public:
     WebControl(val element, const layout::Control& layout);
     virtual ~WebControl() = default;
     void Place(const layout::Rect& bounds) override;
+    void SetVisible(bool visible) override;
 
 protected:
     // Its size left to the page: its height, and its width where that is "auto".
@@ -225,6 +226,8 @@ public:
     LabelPeer* Label(std::string_view name) override;
     ButtonPeer* Button(std::string_view name) override;
     PanelPeer* Panel(std::string_view name) override;
+    EditPeer* Edit(std::string_view name) override;
+    CellPeer* Cell(std::string_view name) override;
 
     // What the listeners must know at once, by the core: a key's answer, packed as the table
     // above has it, and a button the page has given the focus.

@@ -23,6 +23,10 @@ WebControl::WebControl(val element, const layout::Control& layout)
     : m_element(std::move(element))
     , m_placed(inTheMarkup(layout)) {}
 
+void WebControl::SetVisible(bool visible) {
+    m_element.set("hidden", val(!visible));
+}
+
 void WebControl::Place(const layout::Rect& bounds) {
     val style = m_element["style"];
     const auto side = [&style](const char* name, int now, int was) {

@@ -167,6 +167,9 @@ void controls(std::string& out, const std::vector<layout::Control>& controls, Sh
                 .close();
             out += "</canvas>";
             break;
+        case layout::ControlClass::Edit:
+        case layout::ControlClass::BitCell:
+            break;
         }
     }
 }

@@ -1,3 +1,4 @@
+#include "Error.h"
 #include "WebBackend.h"
 
 #include <algorithm>
@@ -146,6 +147,9 @@ void WebWindow::controls(const std::vector<layout::Control>& controls, const Pic
             control = std::move(panel);
             break;
         }
+        case layout::ControlClass::Edit:
+        case layout::ControlClass::BitCell:
+            throw Error(c.where + ": not built in the page yet");
         }
         m_controls.emplace(c.name, std::move(control));
         this->controls(c.controls, pictures);
@@ -171,6 +175,14 @@ ButtonPeer* WebWindow::Button(std::string_view name) {
 PanelPeer* WebWindow::Panel(std::string_view name) {
     const auto found = m_panels.find(name);
     return found == m_panels.end() ? nullptr : found->second;
+}
+
+EditPeer* WebWindow::Edit(std::string_view) {
+    return nullptr;
+}
+
+CellPeer* WebWindow::Cell(std::string_view) {
+    return nullptr;
 }
 
 // The page's viewport is its screen. A window placed on it stays there as the page scrolls; a

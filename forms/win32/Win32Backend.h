@@ -231,6 +231,7 @@ public:
     static Win32ControlWindow* Of(HWND hwnd);
 
     void Place(const layout::Rect& bounds) override;
+    void SetVisible(bool visible) override;
     // Its window has a new density: what the kind draws at one is made again at it.
     virtual void Rescaled() {}
 
@@ -359,6 +360,8 @@ public:
     LabelPeer* Label(std::string_view name) override;
     ButtonPeer* Button(std::string_view name) override;
     PanelPeer* Panel(std::string_view name) override;
+    EditPeer* Edit(std::string_view name) override;
+    CellPeer* Cell(std::string_view name) override;
     // The child window of the layout's control of that name, or null.
     Win32ControlWindow* ControlWindow(std::string_view name) const;
     void Show() override;

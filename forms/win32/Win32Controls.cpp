@@ -106,6 +106,10 @@ Win32ControlWindow::~Win32ControlWindow() {
     }
 }
 
+void Win32ControlWindow::SetVisible(bool visible) {
+    ShowWindow(m_hwnd, visible ? SW_SHOWNA : SW_HIDE);
+}
+
 void Win32ControlWindow::Place(const layout::Rect& bounds) {
     placeAt(bounds, m_form.Scale(bounds.width), m_form.Scale(bounds.height));
 }

@@ -180,6 +180,9 @@ std::unique_ptr<Win32ControlWindow> Win32Window::makeControl(const layout::Contr
         return std::make_unique<Win32Button>(*this, c, parent);
     case layout::ControlClass::Panel:
         return std::make_unique<Win32Panel>(*this, c, parent);
+    case layout::ControlClass::Edit:
+    case layout::ControlClass::BitCell:
+        throw Error(c.where + ": not built on Windows yet");
     case layout::ControlClass::Image:
         break;
     }
@@ -246,6 +249,14 @@ ButtonPeer* Win32Window::Button(std::string_view name) {
 
 PanelPeer* Win32Window::Panel(std::string_view name) {
     return dynamic_cast<Win32Panel*>(ControlWindow(name));
+}
+
+EditPeer* Win32Window::Edit(std::string_view) {
+    return nullptr;
+}
+
+CellPeer* Win32Window::Cell(std::string_view) {
+    return nullptr;
 }
 
 layout::Rect Win32Window::Frame() const {

@@ -5,7 +5,8 @@
 // (tests/qt/QtDriver.cpp), Win32 under Wine (tests/win32/Win32Driver.cpp) and the page in
 // headless Chromium (tests/web/WebDriver.cpp). The suite itself is written once and runs on
 // each: the main window, the About dialog, the error boxes, faulty layouts, how a run ends and
-// the tests' own forms in WindowSuite.cpp, "Разбор группы" in BreakdownSuite.cpp.
+// the tests' own forms in WindowSuite.cpp, "Разбор группы" in BreakdownSuite.cpp, "Проверь
+// себя" in ExerciseSuite.cpp.
 //
 // Windows are named by their form class; controls by their layout names. Every input returns
 // once the program has taken it, and every read sees what the window shows by then.
@@ -22,7 +23,8 @@
 namespace suite {
 
 enum class Input { Mouse, Enter, Space };
-enum class Key { Enter, Space, Escape, Tab };
+// Digit0 and Digit1 are the keys 0 and 1 of the main block.
+enum class Key { Enter, Space, Escape, Tab, Left, Right, Up, Down, Digit0, Digit1, Backspace };
 
 struct Modifiers {
     bool shift = false;
@@ -74,6 +76,9 @@ public:
     virtual void ClickBackground(std::string_view form, Point at) = 0;
     // A key, pressed and let go while the modifiers are held, to the window in front.
     virtual void Press(Key key, Modifiers modifiers = {}) = 0;
+    // Types the text (digits, Latin letters, spaces, '+' and '-') key by key, as a user does, to
+    // the window in front.
+    virtual void Type(std::string_view text) = 0;
     // The window's close box.
     virtual void CloseBox(std::string_view form) = 0;
     // A menu item of the window's menu bar, chosen from the keyboard by its letters.
@@ -96,10 +101,14 @@ public:
     // Whether a window of the form class shows; whether it takes input.
     virtual bool Shows(std::string_view form) = 0;
     virtual bool IsEnabled(std::string_view form) = 0;
+    // Whether the control shows in its window (it, and every panel that holds it, visible).
+    virtual bool Shows(std::string_view form, std::string_view control) = 0;
+    // A label's, a button's or a bit cell's caption; an edit field's text.
     virtual std::string Text(std::string_view form, std::string_view control) = 0;
-    // What a screen reader hears of a panel that it reads as one line, as the backend tells it.
-    virtual std::string Spoken(std::string_view form, std::string_view panel) = 0;
-    // The colour the control's text is drawn in, as red, green and blue.
+    // What a screen reader hears of a panel that it reads as one line, or of a bit cell (its
+    // name), as the backend tells it.
+    virtual std::string Spoken(std::string_view form, std::string_view control) = 0;
+    // The colour the control's text is drawn in, as red, green and blue: a marked cell's red.
     virtual zorvik::TColor TextColour(std::string_view form, std::string_view control) = 0;
     virtual bool IsEnabled(std::string_view form, std::string_view control) = 0;
     virtual Bounds BoundsOf(std::string_view form, std::string_view control) = 0;

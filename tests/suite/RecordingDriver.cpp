@@ -6,6 +6,7 @@
 #include "Driver.h"
 #include "FakePlatform.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -45,12 +46,20 @@ public:
     }
     void Press(Key key, Modifiers modifiers) override {
         using forms::rules::Key;
-        active().Key({key == suite::Key::Enter   ? Key::Enter
-                      : key == suite::Key::Space ? Key::Space
-                      : key == suite::Key::Tab   ? Key::Tab
-                                                 : Key::Escape,
-                      modifiers.shift, modifiers.control, modifiers.alt});
+        if (key == suite::Key::Backspace)
+            return active().Backspace();
+        static constexpr std::pair<suite::Key, Key> keys[] = {
+            {suite::Key::Enter, Key::Enter},   {suite::Key::Space, Key::Space},
+            {suite::Key::Escape, Key::Escape}, {suite::Key::Tab, Key::Tab},
+            {suite::Key::Left, Key::Left},     {suite::Key::Right, Key::Right},
+            {suite::Key::Up, Key::Up},         {suite::Key::Down, Key::Down},
+            {suite::Key::Digit0, Key::Digit0}, {suite::Key::Digit1, Key::Digit1},
+        };
+        const auto* found = std::find_if(std::begin(keys), std::end(keys),
+                                         [key](const auto& pair) { return pair.first == key; });
+        active().Key({found->second, modifiers.shift, modifiers.control, modifiers.alt});
     }
+    void Type(std::string_view text) override { active().Type(text); }
     void CloseBox(std::string_view form) override { window(form).CloseBox(); }
     void Choose(std::string_view form, std::string_view item) override {
         window(form).Choose(item);
@@ -82,11 +91,16 @@ public:
     std::string Text(std::string_view form, std::string_view control) override {
         return window(form).controls.at(std::string(control)).caption;
     }
-    std::string Spoken(std::string_view form, std::string_view panel) override {
-        return window(form).controls.at(std::string(panel)).hint;
+    bool Shows(std::string_view form, std::string_view control) override {
+        return window(form).Shows(control);
     }
+    std::string Spoken(std::string_view form, std::string_view control) override {
+        return window(form).controls.at(std::string(control)).hint;
+    }
+    // A marked cell's text is red, as a backend draws it.
     zorvik::TColor TextColour(std::string_view form, std::string_view control) override {
-        const zorvik::TColor c = window(form).controls.at(std::string(control)).fontColour;
+        const fake::Control& drawn = window(form).controls.at(std::string(control));
+        const zorvik::TColor c = drawn.marked ? zorvik::clRed : drawn.fontColour;
         return zorvik::TColor(zorvik::redOf(c) | zorvik::greenOf(c) << 8 | zorvik::blueOf(c) << 16);
     }
     bool IsEnabled(std::string_view form, std::string_view control) override {

@@ -199,6 +199,8 @@ public:
         clickAt(point);
     }
     void Press(Key key, Modifiers modifiers) override {
+        if (key != Key::Enter && key != Key::Space && key != Key::Tab && key != Key::Escape)
+            throw std::logic_error("the exercise's part of this backend is not built yet");
         val request = val::object();
         request.set("kind", val("key"));
         request.set("key", val(key == Key::Enter   ? "Enter"
@@ -274,6 +276,12 @@ public:
     }
     bool Clicks() const override { return true; }
 
+    void Type(std::string_view) override {
+        throw std::logic_error("the exercise's part of this backend is not built yet");
+    }
+    bool Shows(std::string_view, std::string_view) override {
+        throw std::logic_error("the exercise's part of this backend is not built yet");
+    }
     bool Shows(std::string_view form) override {
         const val w =
             document().call<val>("querySelector", val("[data-form=" + quoted(form) + "]"));

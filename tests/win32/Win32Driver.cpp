@@ -183,6 +183,8 @@ public:
         user::clickTaken(w.Handle(), {scaled(w, at.x), scaled(w, at.y)});
     }
     void Press(Key key, Modifiers modifiers) override {
+        if (key != Key::Enter && key != Key::Space && key != Key::Tab && key != Key::Escape)
+            throw std::logic_error("the exercise's part of this backend is not built yet");
         const WORD k = key == Key::Enter   ? VK_RETURN
                        : key == Key::Space ? VK_SPACE
                        : key == Key::Tab   ? VK_TAB
@@ -287,7 +289,13 @@ public:
     }
     bool Clicks() const override { return true; }
 
+    void Type(std::string_view) override {
+        throw std::logic_error("the exercise's part of this backend is not built yet");
+    }
     bool Shows(std::string_view form) override { return windowNamed(form) != nullptr; }
+    bool Shows(std::string_view, std::string_view) override {
+        throw std::logic_error("the exercise's part of this backend is not built yet");
+    }
     bool IsEnabled(std::string_view form) override {
         return IsWindowEnabled(formWindow(form).Handle());
     }

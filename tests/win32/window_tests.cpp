@@ -306,7 +306,8 @@ TEST_F(MainWindowTest, MenuIsNativeWithItsLetters) {
     EXPECT_EQ(caption(bar, 1), "&Помощь");
     EXPECT_EQ(caption(GetSubMenu(bar, 0), 0), "В&ыход");
     EXPECT_EQ(caption(GetSubMenu(bar, 1), 0), "&Разбор группы");
-    EXPECT_EQ(caption(GetSubMenu(bar, 1), 1), "&О программе...");
+    EXPECT_EQ(caption(GetSubMenu(bar, 1), 1), "&Проверь себя...");
+    EXPECT_EQ(caption(GetSubMenu(bar, 1), 2), "&О программе...");
 }
 
 // What each text shows, checked on opening and after each press.
@@ -349,13 +350,14 @@ protected:
     // Opens the dialog from the Help menu by its letter and the keyboard, and waits until it
     // is in front. Alt+П reaches the window as the menu command the system makes of it (the
     // test's keyboard has no Cyrillic letters); the menu opens with its first item chosen,
-    // the down arrow goes to the second, and Enter takes it.
+    // the down arrow twice goes to the third, "О программе...", and Enter takes it.
     HWND open() const {
         PostMessageW(window, WM_SYSCOMMAND, SC_KEYMENU, L'п');
         const HMENU help = GetSubMenu(GetMenu(window), 1);
         EXPECT_TRUE(eventually([help] {
             return visibleWindow(L"#32768") && (GetMenuState(help, 0, MF_BYPOSITION) & MF_HILITE);
         })) << "the Help menu did not open";
+        key(VK_DOWN);
         key(VK_DOWN);
         key(VK_RETURN);
         HWND box = nullptr;
