@@ -68,7 +68,8 @@ class Protocol(unittest.TestCase):
         # As the program reads them: the kind of each, the window it is for, and what it says.
         self.assertEqual(self.protocol['kind'], 'kind')
         self.assertEqual(self.protocol['events'], {
-            'click': ['window', 'button'],
+            'click': ['window', 'stop'],
+            'edit': ['window', 'stop', 'text'],
             'key': ['window', 'answer'],
             'stroke': ['window', 'key', 'shift', 'control', 'alt', 'meta'],
             'close': ['window'],
@@ -78,7 +79,8 @@ class Protocol(unittest.TestCase):
             'resize': ['window'],
             'ok': [],
         })
-        self.assertEqual(self.protocol['keys'], ['Enter', ' ', 'Tab', 'Escape'])
+        self.assertEqual(self.protocol['keys'], ['Enter', ' ', 'Tab', 'Escape', 'ArrowLeft',
+                                                 'ArrowRight', 'ArrowUp', 'ArrowDown', '0', '1'])
         self.assertEqual(self.protocol['spent'], 1)
         self.assertEqual(self.protocol['barKey'], 'F10')
 
