@@ -185,8 +185,10 @@ class Page(web.PageTest):
                                  '.textContent') == '0', what='group 0 in the main window')
 
     def focused(self):
-        """The role and name of the node that has the focus in the accessibility tree."""
-        return [(kind, name) for kind, name, p in self.tree() if p.get('focused')]
+        """The role and name of the node that has the focus in the accessibility tree, within the
+        page, which has it too."""
+        return [(kind, name) for kind, name, p in self.tree()
+                if p.get('focused') and kind != 'RootWebArea']
 
     def live_regions(self):
         """Each live region of the page, not hidden: its politeness and the texts it holds."""
