@@ -468,25 +468,14 @@ TEST_F(Exercise, OneWindowOpenedAndClosedTwentyTimesEscLeavingItOpen) {
 }
 
 // The exercise keeps a scan of its own: the main window's steps, and the breakdown that follows
-// them, never touch it, and it never touches them. With the main window at the screen's top
-// left, the breakdown stands right of it, and the exercise in the next free place: below it.
+// them, never touch it, and it never touches them.
 TEST_F(Exercise, TheMainWindowsScanAndTheBreakdownAreApartFromIt) {
     d().AsUser([] {
-        const suite::Bounds screen = d().ScreenArea();
-        d().MoveTo("TMainW", {screen.left, screen.top});
         d().Activate("TMainW");
         d().Press(Key::Enter);
         d().Choose("TMainW", "Breakdown1");
         d().InFront("TBreakdownW");
         start("0");
-        const suite::Bounds main = d().FrameOf("TMainW");
-        const suite::Bounds breakdown = d().FrameOf("TBreakdownW");
-        const suite::Bounds exercise = d().FrameOf(Form);
-        EXPECT_EQ(breakdown.left, main.left + main.width + 8);
-        EXPECT_EQ(breakdown.top, main.top);
-        EXPECT_EQ(exercise.left, main.left);
-        EXPECT_EQ(exercise.top, main.top + main.height + 8);
-
         d().Click(Form, "ChangesCell1");
         d().Press(Key::Enter);
         EXPECT_EQ(d().Text("TMainW", "ComNum"), "0");
@@ -499,6 +488,30 @@ TEST_F(Exercise, TheMainWindowsScanAndTheBreakdownAreApartFromIt) {
         EXPECT_EQ(d().Text(Form, "Heading"), "Вариант 0. Группа 0");
         EXPECT_EQ(d().Text(Form, "ResultLine"), "Неверно: 2 бита. Попробуйте ещё раз.");
         expectCells({0x02, 0x00, 0x00, 0x00}, {0x00, 0x02, 0x02, 0x00});
+    });
+}
+
+// On a screen of 1600x900 (a run of the suite's made for it), with the main window at its top
+// left: the breakdown stands right of it, and the exercise in the next free place, below it.
+class ExerciseBeside : public Exercise {};
+
+TEST_F(ExerciseBeside, WithTheBreakdownRightOfTheMainWindowItStandsBelow) {
+    d().AsUser([] {
+        const suite::Bounds screen = d().ScreenArea();
+        d().MoveTo("TMainW", {screen.left, screen.top});
+        d().Activate("TMainW");
+        d().Choose("TMainW", "Breakdown1");
+        d().InFront("TBreakdownW");
+        open();
+        const suite::Bounds main = d().FrameOf("TMainW");
+        const suite::Bounds breakdown = d().FrameOf("TBreakdownW");
+        const suite::Bounds exercise = d().FrameOf(Form);
+        ASSERT_GE(screen.width, main.width + 8 + breakdown.width) << "made for 1600x900";
+        ASSERT_GE(screen.height, main.height + 8 + exercise.height) << "made for 1600x900";
+        EXPECT_EQ(breakdown.left, main.left + main.width + 8);
+        EXPECT_EQ(breakdown.top, main.top);
+        EXPECT_EQ(exercise.left, main.left);
+        EXPECT_EQ(exercise.top, main.top + main.height + 8);
     });
 }
 
