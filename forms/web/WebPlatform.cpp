@@ -246,7 +246,7 @@ extern "C" {
 EMSCRIPTEN_KEEPALIVE int zorvik_answer_key(int window, int key, bool shift, bool control, bool alt,
                                            bool meta) {
     using namespace forms::web;
-    const WebWindow* w = current ? current->WindowById(window) : nullptr;
+    WebWindow* w = current ? current->WindowById(window) : nullptr;
     if (!w)
         return 0;
     return w->AnswerKey({page::KeyNumbered(key), shift, control, alt, meta});

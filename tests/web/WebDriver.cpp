@@ -9,6 +9,7 @@
 #include "PageInput.h"
 #include "WebBackend.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <emscripten/emscripten.h>
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -124,6 +126,17 @@ std::shared_ptr<bool> whenever(std::function<bool()> condition, std::function<vo
     return alive;
 }
 
+// A key, by the name the page gives it, pressed and let go with the modifiers held.
+val keyRequest(const std::string& key, Modifiers modifiers) {
+    val request = val::object();
+    request.set("kind", val("key"));
+    request.set("key", val(key));
+    request.set("shift", val(modifiers.shift));
+    request.set("control", val(modifiers.control));
+    request.set("alt", val(modifiers.alt));
+    return request;
+}
+
 void clickAt(val point) {
     point.set("kind", val("click"));
     input(point);
@@ -199,17 +212,32 @@ public:
         clickAt(point);
     }
     void Press(Key key, Modifiers modifiers) override {
-        if (key != Key::Enter && key != Key::Space && key != Key::Tab && key != Key::Escape)
-            throw std::logic_error("the exercise's part of this backend is not built yet");
+        // By the names the page gives the keys.
+        static constexpr std::pair<Key, const char*> names[] = {
+            {Key::Enter, "Enter"},
+            {Key::Space, " "},
+            {Key::Escape, "Escape"},
+            {Key::Tab, "Tab"},
+            {Key::Left, "ArrowLeft"},
+            {Key::Right, "ArrowRight"},
+            {Key::Up, "ArrowUp"},
+            {Key::Down, "ArrowDown"},
+            {Key::Digit0, "0"},
+            {Key::Digit1, "1"},
+            {Key::Backspace, "Backspace"},
+        };
+        const auto* named = std::find_if(std::begin(names), std::end(names),
+                                         [key](const auto& pair) { return pair.first == key; });
+        input(keyRequest(named->second, modifiers));
+    }
+    // One request of all the keys, which the harness gives one after the other.
+    void Type(std::string_view text) override {
+        val steps = val::array();
+        for (const char c : text)
+            steps.call<void>("push", keyRequest(std::string(1, c), {}));
         val request = val::object();
-        request.set("kind", val("key"));
-        request.set("key", val(key == Key::Enter   ? "Enter"
-                               : key == Key::Space ? " "
-                               : key == Key::Tab   ? "Tab"
-                                                   : "Escape"));
-        request.set("shift", val(modifiers.shift));
-        request.set("control", val(modifiers.control));
-        request.set("alt", val(modifiers.alt));
+        request.set("kind", val("steps"));
+        request.set("steps", steps);
         input(request);
     }
     void CloseBox(std::string_view form) override {
@@ -276,11 +304,9 @@ public:
     }
     bool Clicks() const override { return true; }
 
-    void Type(std::string_view) override {
-        throw std::logic_error("the exercise's part of this backend is not built yet");
-    }
-    bool Shows(std::string_view, std::string_view) override {
-        throw std::logic_error("the exercise's part of this backend is not built yet");
+    // Laid out in the page: neither it nor anything that holds it is hidden.
+    bool Shows(std::string_view form, std::string_view control) override {
+        return controlOf(form, control).call<bool>("checkVisibility");
     }
     bool Shows(std::string_view form) override {
         const val w =
@@ -290,15 +316,25 @@ public:
     bool IsEnabled(std::string_view form) override {
         return !windowOf(form).call<bool>("hasAttribute", val("inert"));
     }
+    // An edit field's text is its value.
     std::string Text(std::string_view form, std::string_view control) override {
-        return controlOf(form, control)["textContent"].as<std::string>();
+        const val c = controlOf(form, control);
+        return c[c["localName"].as<std::string>() == "input" ? "value" : "textContent"]
+            .as<std::string>();
     }
-    // The text of the panel's element that screen readers read in place of what it holds.
-    std::string Spoken(std::string_view form, std::string_view panel) override {
-        const val spoken =
-            controlOf(form, panel).call<val>("querySelector", val(":scope > .zv-spoken"));
+    // A cell's name, its aria-label; a panel's the text of its element that screen readers read
+    // in place of what it holds.
+    std::string Spoken(std::string_view form, std::string_view control) override {
+        const val c = controlOf(form, control);
+        if (c["localName"].as<std::string>() == "button") {
+            const val name = c.call<val>("getAttribute", val("aria-label"));
+            if (name.isNull())
+                throw std::runtime_error(std::string(control) + " has no name of its own");
+            return name.as<std::string>();
+        }
+        const val spoken = c.call<val>("querySelector", val(":scope > .zv-spoken"));
         if (spoken.isNull())
-            throw std::runtime_error(std::string(panel) + " is not read as one line");
+            throw std::runtime_error(std::string(control) + " is not read as one line");
         return spoken["textContent"].as<std::string>();
     }
     zorvik::TColor TextColour(std::string_view form, std::string_view control) override {
@@ -329,7 +365,8 @@ public:
         const val focus = document()["activeElement"];
         if (focus.equals(w))
             return "";
-        if (w.call<bool>("contains", focus) && focus["localName"].as<std::string>() == "button")
+        const std::string tag = focus["localName"].as<std::string>();
+        if (w.call<bool>("contains", focus) && (tag == "button" || tag == "input"))
             return focus.call<val>("getAttribute", val("data-name")).as<std::string>();
         return "(the focus is in no control of " + std::string(form) + ")";
     }

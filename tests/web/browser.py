@@ -22,11 +22,12 @@ NAMED_KEYS = {
     'ArrowUp': ('ArrowUp', 38, ''),
     'ArrowRight': ('ArrowRight', 39, ''),
     'ArrowDown': ('ArrowDown', 40, ''),
+    'Backspace': ('Backspace', 8, ''),
 }
 # The Russian layout's letters on the keys of the Latin ones, for the keys' codes.
 RUSSIAN = 'йцукенгшщзхъфывапролджэячсмитьбю'
 LATIN = 'qwertyuiop[]asdfghjkl;\'zxcvbnm,.'
-KEY_CODES = {'[': 219, ']': 221, ';': 186, '\'': 222, ',': 188, '.': 190}
+KEY_CODES = {'[': 219, ']': 221, ';': 186, '\'': 222, ',': 188, '.': 190, '-': 189, '+': 187}
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -130,7 +131,7 @@ def key_event(key):
     if key in NAMED_KEYS:
         return NAMED_KEYS[key]
     latin = LATIN[RUSSIAN.index(key)] if key in RUSSIAN else key.lower()
-    code = 'Key' + latin.upper() if latin.isalpha() else ''
+    code = 'Key' + latin.upper() if latin.isalpha() else 'Digit' + latin if latin.isdigit() else ''
     return code, KEY_CODES.get(latin, ord(latin.upper())), key
 
 

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The browser program's page in headless Chromium, for what the window suite does not see: the
-accessibility tree, the pixels of the state colours and of the breakdown's bits at one and two
-device pixels per CSS pixel, how the program ends, and a console that holds nothing. Argument:
+accessibility tree (the exercise's cells, their marks and its live result line among it), the
+pixels of the state colours and of the breakdown's bits at one and two device pixels per CSS
+pixel, how the program ends, and a console that holds nothing. Argument:
 the site's folder."""
 
 import os
@@ -182,6 +183,80 @@ class Page(web.PageTest):
         web.press(self.browser, ' ')
         wait_for(lambda: self.js('return document.querySelector("[data-name=ComNum]")'
                                  '.textContent') == '0', what='group 0 in the main window')
+
+    def focused(self):
+        """The role and name of the node that has the focus in the accessibility tree, within the
+        page, which has it too."""
+        return [(kind, name) for kind, name, p in self.tree()
+                if p.get('focused') and kind != 'RootWebArea']
+
+    def live_regions(self):
+        """Each live region of the page, not hidden: its politeness and the texts it holds."""
+        nodes = {n['nodeId']: n for n in
+                 self.browser.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']}
+
+        def texts(node):
+            found = [node['name']['value']] if (
+                not node.get('ignored') and node.get('role', {}).get('value') == 'StaticText') else []
+            for child in node.get('childIds', []):
+                found += texts(nodes[child])
+            return found
+        regions = []
+        for node in nodes.values():
+            properties = {p['name']: p['value'].get('value') for p in node.get('properties', [])}
+            if not node.get('ignored') and node.get('role', {}).get('value') == 'status':
+                regions.append((properties.get('live'), texts(node)))
+        return regions
+
+    def test_a_screen_reader_hears_the_exercises_cells_their_marks_and_its_result_line(self):
+        self.click('[data-name=Help1]')
+        wait_for(lambda: 'Проверь себя...' in self.named('menuitem'), what='the open menu')
+        self.click('[data-name=Exercise1]')
+        wait_for(lambda: self.shown('TExerciseW'), what='the exercise')
+        # Variant 0, as the field holds it, started by Enter: the focus goes to the first cell, a
+        # button named by its set and its bit, as is every cell of set 7 in the four rows.
+        wait_for(lambda: self.js('return document.activeElement.dataset.name') == 'VariantEdit',
+                 what='the focus in the field')
+        web.press(self.browser, 'Enter')
+        wait_for(lambda: self.focused() == [('button', 'Комплект 7: 0')], what='the first cell')
+        self.assertEqual(self.named('button').count('Комплект 7: 0'), 4)
+        # The result line is a polite live region before anything is said in it.
+        self.assertEqual(self.live_regions(), [('polite', [])])
+        # Group 0 has set 1 change, counted and calling: the cells left at 0 are wrong in three
+        # places, which the result line says and each such cell's name.
+        web.press(self.browser, 'Enter')
+        wait_for(lambda: self.live_regions() ==
+                 [('polite', ['Неверно: 3 бита. Попробуйте ещё раз.'])], what='the first check')
+        buttons = self.named('button')
+        self.assertEqual(buttons.count('Комплект 1: 0, неверно'), 3)
+        self.assertEqual(buttons.count('Комплект 1: 0'), 1)
+        self.assertEqual(buttons.count('Комплект 7: 0'), 4)
+        self.shot('exercise-wrong.png')
+        web.press(self.browser, 'Enter')
+        wait_for(lambda: self.live_regions() ==
+                 [('polite', ['Неверно. Правильный ответ показан.'])], what='the second check')
+        self.assertEqual(self.named('button').count('Комплект 1: 1, неверно'), 3)
+
+        # Every other group by Enter alone: the cells left at 0, each check, then the next group.
+        def state():
+            return self.js(
+                'var w = document.querySelector("[data-form=TExerciseW]");'
+                'return [w.querySelector("[data-name=Heading]").textContent,'
+                ' w.querySelector("[data-name=ResultLine]").textContent,'
+                ' document.activeElement.dataset.name,'
+                ' w.querySelector("[data-name=SummaryPage]").hidden];')
+        for press in range(30):
+            if not state()[3]:
+                break
+            before = state()
+            web.press(self.browser, 'Enter')
+            wait_for(lambda: state() != before, what='press %d' % press)
+        self.assertEqual(self.live_regions(), [], 'the result line hides with its group')
+        self.assertEqual(self.heard_in('Проверь себя')[:11], [
+            'Проверь себя', 'Вариант 0', 'Группа 0: 0 баллов', 'Группа 1: 0 баллов',
+            'Группа 2: 2 балла', 'Группа 3: 2 балла', 'Группа 4: 2 балла', 'Группа 5: 0 баллов',
+            'Группа 6: 0 баллов', 'Группа 7: 2 балла', 'Всего: 8 из 16'])
+        self.shot('exercise-summary.png')
 
     # The breakdown's client area, each of its labels and the head's set numbers by their layout
     # names, its caption's and its buttons' text widths against their boxes, in CSS pixels.

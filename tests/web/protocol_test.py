@@ -69,7 +69,8 @@ class Protocol(unittest.TestCase):
         # clipboard's answer is for the copy asked, by its number.
         self.assertEqual(self.protocol['kind'], 'kind')
         self.assertEqual(self.protocol['events'], {
-            'click': ['window', 'button'],
+            'click': ['window', 'stop'],
+            'edit': ['window', 'stop', 'text'],
             'key': ['window', 'answer'],
             'stroke': ['window', 'key', 'shift', 'control', 'alt', 'meta'],
             'close': ['window'],
@@ -80,7 +81,8 @@ class Protocol(unittest.TestCase):
             'ok': [],
             'copied': ['asked', 'refused'],
         })
-        self.assertEqual(self.protocol['keys'], ['Enter', ' ', 'Tab', 'Escape'])
+        self.assertEqual(self.protocol['keys'], ['Enter', ' ', 'Tab', 'Escape', 'ArrowLeft',
+                                                 'ArrowRight', 'ArrowUp', 'ArrowDown', '0', '1'])
         self.assertEqual(self.protocol['spent'], 1)
         self.assertEqual(self.protocol['barKey'], 'F10')
 
