@@ -243,13 +243,16 @@ public:
                                              IconFile icon, WindowEvents& events) override {
         auto window = std::make_unique<Win32Window>(form, pictures, icon, events);
         // A window of the program's own classes is a plain window to screen readers; a dialog
-        // and a picture say what they are, and a panel read as one line is one line of text.
+        // and a picture say what they are, a bit cell that it is a button whatever it draws,
+        // and a panel read as one line is one line of text.
         if (form.borderStyle == layout::BorderStyle::Dialog)
             m_annotations.SetRole(window->Handle(), ROLE_SYSTEM_DIALOG);
         layout::ForEachControl(form.controls, [&](const layout::Control& c) {
             const HWND hwnd = window->ControlWindow(c.name)->Handle();
             if (c.kind == layout::ControlClass::Image)
                 m_annotations.SetRole(hwnd, ROLE_SYSTEM_GRAPHIC);
+            if (c.kind == layout::ControlClass::BitCell)
+                m_annotations.SetRole(hwnd, ROLE_SYSTEM_PUSHBUTTON);
             if (!c.readAsOneLine)
                 return;
             m_annotations.SetRole(hwnd, ROLE_SYSTEM_STATICTEXT);
