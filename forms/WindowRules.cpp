@@ -188,10 +188,17 @@ KeyAnswer AnswerKey(const KeyStroke& key, std::span<const FocusStop> stops,
     }
     case Key::Space:
         return focused ? platforms : KeyAnswer{};
-    case Key::Tab:
+    case Key::Tab: {
         if (key.control || key.alt)
             return platforms;
-        return {std::nullopt, NextFocus(stops, focused, key.shift)};
+        std::optional<std::size_t> next = NextFocus(stops, focused, key.shift);
+        // From a cell, Tab leaves the grid: past its cells to the next stop of another kind.
+        if (focused && stops[*focused].kind == StopKind::Cell)
+            for (std::size_t tried = 0;
+                 next && stops[*next].kind == StopKind::Cell && tried < stops.size(); ++tried)
+                next = NextFocus(stops, next, key.shift);
+        return {std::nullopt, next};
+    }
     case Key::Left:
     case Key::Right:
     case Key::Up:

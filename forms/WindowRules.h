@@ -138,7 +138,8 @@ struct KeyAnswer {
 // nothing. Plain Esc presses the window's cancel button (the first, should there be more) where
 // it is enabled, and is the platform's elsewhere. Space is the focused stop's alone (a button's
 // or a cell's press, a space typed in an edit), and does nothing where none has the focus. Tab
-// and Shift+Tab move the focus, leaving Tab with Ctrl or Alt to the platform. In an edit field
+// and Shift+Tab move the focus, from a cell past the other cells (the grid is one stop to Tab),
+// leaving Tab with Ctrl or Alt to the platform. In an edit field
 // the arrows and the digits are the platform's; on a cell the plain arrows move the focus to the
 // enabled, visible cell beside it in the grid (none there: nothing), and plain 0 and 1 set it;
 // on a button, or with no stop focused, the plain arrows do nothing. Every other key, and those

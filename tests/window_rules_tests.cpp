@@ -244,10 +244,13 @@ TEST(KeyboardRules, InAFieldOrOnACellEnterPressesTheDefaultButtonAndSpaceIsTheSt
         {"Space in a field: typed", plain(Key::Space), "ed", 0, platforms},
         {"Space on a cell: its press", plain(Key::Space), "01d", 1, platforms},
         {"Esc on a cell without a cancel button", plain(Key::Escape), "01d", 0, platforms},
-        {"Tab from a field to a cell", plain(Key::Tab), "e01d", 0, focus(1)},
+        {"Tab from a field to the first cell", plain(Key::Tab), "e01d", 0, focus(1)},
+        {"Tab from the first cell leaves the grid", plain(Key::Tab), "e012bd", 1, focus(4)},
         {"Tab from the last cell to a button", plain(Key::Tab), "e01d", 2, focus(3)},
-        {"Tab past a hidden cell", plain(Key::Tab), "5-d", 0, focus(2)},
+        {"Shift+Tab from a cell leaves the grid", shift(Key::Tab), "e012d", 2, focus(0)},
         {"Shift+Tab from a button to the last cell", shift(Key::Tab), "e01d", 3, focus(2)},
+        {"Tab from a cell round the end", plain(Key::Tab), "be01", 3, focus(0)},
+        {"Tab in a window of cells alone", plain(Key::Tab), "01", 0, focus(1)},
     };
     expectAnswers(rows);
 }

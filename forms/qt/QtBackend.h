@@ -92,6 +92,8 @@ private:
     std::map<std::string, QtLabel*, std::less<>> m_labels;
     std::map<std::string, QtButton*, std::less<>> m_buttons;
     std::map<std::string, QtPanel*, std::less<>> m_panels;
+    std::map<std::string, QtEdit*, std::less<>> m_edits;
+    std::map<std::string, QtCell*, std::less<>> m_cells;
     QPointer<QEventLoop> m_modalLoop;
 };
 

@@ -1,4 +1,3 @@
-#include "Error.h"
 #include "QtBackend.h"
 #include "QtLooks.h"
 #include "X11Frame.h"
@@ -166,9 +165,26 @@ QWidget& QtWindow::widget(const layout::Control& c, QWidget& parent, const Pictu
         m_panels.emplace(c.name, panel);
         return *panel;
     }
-    case layout::ControlClass::Edit:
-    case layout::ControlClass::BitCell:
-        throw Error(c.where + ": not built with Qt yet");
+    case layout::ControlClass::Edit: {
+        auto* edit = new QtEdit(parent, c.font, c.maxLength);
+        edit->SetText(c.caption);
+        QObject::connect(edit, &QLineEdit::textEdited, edit, [this, &c](const QString& text) {
+            m_events.TextEdited(c, text.toStdString());
+        });
+        m_window->watch(*edit, c);
+        m_controls.emplace(c.name, edit);
+        m_edits.emplace(c.name, edit);
+        return *edit;
+    }
+    case layout::ControlClass::BitCell: {
+        auto* cell = new QtCell(parent, c.font);
+        cell->SetCaption(c.caption);
+        QObject::connect(cell, &QPushButton::clicked, cell, [this, &c] { m_events.Clicked(c); });
+        m_window->watch(*cell, c);
+        m_controls.emplace(c.name, cell);
+        m_cells.emplace(c.name, cell);
+        return *cell;
+    }
     case layout::ControlClass::Image:
         break;
     }
@@ -204,12 +220,12 @@ PanelPeer* QtWindow::Panel(std::string_view name) {
     return find<PanelPeer>(m_panels, name);
 }
 
-EditPeer* QtWindow::Edit(std::string_view) {
-    return nullptr;
+EditPeer* QtWindow::Edit(std::string_view name) {
+    return find<EditPeer>(m_edits, name);
 }
 
-CellPeer* QtWindow::Cell(std::string_view) {
-    return nullptr;
+CellPeer* QtWindow::Cell(std::string_view name) {
+    return find<CellPeer>(m_cells, name);
 }
 
 layout::Rect QtWindow::Frame() const {

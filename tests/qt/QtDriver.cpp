@@ -11,12 +11,14 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace suite {
@@ -61,13 +63,23 @@ public:
                           client.mapTo(client.window(), point));
     }
     void Press(Key key, Modifiers modifiers) override {
-        if (key != Key::Enter && key != Key::Space && key != Key::Tab && key != Key::Escape)
-            throw std::logic_error("the exercise's part of this backend is not built yet");
+        static constexpr std::pair<Key, Qt::Key> keys[] = {
+            {Key::Enter, Qt::Key_Return},
+            {Key::Space, Qt::Key_Space},
+            {Key::Escape, Qt::Key_Escape},
+            {Key::Tab, Qt::Key_Tab},
+            {Key::Left, Qt::Key_Left},
+            {Key::Right, Qt::Key_Right},
+            {Key::Up, Qt::Key_Up},
+            {Key::Down, Qt::Key_Down},
+            {Key::Digit0, Qt::Key_0},
+            {Key::Digit1, Qt::Key_1},
+            {Key::Backspace, Qt::Key_Backspace},
+        };
+        const auto* found = std::find_if(std::begin(keys), std::end(keys),
+                                         [key](const auto& pair) { return pair.first == key; });
         // Shift+Tab reaches a Qt window as Backtab, with Shift held.
-        const Qt::Key k = key == Key::Enter   ? Qt::Key_Return
-                          : key == Key::Space ? Qt::Key_Space
-                          : key == Key::Tab   ? (modifiers.shift ? Qt::Key_Backtab : Qt::Key_Tab)
-                                              : Qt::Key_Escape;
+        const Qt::Key k = key == Key::Tab && modifiers.shift ? Qt::Key_Backtab : found->second;
         Qt::KeyboardModifiers m;
         m.setFlag(Qt::ShiftModifier, modifiers.shift);
         m.setFlag(Qt::ControlModifier, modifiers.control);
@@ -78,6 +90,15 @@ public:
             << "no window has the focus";
         QTest::keyClick(QGuiApplication::focusWindow(), k, m);
         QCoreApplication::processEvents();
+    }
+    // Each character as its key, to the focus window.
+    void Type(std::string_view text) override {
+        ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::focusWindow() != nullptr; }))
+            << "no window has the focus";
+        for (const char c : text) {
+            QTest::keyClick(QGuiApplication::focusWindow(), c);
+            QCoreApplication::processEvents();
+        }
     }
     // Then whatever the closing set going is done.
     void CloseBox(std::string_view form) override {
@@ -140,14 +161,11 @@ public:
     }
     bool Clicks() const override { return true; }
 
-    void Type(std::string_view) override {
-        throw std::logic_error("the exercise's part of this backend is not built yet");
-    }
     bool Shows(std::string_view form) override {
         return findWindow(std::string(form).c_str()) != nullptr;
     }
-    bool Shows(std::string_view, std::string_view) override {
-        throw std::logic_error("the exercise's part of this backend is not built yet");
+    bool Shows(std::string_view form, std::string_view control) override {
+        return widget(form, control).isVisible();
     }
     bool IsEnabled(std::string_view form) override { return window(form).isEnabled(); }
     std::string Text(std::string_view form, std::string_view control) override {
@@ -156,6 +174,8 @@ public:
             return label->text().toStdString();
         if (auto* button = qobject_cast<QAbstractButton*>(&w))
             return button->text().toStdString();
+        if (auto* edit = qobject_cast<QLineEdit*>(&w))
+            return edit->text().toStdString();
         throw std::runtime_error(std::string(control) + " has no text");
     }
     // The name Qt's accessibility gives screen readers.

@@ -43,6 +43,19 @@ BREAKDOWN_HEAD_OF_GROUP_1 = ["Группа 1", "Комплект", "7", "6", "5"
 SERVICE_ROW_OF_GROUP_1 = "Исправность: 1 1 1 1 1 0 1 1, FB"
 BREAKDOWN_ROWS = 7
 
+# "Проверь себя" on variant 0's group 0, its cells as they are heard, set 7 first in each row:
+# the student's one in "Изменения" at set 1, then the cells after that check, the two wrong ones
+# marked, and the result line it brings.
+def cells_heard(rows):
+    return [f"Комплект {s}: {value}" for row in rows for s, value in zip(range(7, -1, -1), row)]
+
+
+CELLS_AT_START = cells_heard(["00000000"] * 4)
+CELLS_ENTERED = cells_heard(["00000010", "00000000", "00000000", "00000000"])
+CELLS_CHECKED = [name + (", неверно" if at in (14, 22) else "")
+                 for at, name in enumerate(CELLS_ENTERED)]
+WRONG_AT_FIRST = "Неверно: 2 бита. Попробуйте ещё раз."
+
 failures = []
 
 
@@ -127,7 +140,8 @@ def main(path, name):
         frame = wait_for(lambda: window(app, pyatspi.ROLE_FRAME, "Зорвик"), "the main window")
         main_window = MainWindow(frame)
         check("menu items", main_window.menu_items,
-              ["Файл", "Выход", "Помощь", "Разбор группы", "О программе..."])
+              ["Файл", "Выход", "Помощь", "Разбор группы", "Проверь себя...",
+               "О программе..."])
         check("button", main_window.button.name, "Начать сканирование")
         check("button enabled", enabled(main_window.button), True)
         check("group number", main_window.group_number().strip(), "")
@@ -157,6 +171,50 @@ def main(path, name):
             check(f"press {number}, button", main_window.button.name, caption)
             check(f"press {number}, button enabled", enabled(main_window.button),
                   caption != FINISHED)
+
+        # The exercise: not modal either. Its result line is heard as it changes, through the
+        # event of a changed name, without the reader asking for it.
+        announced = []
+
+        def on_name(event):
+            try:
+                announced.append(event.source.name)
+            except GLib.GError:
+                pass  # gone since
+
+        pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
+
+        def announced_yet(text):
+            while GLib.MainContext.default().iteration(False):
+                pass
+            return text in announced
+
+        press(main_window.items["Проверь себя..."])
+        exercise = wait_for(lambda: window(app, pyatspi.ROLE_FRAME, "Проверь себя")
+                            or window(app, pyatspi.ROLE_DIALOG, "Проверь себя"), "the exercise")
+
+        def buttons():
+            return {n.name: n for n in descendants(exercise)
+                    if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.getState().contains(
+                        pyatspi.STATE_SHOWING)}
+
+        def cells():
+            return [n for n in descendants(exercise) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                    and n.name.startswith("Комплект")]
+
+        press(wait_for(lambda: buttons().get("Начать"), "the exercise's start button"))
+        wait_for(lambda: [c.name for c in cells()] == CELLS_AT_START,
+                 f"the cells (heard {[c.name for c in cells()]!r})")
+        press(cells()[6])
+        wait_for(lambda: [c.name for c in cells()] == CELLS_ENTERED,
+                 f"the cell pressed (heard {[c.name for c in cells()]!r})")
+        press(buttons()["Проверить"])
+        wait_for(lambda: [c.name for c in cells()] == CELLS_CHECKED,
+                 f"the wrong cells marked (heard {[c.name for c in cells()]!r})")
+        wait_for(lambda: announced_yet(WRONG_AT_FIRST),
+                 f"the result line announced (heard {announced!r})")
+        pyatspi.Registry.deregisterEventListener(on_name,
+                                                 "object:property-change:accessible-name")
 
         presser = press_menu_item_elsewhere(name, "О программе...")
         about = wait_for(lambda: window(app, pyatspi.ROLE_DIALOG, "О программе..."),

@@ -307,7 +307,8 @@ TEST_F(MainWindowTest, MenuIsNativeWithItsLetters) {
     EXPECT_EQ(caption(bar, 1), "&Помощь");
     EXPECT_EQ(caption(GetSubMenu(bar, 0), 0), "В&ыход");
     EXPECT_EQ(caption(GetSubMenu(bar, 1), 0), "&Разбор группы");
-    EXPECT_EQ(caption(GetSubMenu(bar, 1), 1), "&О программе...");
+    EXPECT_EQ(caption(GetSubMenu(bar, 1), 1), "&Проверь себя...");
+    EXPECT_EQ(caption(GetSubMenu(bar, 1), 2), "&О программе...");
 }
 
 // What each text shows, checked on opening and after each press.
