@@ -37,10 +37,6 @@
 //     click gives reported; keys (Enter, Space, Tab, Esc, the arrows, 0 and 1 of the main block
 //     and the numeric pad) handed to the core before the focused control sees them, Space left
 //     to the button.
-// [X] Panels: filled with their colour inside their two bevels (DrawEdge); the hint, as it
-//     changes, as the window's text, which screen readers read as the panel's name.
-// [X] Images: the decoded picture, stretched without smoothing or at its own size; the layout's
-//     hint as the window's text, which screen readers read as the picture's name.
 // [X] Edit fields: EDIT child windows of one line (ES_AUTOHSCROLL), at most the layout's number of
 //     characters (EM_LIMITTEXT), in its font and colours; all of the text selected (EM_SETSEL)
 //     and the focus where the core puts them; the user's changes (EN_CHANGE) and the focus a
@@ -50,7 +46,12 @@
 //     the spoken name as the window's text, which screen readers read as the button's name; a
 //     click and Space press them, a quick second click too; the focus as a button's.
 // [X] Live labels: each new caption heard as it comes: the system's events for a changed name
-//     and a changed live region (NotifyWinEvent).
+//     and a changed live region (NotifyWinEvent), the label a polite live region to UI
+//     Automation (its LiveSetting annotated, which Wine's oleacc does not keep).
+// [X] Panels: filled with their colour inside their two bevels (DrawEdge); the hint, as it
+//     changes, as the window's text, which screen readers read as the panel's name.
+// [X] Images: the decoded picture, stretched without smoothing or at its own size; the layout's
+//     hint as the window's text, which screen readers read as the picture's name.
 // [X] Screen readers: a dialog's window has the dialog role, a picture the graphic one, a bit
 //     cell the push button one, a panel read as one line the static text one with what it holds
 //     hidden, so that it is read as one line (oleacc's dynamic annotation, which Wine's oleacc
