@@ -4,6 +4,7 @@
 #include "ByteText.h"
 
 #include <iterator>
+#include <utility>
 
 TExerciseW* ExerciseW = nullptr;
 
@@ -141,10 +142,11 @@ void TExerciseW::show(forms::TFocusControl* focus) {
     const bool summary = stage == Stage::Summary;
     const bool group = !choosing && !summary;
     const bool open = stage == Stage::FirstTry || stage == Stage::SecondTry;
-    // The page shown first, so that the focus is never left on a hidden one.
-    for (forms::TPanel* page : {ChoosingPage, GroupPage, SummaryPage})
-        if ((page == ChoosingPage && choosing) || (page == GroupPage && group) ||
-            (page == SummaryPage && summary))
+    const std::pair<forms::TPanel*, bool> pages[] = {
+        {ChoosingPage, choosing}, {GroupPage, group}, {SummaryPage, summary}};
+    // The page of the stage shown first, the others hidden last, once the focus is on it.
+    for (const auto& [page, shown] : pages)
+        if (shown)
             page->SetVisible(true);
     StartButton->SetDefault(choosing);
     CheckButton->SetDefault(open);
@@ -191,9 +193,8 @@ void TExerciseW::show(forms::TFocusControl* focus) {
 
     if (focus)
         focus->SetFocus();
-    ChoosingPage->SetVisible(choosing);
-    GroupPage->SetVisible(group);
-    SummaryPage->SetVisible(summary);
+    for (const auto& [page, shown] : pages)
+        page->SetVisible(shown);
 }
 
 void ShowExercise() {

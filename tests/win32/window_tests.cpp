@@ -351,15 +351,15 @@ protected:
     // Opens the dialog from the Help menu by its letter and the keyboard, and waits until it
     // is in front. Alt+П reaches the window as the menu command the system makes of it (the
     // test's keyboard has no Cyrillic letters); the menu opens with its first item chosen,
-    // the down arrow goes to the last, the dialog's, and Enter takes it.
+    // the down arrow twice goes to the third, "О программе...", and Enter takes it.
     HWND open() const {
         PostMessageW(window, WM_SYSCOMMAND, SC_KEYMENU, L'п');
         const HMENU help = GetSubMenu(GetMenu(window), 1);
         EXPECT_TRUE(eventually([help] {
             return visibleWindow(L"#32768") && (GetMenuState(help, 0, MF_BYPOSITION) & MF_HILITE);
         })) << "the Help menu did not open";
-        for (int item = 1; item < GetMenuItemCount(help); ++item)
-            key(VK_DOWN);
+        key(VK_DOWN);
+        key(VK_DOWN);
         key(VK_RETURN);
         HWND box = nullptr;
         EXPECT_TRUE(eventually([&] {
