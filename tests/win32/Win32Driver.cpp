@@ -5,6 +5,7 @@
 #include "Driver.h"
 #include "User.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cwctype>
 #include <optional>
@@ -33,6 +34,10 @@ const Win32Window& formWindow(std::string_view form) {
     if (!hwnd)
         throw std::runtime_error("no window of the form class " + std::string(form));
     return *Win32Window::Of(hwnd);
+}
+
+const forms::win32::Win32Cell* cellNamed(std::string_view form, std::string_view control) {
+    return dynamic_cast<const forms::win32::Win32Cell*>(formWindow(form).ControlWindow(control));
 }
 
 HWND controlNamed(std::string_view form, std::string_view control) {
@@ -183,12 +188,17 @@ public:
         user::clickTaken(w.Handle(), {scaled(w, at.x), scaled(w, at.y)});
     }
     void Press(Key key, Modifiers modifiers) override {
-        if (key != Key::Enter && key != Key::Space && key != Key::Tab && key != Key::Escape)
-            throw std::logic_error("the exercise's part of this backend is not built yet");
-        const WORD k = key == Key::Enter   ? VK_RETURN
-                       : key == Key::Space ? VK_SPACE
-                       : key == Key::Tab   ? VK_TAB
-                                           : VK_ESCAPE;
+        static constexpr std::pair<Key, WORD> keys[] = {
+            {Key::Enter, VK_RETURN}, {Key::Space, VK_SPACE},    {Key::Escape, VK_ESCAPE},
+            {Key::Tab, VK_TAB},      {Key::Left, VK_LEFT},      {Key::Right, VK_RIGHT},
+            {Key::Up, VK_UP},        {Key::Down, VK_DOWN},      {Key::Digit0, '0'},
+            {Key::Digit1, '1'},      {Key::Backspace, VK_BACK},
+        };
+        const auto* found = std::find_if(std::begin(keys), std::end(keys),
+                                         [key](const auto& pair) { return pair.first == key; });
+        if (found == std::end(keys))
+            throw std::logic_error("a key the Win32 driver has no virtual key for");
+        const WORD k = found->second;
         std::vector<WORD> held;
         if (modifiers.shift)
             held.push_back(VK_SHIFT);
@@ -289,25 +299,55 @@ public:
     }
     bool Clicks() const override { return true; }
 
-    void Type(std::string_view) override {
-        throw std::logic_error("the exercise's part of this backend is not built yet");
+    // Each character as the key that types it on the keyboard of the tests: a capital with
+    // Shift, '+' and '-' from the numeric pad.
+    void Type(std::string_view text) override {
+        for (const char c : text) {
+            std::vector<WORD> held;
+            WORD k = 0;
+            if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z')) {
+                k = WORD(c);
+                if (c >= 'A')
+                    held.push_back(VK_SHIFT);
+            } else if (c >= 'a' && c <= 'z') {
+                k = WORD(c - 'a' + 'A');
+            } else if (c == ' ') {
+                k = VK_SPACE;
+            } else if (c == '+') {
+                k = VK_ADD;
+            } else if (c == '-') {
+                k = VK_SUBTRACT;
+            } else {
+                throw std::logic_error(std::string("the Win32 driver types no '") + c + "'");
+            }
+            user::key(k, held);
+        }
+        user::settle();
     }
     bool Shows(std::string_view form) override { return windowNamed(form) != nullptr; }
-    bool Shows(std::string_view, std::string_view) override {
-        throw std::logic_error("the exercise's part of this backend is not built yet");
+    // Visible with every window that holds it, up to its form's.
+    bool Shows(std::string_view form, std::string_view control) override {
+        return IsWindowVisible(controlNamed(form, control));
     }
     bool IsEnabled(std::string_view form) override {
         return IsWindowEnabled(formWindow(form).Handle());
     }
+    // A cell's window text is its name for screen readers; it draws its caption itself.
     std::string Text(std::string_view form, std::string_view control) override {
+        if (const auto* cell = cellNamed(form, control))
+            return cell->Caption();
         return user::textOf(controlNamed(form, control));
     }
     // The window's text, which oleacc gives screen readers as its name.
-    std::string Spoken(std::string_view form, std::string_view panel) override {
-        return user::textOf(controlNamed(form, panel));
+    std::string Spoken(std::string_view form, std::string_view control) override {
+        return user::textOf(controlNamed(form, control));
     }
+    // A label's colours as its parent gives them to it; a cell's as it draws itself.
     zorvik::TColor TextColour(std::string_view form, std::string_view control) override {
-        return zorvik::TColor(user::coloursOf(controlNamed(form, control)).text);
+        const HWND hwnd = controlNamed(form, control);
+        if (cellNamed(form, control))
+            return zorvik::TColor(user::drawnTextColour(hwnd));
+        return zorvik::TColor(user::coloursOf(hwnd).text);
     }
     bool IsEnabled(std::string_view form, std::string_view control) override {
         return IsWindowEnabled(controlNamed(form, control));
