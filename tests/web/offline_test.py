@@ -23,7 +23,7 @@ import urllib.parse
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 import browser as web  # noqa: E402
-from pytools import wait_for  # noqa: E402
+from pytools import first_within, wait_for  # noqa: E402
 
 SITE = WRITE_WORKER = None
 # A worker's install fetches every file of the site: on a busy machine, a while.
@@ -93,11 +93,17 @@ class Site(web.PageTest):
     def kept(self, other_than=None):
         """The worker's caches, once it keeps the site's files in one cache other than the one
         named."""
+        last = []
+
         def one():
-            found = self.stores()
+            last[:] = [self.stores()]
+            found = last[0]
             return (len(found) == 1 and found[0][0] != other_than and
                     len(found[0][1]) == len(KEPT) and found)
-        return wait_for(one, seconds=KEPT_SECONDS, what='the kept files')[0]
+        found = first_within(one, seconds=KEPT_SECONDS)
+        if not found:
+            self.fail(f'the kept files did not come within {KEPT_SECONDS} s; the stores: {last}')
+        return found[0]
 
     def scans(self):
         web.press(self.browser, ' ')
