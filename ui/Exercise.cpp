@@ -2,6 +2,7 @@
 
 #include "Application.h"
 #include "ByteText.h"
+#include "ExerciseRecord.h"
 
 #include <iterator>
 #include <utility>
@@ -78,11 +79,13 @@ void TExerciseW::Bind(forms::Binder& binder) {
         binder.Bind("SummaryLine" + std::to_string(line), m_summary[line]);
     binder.Bind("RestartButton", RestartButton);
     binder.Bind("OtherVariantButton", OtherVariantButton);
+    m_copy.Bind(binder, "CopyLine");
     binder.Handler("StartButtonClick", [this] { StartButtonClick(); });
     binder.Handler("CheckButtonClick", [this] { CheckButtonClick(); });
     binder.Handler("NextGroupButtonClick", [this] { NextGroupButtonClick(); });
     binder.Handler("RestartButtonClick", [this] { RestartButtonClick(); });
     binder.Handler("OtherVariantButtonClick", [this] { OtherVariantButtonClick(); });
+    binder.Handler("CopyButtonClick", [this] { CopyButtonClick(); });
     chooseAgain();
 }
 
@@ -114,6 +117,16 @@ void TExerciseW::RestartButtonClick() {
 void TExerciseW::OtherVariantButtonClick() {
     if (m_exercise.OtherVariant())
         chooseAgain();
+}
+
+// The record of the summary shown: the variant's groups as they were checked.
+void TExerciseW::CopyButtonClick() {
+    zorvik::ExerciseCaptions captions;
+    for (std::size_t r = 0; r < m_given.size(); ++r)
+        captions[r] = m_given[r].caption->Layout().caption;
+    for (std::size_t r = 0; r < m_answer.size(); ++r)
+        captions[m_given.size() + r] = m_answer[r].caption->Layout().caption;
+    m_copy.Copy(*this, zorvik::exerciseRecord(m_exercise, captions));
 }
 
 void TExerciseW::CellInput(zorvik::AnswerRow row, int set, forms::CellInput input) {
@@ -185,6 +198,9 @@ void TExerciseW::show(forms::TFocusControl* focus) {
         NextGroupButton->SetEnabled(stage == Stage::GroupFinished);
         NextGroupButton->SetCaption(m_exercise.NextGroupCaption());
     }
+    // A copy's line speaks of the summary it was made on.
+    if (!summary)
+        m_copy.Shown();
     if (summary) {
         const std::vector<std::string> lines = m_exercise.SummaryLines();
         for (std::size_t line = 0; line < m_summary.size(); ++line)

@@ -9,6 +9,7 @@
 // The exercise itself, named by its folder: this unit has the same name.
 #include "../scan/Exercise.h"
 #include "Form.h"
+#include "RecordCopy.h"
 
 #include <array>
 #include <cstddef>
@@ -30,6 +31,7 @@ private:
     void NextGroupButtonClick();
     void RestartButtonClick();
     void OtherVariantButtonClick();
+    void CopyButtonClick();
     void CellInput(zorvik::AnswerRow row, int set, forms::CellInput input);
 
     // Shows the exercise's state in every control, the focus put on `focus` where one is given
@@ -71,6 +73,7 @@ private:
     std::array<forms::TLabel*, SummaryLineCount> m_summary{};
     forms::TButton* RestartButton = nullptr;
     forms::TButton* OtherVariantButton = nullptr;
+    RecordCopy m_copy;
 
     zorvik::Exercise m_exercise;
 };

@@ -419,7 +419,24 @@ TEST_F(Exercise, AWholeVariantEndsOnItsSummaryThenAgainThenAnother) {
         EXPECT_EQ(d().Text(Form, "OtherVariantButton"), "Другой вариант");
         EXPECT_EQ(d().Focus(Form), "RestartButton");
 
+        // The summary's record, for a report: the variant, the groups as they were checked,
+        // the total. The record's every line is checked apart; here, that it is this summary's.
+        EXPECT_EQ(d().Text(Form, "CopyButton"), "Копировать итоги");
+        EXPECT_EQ(d().Text(Form, "CopyLine"), "");
+        d().Click(Form, "CopyButton");
+        EXPECT_TRUE(d().Eventually([] { return d().Text(Form, "CopyLine") == "Скопировано"; }));
+        const std::string title =
+            "Зорвик: Проверь себя, вариант 1\n\n"
+            "Группа 0 (Исправность: DF, Текущий скан: A3, Предыдущий скан: C1)\n";
+        const std::string end = "Группа 7: 2 балла\n\nВсего: 10 из 16\n";
+        EXPECT_TRUE(d().Eventually([&] {
+            const std::string text = d().Clipboard().text;
+            return text.starts_with(title) && text.ends_with(end);
+        })) << d().Clipboard().text;
+        EXPECT_NE(d().Clipboard().html.find("<p>Всего: 10 из 16</p>"), std::string::npos);
+
         d().Click(Form, "RestartButton");
+        EXPECT_EQ(d().Text(Form, "CopyLine"), "");
         EXPECT_EQ(d().Text(Form, "Heading"), "Вариант 1. Группа 0");
         EXPECT_EQ(d().Text(Form, "ResultLine"), "");
         expectCells(Zeros, Zeros);
