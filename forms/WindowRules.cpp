@@ -215,7 +215,7 @@ KeyAnswer AnswerKey(const KeyStroke& key, std::span<const FocusStop> stops,
         if (key.shift || key.control || key.alt || key.meta || !focused ||
             stops[*focused].kind != StopKind::Cell)
             return platforms;
-        return {std::nullopt, std::nullopt, true, key.key == Key::Digit1};
+        return {std::nullopt, *focused, true, key.key == Key::Digit1};
     case Key::Other:
         break;
     }

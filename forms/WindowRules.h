@@ -141,7 +141,8 @@ struct KeyAnswer {
 // and Shift+Tab move the focus, from a cell past the other cells (the grid is one stop to Tab),
 // leaving Tab with Ctrl or Alt to the platform. In an edit field
 // the arrows and the digits are the platform's; on a cell the plain arrows move the focus to the
-// enabled, visible cell beside it in the grid (none there: nothing), and plain 0 and 1 set it;
+// enabled, visible cell beside it in the grid (none there: nothing), and plain 0 and 1 set it (the
+// answer naming it, so that followed after a key that moved the focus on, it still sets that cell);
 // on a button, or with no stop focused, the plain arrows do nothing. Every other key, and those
 // with a modifier, are the platform's.
 KeyAnswer AnswerKey(const KeyStroke& key, std::span<const FocusStop> stops,

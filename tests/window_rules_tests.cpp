@@ -160,8 +160,10 @@ KeyAnswer focus(std::size_t stop) {
 }
 constexpr KeyAnswer platforms{std::nullopt, std::nullopt, false};
 // Sets the focused cell to 0 or 1.
-KeyAnswer sets(bool one) {
-    return {std::nullopt, std::nullopt, true, one};
+// A digit sets the cell it was pressed on, named so that it is set even when the answer is
+// followed after another key has moved the focus on.
+KeyAnswer sets(std::size_t cell, bool one) {
+    return {std::nullopt, cell, true, one};
 }
 
 // One key in a window whose stops are as the letters say, the focus on one of them or none.
@@ -272,8 +274,8 @@ TEST(KeyboardRules, OnACellTheArrowsMoveAlongTheGridAndTheDigitsSetIt) {
         {"the arrows in a field are its own", plain(Key::Left), "e0d", 0, platforms},
         {"an arrow on a button: nothing", plain(Key::Up), "0bd", 1, {}},
         {"an arrow with no focus: nothing", plain(Key::Down), "05d", std::nullopt, {}},
-        {"1 sets a cell", plain(Key::Digit1), "01d", 1, sets(true)},
-        {"0 sets a cell", plain(Key::Digit0), "01d", 0, sets(false)},
+        {"1 sets a cell", plain(Key::Digit1), "01d", 1, sets(1, true)},
+        {"0 sets a cell", plain(Key::Digit0), "01d", 0, sets(0, false)},
         {"a digit in a field is typed", plain(Key::Digit1), "e0d", 0, platforms},
         {"a digit on a button is the platform's", plain(Key::Digit0), "0bd", 1, platforms},
         {"a digit with no focus is the platform's", plain(Key::Digit0), "0d", std::nullopt,
