@@ -1,6 +1,7 @@
 #include "Breakdown.h"
 
 #include "Application.h"
+#include "ByteText.h"
 #include "LineDisplay.h"
 #include "ScanSequencer.h"
 
@@ -47,11 +48,6 @@ TColor colourOf(const RowKind& kind, bool bit) {
         if (mark.result == kind.result && mark.Marks(bit))
             return mark.colour;
     return zorvik::NoChangeColour;
-}
-
-std::string hexCode(GroupByte byte) {
-    static const char digits[] = "0123456789ABCDEF";
-    return {digits[byte >> 4], digits[byte & 0xF]};
 }
 
 std::string groupCaption(int group) {
@@ -134,17 +130,14 @@ void TBreakdownW::ShowGroup(int group) {
             continue;
         }
         const zorvik::Row cells = rowOf(r, group);
-        // Screen readers hear the row as one line, its bits as they are written, set 7 first:
-        // "Исправность: 1 1 1 1 1 0 1 1, FB".
-        std::string heard = cells.front().Text + ":";
         for (int set = zorvik::SetsPerGroup - 1; set >= 0; --set) {
             const zorvik::Span& bit = cells[std::size_t(zorvik::SetsPerGroup - set)];
             row.bits[std::size_t(set)]->SetCaption(bit.Text);
             row.bits[std::size_t(set)]->SetFontColour(bit.Colour);
-            heard += " " + bit.Text;
         }
         row.code->SetCaption(cells.back().Text);
-        row.line->SetHint(heard + ", " + cells.back().Text);
+        // Screen readers hear the row as one line, as the exercise's rows are heard.
+        row.line->SetHint(zorvik::spokenRow(cells.front().Text, byteOf(Rows[r], group)));
     }
     CopyButton->SetEnabled(shown);
     m_copy.Shown();
@@ -158,7 +151,7 @@ zorvik::Row TBreakdownW::rowOf(std::size_t r, int group) const {
         const bool one = byte >> set & 1;
         cells.push_back({one ? "1" : "0", colourOf(kind, one)});
     }
-    cells.push_back({hexCode(byte)});
+    cells.push_back({zorvik::byteCode(byte)});
     return cells;
 }
 
