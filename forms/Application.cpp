@@ -217,6 +217,15 @@ void TApplication::FormHidden(TForm& form) {
         m_activations[*next]->m_window->Activate();
 }
 
+std::vector<layout::Rect> TApplication::FramesBesideMainForm(const TForm& asking) const {
+    std::vector<layout::Rect> frames;
+    for (const auto& form : m_forms)
+        if (form.get() != &asking && form->m_shown &&
+            form->m_layout.position == layout::Position::BesideMainForm)
+            frames.push_back(form->m_window->Frame());
+    return frames;
+}
+
 TForm* TApplication::FormWithSerial(std::uint64_t serial) const {
     const auto found = std::find_if(m_forms.begin(), m_forms.end(), [serial](const auto& owned) {
         return owned->m_serial == serial;

@@ -87,6 +87,7 @@ private:
     TForm* TopModal() const override;
     const TForm* MainForm() const override { return m_mainForm; }
     TForm* FormWithSerial(std::uint64_t serial) const override;
+    std::vector<layout::Rect> FramesBesideMainForm(const TForm& asking) const override;
     void FormActivated(TForm& form) override;
     void FormHidden(TForm& form) override;
     void EndRun() override;

@@ -38,6 +38,10 @@ class TForm;
 class ControlPeer {
 public:
     virtual void Place(const layout::Rect& bounds) = 0;
+    // Shows the control or hides it, with what it holds. Built shown; the core hides those that
+    // its layout has hidden before the window first shows. A hidden control is neither drawn nor
+    // reached by the mouse; the core keeps the focus off it.
+    virtual void SetVisible(bool visible) = 0;
 
 protected:
     ~ControlPeer() = default;
@@ -52,6 +56,8 @@ protected:
     ~CaptionPeer() = default;
 };
 
+// One whose layout is live (layout::Control::live) has each new caption heard by screen readers
+// as it comes: the page's polite live region, the system's event for a changed name elsewhere.
 class LabelPeer : public CaptionPeer {
 public:
     virtual void SetFontColour(zorvik::TColor colour) = 0;
@@ -77,6 +83,40 @@ protected:
     ~ButtonPeer() = default;
 };
 
+// A field of one line of text, holding its layout's text as built and taking at most its
+// maxLength characters (any number where that is 0). It reports each change of its text by the
+// user (WindowEvents::TextEdited), and a click that takes the focus into it (FocusTaken); the
+// keys reach the window's rules first, as a button's do, and those left to the platform edit.
+class EditPeer {
+public:
+    // Its text, as the program sets it; not reported back.
+    virtual void SetText(std::string_view text) = 0;
+    // Selects all of its text, the caret at its end.
+    virtual void SelectAll() = 0;
+    // Takes the keyboard focus: at once while its window is active, else as it is activated.
+    virtual void Focus() = 0;
+
+protected:
+    ~EditPeer() = default;
+};
+
+// A bit cell: a flat push button showing its caption ("0" or "1"), a focus stop of its own. A
+// click and Space (the platform's press, as a button's) are reported as Clicked on it, and a click
+// that takes the focus as FocusTaken; every other key reaches the window's rules first. What a
+// screen reader hears of it is the spoken name alone, as a button's name.
+class CellPeer : public CaptionPeer {
+public:
+    // Marked: its text red (255, 0, 0) inside a red frame one pixel wide; else in its font's
+    // colour on its parent's background, without a frame of that colour.
+    virtual void SetMarked(bool marked) = 0;
+    // Its name for screen readers, the whole of it ("Комплект 3: 1, неверно"), built by the form.
+    virtual void SetSpokenName(std::string_view name) = 0;
+    virtual void Focus() = 0;
+
+protected:
+    ~CellPeer() = default;
+};
+
 // A panel whose hint names it for screen readers: it is read as one line, its hint, in place of
 // what it holds.
 class PanelPeer {
@@ -99,6 +139,8 @@ public:
     virtual LabelPeer* Label(std::string_view name) = 0;
     virtual ButtonPeer* Button(std::string_view name) = 0;
     virtual PanelPeer* Panel(std::string_view name) = 0;
+    virtual EditPeer* Edit(std::string_view name) = 0;
+    virtual CellPeer* Cell(std::string_view name) = 0;
 
     // Shows the window and activates it: at the layout's designed place, or, for any other
     // position, where the form's Placement puts its frame on the primary screen.

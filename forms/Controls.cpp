@@ -5,6 +5,23 @@
 
 namespace forms {
 
+TControl::TControl(const Built& built)
+    : m_layout(built.layout)
+    , m_peer(built.peer)
+    , m_keys(built.keys)
+    , m_parent(built.parent)
+    , m_visible(built.layout.visible) {}
+
+void TControl::SetVisible(bool visible) {
+    if (visible == m_visible)
+        return;
+    m_visible = visible;
+    if (!visible)
+        m_keys.Hiding();
+    m_peer.SetVisible(visible);
+    m_keys.StopsChanged();
+}
+
 bool TCaptionedControl::takesCaption(std::string_view text) {
     if (text == m_caption)
         return false;
@@ -12,13 +29,12 @@ bool TCaptionedControl::takesCaption(std::string_view text) {
     return true;
 }
 
-TLabel::TLabel(const layout::Control& layout, LabelPeer& peer, WindowLayout& placement,
-               std::size_t slot)
-    : TCaptionedControl(layout)
+TLabel::TLabel(const Built& built, LabelPeer& peer, WindowLayout& placement, std::size_t slot)
+    : TCaptionedControl(built)
     , m_peer(peer)
     , m_placement(placement)
     , m_slot(slot)
-    , m_fontColour(layout.font.colour) {}
+    , m_fontColour(built.layout.font.colour) {}
 
 void TLabel::SetCaption(std::string_view text) {
     if (!takesCaption(text))
@@ -34,10 +50,14 @@ void TLabel::SetFontColour(zorvik::TColor colour) {
     m_peer.SetFontColour(colour);
 }
 
-TButton::TButton(const layout::Control& layout, ButtonPeer& peer, KeyRouter& keys)
-    : TCaptionedControl(layout)
+void TFocusControl::SetFocus() {
+    keys().FocusOn(*this);
+}
+
+TButton::TButton(const Built& built, ButtonPeer& peer)
+    : TFocusControl(built)
     , m_peer(peer)
-    , m_keys(keys) {}
+    , m_default(built.layout.isDefault) {}
 
 void TButton::SetCaption(std::string_view text) {
     if (takesCaption(text))
@@ -48,10 +68,17 @@ void TButton::SetEnabled(bool enabled) {
     if (enabled == m_enabled)
         return;
     if (!enabled)
-        m_keys.Disabling(*this);
+        keys().Disabling(*this);
     m_enabled = enabled;
     m_peer.SetEnabled(enabled);
-    m_keys.EnabledChanged();
+    keys().StopsChanged();
+}
+
+void TButton::SetDefault(bool isDefault) {
+    if (isDefault == m_default)
+        return;
+    m_default = isDefault;
+    keys().StopsChanged();
 }
 
 void TButton::TakeFocus() {
@@ -62,8 +89,52 @@ void TButton::ShowDefault(bool framed) {
     m_peer.ShowDefault(framed);
 }
 
-TPanel::TPanel(const layout::Control& layout, PanelPeer& peer)
-    : TControl(layout)
+TEdit::TEdit(const Built& built, EditPeer& peer)
+    : TFocusControl(built)
+    , m_peer(peer) {}
+
+void TEdit::SetText(std::string_view text) {
+    if (takesCaption(text))
+        m_peer.SetText(text);
+}
+
+void TEdit::SelectAll() {
+    m_peer.SelectAll();
+}
+
+void TEdit::TakeFocus() {
+    m_peer.Focus();
+}
+
+TBitCell::TBitCell(const Built& built, CellPeer& peer)
+    : TFocusControl(built)
+    , m_peer(peer) {}
+
+void TBitCell::SetValue(bool one) {
+    if (takesCaption(one ? "1" : "0"))
+        m_peer.SetCaption(caption());
+}
+
+void TBitCell::SetMarked(bool marked) {
+    if (marked == m_marked)
+        return;
+    m_marked = marked;
+    m_peer.SetMarked(marked);
+}
+
+void TBitCell::SetSpokenName(std::string_view name) {
+    if (name == m_spokenName)
+        return;
+    m_spokenName = name;
+    m_peer.SetSpokenName(name);
+}
+
+void TBitCell::TakeFocus() {
+    m_peer.Focus();
+}
+
+TPanel::TPanel(const Built& built, PanelPeer& peer)
+    : TControl(built)
     , m_peer(peer) {}
 
 void TPanel::SetHint(std::string_view hint) {

@@ -41,10 +41,10 @@ void TForm::Build() {
     m_placement = std::make_unique<WindowLayout>(m_layout);
     m_window = m_owner.WindowSystem().CreateWindow(m_layout, decodePictures(), bytes(icon), *this);
     m_keys = std::make_unique<KeyRouter>(*m_window);
-    addControls(m_layout.controls, std::nullopt);
+    addControls(m_layout.controls, std::nullopt, nullptr);
     std::vector<KeyRouter::Stop> stops;
     for (const layout::Control* c : rules::FocusOrder(m_layout))
-        stops.push_back({c, buttonNamed(c->name)});
+        stops.push_back({c, controlNamed<TFocusControl>(c->name)});
     m_keys->SetStops(std::move(stops));
     Binder binder(*this);
     Bind(binder);
@@ -79,7 +79,7 @@ Pictures TForm::decodePictures() const {
 }
 
 void TForm::addControls(const std::vector<layout::Control>& controls,
-                        std::optional<std::size_t> parent) {
+                        std::optional<std::size_t> parent, const TControl* parentControl) {
     // A window that built no peer for a control of its layout is a backend's fault.
     auto built = [](auto* peer, const layout::Control& c) -> decltype(*peer) {
         if (!peer)
@@ -90,25 +90,34 @@ void TForm::addControls(const std::vector<layout::Control>& controls,
         // A label takes its text's size; every other control keeps its layout's.
         LabelPeer* text =
             c.kind == layout::ControlClass::Label ? &built(m_window->Label(c.name), c) : nullptr;
-        const std::size_t slot =
-            m_placement->Add(c, parent, built(m_window->Control(c.name), c), text);
+        ControlPeer& peer = built(m_window->Control(c.name), c);
+        const std::size_t slot = m_placement->Add(c, parent, peer, text);
+        const TControl::Built with{c, peer, *m_keys, parentControl};
         std::unique_ptr<TControl> control;
         switch (c.kind) {
         case layout::ControlClass::Label:
-            control = std::make_unique<TLabel>(c, *text, *m_placement, slot);
+            control = std::make_unique<TLabel>(with, *text, *m_placement, slot);
             break;
         case layout::ControlClass::Button:
-            control = std::make_unique<TButton>(c, built(m_window->Button(c.name), c), *m_keys);
+            control = std::make_unique<TButton>(with, built(m_window->Button(c.name), c));
             break;
         case layout::ControlClass::Panel:
-            control = std::make_unique<TPanel>(c, built(m_window->Panel(c.name), c));
+            control = std::make_unique<TPanel>(with, built(m_window->Panel(c.name), c));
             break;
         case layout::ControlClass::Image:
-            control = std::make_unique<TImage>(c);
+            control = std::make_unique<TImage>(with);
+            break;
+        case layout::ControlClass::Edit:
+            control = std::make_unique<TEdit>(with, built(m_window->Edit(c.name), c));
+            break;
+        case layout::ControlClass::BitCell:
+            control = std::make_unique<TBitCell>(with, built(m_window->Cell(c.name), c));
             break;
         }
-        m_controls.emplace(c.name, std::move(control));
-        addControls(c.controls, slot);
+        if (!c.visible)
+            peer.SetVisible(false);
+        const TControl* added = m_controls.emplace(c.name, std::move(control)).first->second.get();
+        addControls(c.controls, slot, added);
     }
 }
 
@@ -142,9 +151,9 @@ const TForm::Handler* TForm::handlerNamed(const std::string& name) const {
     return it == m_handlers.end() ? nullptr : &it->second;
 }
 
-TButton* TForm::buttonNamed(const std::string& name) const {
+template <class Control> Control* TForm::controlNamed(const std::string& name) const {
     const auto it = m_controls.find(name);
-    return it == m_controls.end() ? nullptr : dynamic_cast<TButton*>(it->second.get());
+    return it == m_controls.end() ? nullptr : dynamic_cast<Control*>(it->second.get());
 }
 
 void TForm::Show() {
@@ -187,12 +196,23 @@ void TForm::Close() {
     m_window->Close();
 }
 
-// A button runs its handler, then its modal result closes the form. A press that reaches a
-// button no longer taking presses (one queued before it or its window was disabled or hidden)
-// does nothing.
+bool TForm::takesInput() const {
+    return m_shown && m_window->IsEnabled();
+}
+
+// A button runs its handler, then its modal result closes the form; a cell is flipped. A press
+// that reaches a control no longer taking presses (one queued before it or its window was
+// disabled or hidden) does nothing.
 void TForm::Clicked(const layout::Control& button) {
-    const TButton* pressed = buttonNamed(button.name);
-    if (!pressed || !pressed->Enabled() || !m_shown || !m_window->IsEnabled())
+    if (!takesInput())
+        return;
+    if (const TBitCell* cell = controlNamed<TBitCell>(button.name)) {
+        if (cell->Showing())
+            m_owner.Invoke([cell] { cell->Input(CellInput::Flip); });
+        return;
+    }
+    const TButton* pressed = controlNamed<TButton>(button.name);
+    if (!pressed || !pressed->Enabled() || !pressed->Showing())
         return;
     if (button.modalResult != mrNone)
         m_modalResult = button.modalResult;
@@ -222,8 +242,13 @@ void TForm::Activated() {
         modal->m_window->Activate();
 }
 
-void TForm::FocusTaken(const layout::Control& button) {
-    m_keys->Took(button);
+void TForm::TextEdited(const layout::Control& edit, std::string_view text) {
+    if (TEdit* field = controlNamed<TEdit>(edit.name))
+        field->Edited(text);
+}
+
+void TForm::FocusTaken(const layout::Control& stop) {
+    m_keys->Took(stop);
 }
 
 void TForm::Resized(rules::Size client) {
@@ -243,6 +268,13 @@ rules::KeyAnswer TForm::AnswerKey(const rules::KeyStroke& key) const {
 void TForm::FollowKey(const rules::KeyAnswer& answer) {
     if (const layout::Control* pressed = m_keys->Follow(answer))
         Clicked(*pressed);
+    const layout::Control* focused = m_keys->Focused();
+    if (!answer.set || !focused || !takesInput())
+        return;
+    if (const TBitCell* cell = controlNamed<TBitCell>(focused->name)) {
+        const CellInput input = *answer.set ? CellInput::Set1 : CellInput::Set0;
+        m_owner.Invoke([cell, input] { cell->Input(input); });
+    }
 }
 
 void TForm::Closed() {
@@ -275,7 +307,8 @@ layout::Rect TForm::Placement(rules::Size frame, const layout::Rect& screen) con
         return rules::CentredFrame(screen, frame.width, frame.height);
     case layout::Position::BesideMainForm:
         if (const TForm* main = m_owner.MainForm(); main && main != this && main->m_shown)
-            return rules::BesideFrame(screen, main->m_window->Frame(), frame.width, frame.height);
+            return rules::BesideFrame(screen, main->m_window->Frame(), frame.width, frame.height,
+                                      m_owner.FramesBesideMainForm(*this));
         return rules::CentredFrame(screen, frame.width, frame.height);
     }
     const layout::Rect designed{m_layout.left, m_layout.top, frame.width, frame.height};

@@ -21,6 +21,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace forms {
 
@@ -51,6 +52,8 @@ public:
     virtual const TForm* MainForm() const = 0;
     // The form of that serial number while the application owns it, else null.
     virtual TForm* FormWithSerial(std::uint64_t serial) const = 0;
+    // The frames of the forms but this one that show, placed beside the main form.
+    virtual std::vector<layout::Rect> FramesBesideMainForm(const TForm& asking) const = 0;
     // A form's window has become the active one.
     virtual void FormActivated(TForm& form) = 0;
     // A form's window has hidden: where the platform has no window manager to hand the
@@ -134,7 +137,7 @@ private:
 
     std::string where() const { return "Layout of " + m_className; }
     void addControls(const std::vector<layout::Control>& controls,
-                     std::optional<std::size_t> parent);
+                     std::optional<std::size_t> parent, const TControl* parentControl);
     // Lays the window out where its controls have changed since it last was; a form whose
     // building has not come so far has nothing to lay out.
     void layOut() {
@@ -148,13 +151,16 @@ private:
     void checkHandlers() const;
     const Handler* handlerNamed(const std::string& name) const;
 
-    TButton* buttonNamed(const std::string& name) const;
+    template <class Control> Control* controlNamed(const std::string& name) const;
+    // Whether the window takes input now: shown, and not held disabled.
+    bool takesInput() const;
 
     void Clicked(const layout::Control& button) override;
+    void TextEdited(const layout::Control& edit, std::string_view text) override;
     void MenuChosen(const layout::MenuItem& item) override;
     void Closed() override;
     void Activated() override;
-    void FocusTaken(const layout::Control& button) override;
+    void FocusTaken(const layout::Control& stop) override;
     void Resized(rules::Size client) override;
     void FontsChanged() override;
     layout::Rect Placement(rules::Size frame, const layout::Rect& screen) const override;

@@ -21,7 +21,8 @@ std::vector<rules::FocusStop> KeyRouter::stops() const {
     std::vector<rules::FocusStop> stops;
     stops.reserve(m_stops.size());
     for (const Stop& stop : m_stops)
-        stops.push_back(rules::StopOf(*stop.layout, stop.button->Enabled(), m_shown));
+        stops.push_back(rules::StopOf(*stop.layout, stop.button->Enabled(),
+                                      m_shown && stop.button->Showing(), stop.button->IsDefault()));
     return stops;
 }
 
@@ -57,12 +58,24 @@ void KeyRouter::Activated() {
         focus(rules::FocusOnActivation(stops(), m_focus));
 }
 
-void KeyRouter::Took(const layout::Control& button) {
-    const auto stop = indexWhere([&button](const Stop& s) { return s.layout == &button; });
-    if (stop && stop != m_focus) {
-        m_focus = stop;
+void KeyRouter::Took(const layout::Control& stop) {
+    const auto at = indexWhere([&stop](const Stop& s) { return s.layout == &stop; });
+    if (at && at != m_focus) {
+        m_focus = at;
         frame();
     }
+}
+
+void KeyRouter::FocusOn(const KeyStop& stop) {
+    const auto at = indexWhere([&stop](const Stop& s) { return s.button == &stop; });
+    if (!at || !stop.Enabled() || !stop.Showing())
+        return;
+    if (m_shown) {
+        focus(at);
+        return;
+    }
+    m_focus = at;
+    frame();
 }
 
 void KeyRouter::Disabling(const KeyStop& button) {
@@ -71,8 +84,21 @@ void KeyRouter::Disabling(const KeyStop& button) {
         focus(std::nullopt);
 }
 
-void KeyRouter::EnabledChanged() {
+void KeyRouter::Hiding() {
+    if (m_focus && !m_stops[*m_focus].button->Showing()) {
+        if (m_shown)
+            focus(std::nullopt);
+        else
+            m_focus.reset();
+    }
+}
+
+void KeyRouter::StopsChanged() {
     frame();
+}
+
+const layout::Control* KeyRouter::Focused() const {
+    return m_focus ? m_stops[*m_focus].layout : nullptr;
 }
 
 rules::KeyAnswer KeyRouter::Answer(const rules::KeyStroke& key) const {

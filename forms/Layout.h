@@ -24,14 +24,18 @@ struct Font {
     Charset charset = Charset::Default;
 };
 
-enum class ControlClass { Label, Button, Panel, Image };
+// Edit: a field of one line of text the user types. BitCell: a focus stop that shows "0" or "1"
+// and takes a click, Space and the keys 0 and 1, one of a grid that the arrows walk.
+enum class ControlClass { Label, Button, Panel, Image, Edit, BitCell };
 
 // The classes of control a layout may name: the one place their names stand.
-inline constexpr std::array<std::pair<std::string_view, ControlClass>, 4> ControlClasses{{
+inline constexpr std::array<std::pair<std::string_view, ControlClass>, 6> ControlClasses{{
     {"TLabel", ControlClass::Label},
     {"TButton", ControlClass::Button},
     {"TPanel", ControlClass::Panel},
     {"TImage", ControlClass::Image},
+    {"TEdit", ControlClass::Edit},
+    {"TBitCell", ControlClass::BitCell},
 }};
 
 constexpr std::optional<ControlClass> ControlClassNamed(std::string_view name) {
@@ -69,8 +73,10 @@ struct Control {
     bool anchorBottom = false;
     Font font;
     zorvik::TColor colour = zorvik::clBtnFace;
-    std::string caption;
+    std::string caption;             // an edit's: the text it holds as it is built
+    bool visible = true;             // hidden as built where false; the form shows it later
     bool wordWrap = false;           // labels
+    bool live = false;               // labels: screen readers hear each new caption at once
     Cursor cursor = Cursor::Default; // buttons
     bool isDefault = false;          // buttons: Enter presses it
     bool isCancel = false;           // buttons: Esc presses it
@@ -84,7 +90,10 @@ struct Control {
     // Panels: read by screen readers as one line, the hint the program gives it, in place of
     // what it holds.
     bool readAsOneLine = false;
-    std::vector<int> tabPath;      // buttons and panels: place in the tab order
+    int maxLength = 0;             // edits: the characters it takes at most; 0, any number
+    int gridRow = 0;               // bit cells: the row and column of the grid the arrows walk
+    int gridColumn = 0;            //   (column 0 the leftmost)
+    std::vector<int> tabPath;      // buttons, panels, edits, cells: place in the tab order
     std::vector<Control> controls; // panels: what they hold
 };
 

@@ -261,6 +261,12 @@ public:
             case ControlClass::Image:
                 image(*object, c);
                 break;
+            case ControlClass::Edit:
+                edit(*object, c);
+                break;
+            case ControlClass::BitCell:
+                bitCell(*object, c);
+                break;
             }
         }
         return result;
@@ -270,17 +276,18 @@ private:
     static void label(const Json& object, Control& c) {
         const Props p(object, c.where,
                       {"class", "name", "Left", "Top", "Width", "Height", "Anchors", "Caption",
-                       "Font", "Color", "WordWrap"});
+                       "Font", "Color", "WordWrap", "Live", "Visible"});
         place(p, c);
         c.wordWrap = p.flag("WordWrap");
+        c.live = p.flag("Live");
         c.caption = p.text("Caption", "");
     }
 
     void button(const Json& object, Control& c) {
         const Props p(object, c.where,
                       {"class", "name", "Left", "Top", "Width", "Height", "Anchors", "Caption",
-                       "Font", "Cursor", "Default", "Cancel", "ModalResult", "TabOrder",
-                       "OnClick"});
+                       "Font", "Cursor", "Default", "Cancel", "ModalResult", "TabOrder", "OnClick",
+                       "Visible"});
         place(p, c);
         c.caption = p.text("Caption", "");
         c.cursor =
@@ -296,8 +303,8 @@ private:
     void panel(const Json& object, Control& c) {
         const Props p(object, c.where,
                       {"class", "name", "Left", "Top", "Width", "Height", "Anchors", "Font",
-                       "Color", "BevelOuter", "BevelInner", "TabOrder", "ReadAsOneLine",
-                       "Controls"});
+                       "Color", "BevelOuter", "BevelInner", "TabOrder", "ReadAsOneLine", "Controls",
+                       "Visible"});
         place(p, c);
         c.readAsOneLine = p.flag("ReadAsOneLine");
         c.bevelOuter = bevel(p, "BevelOuter");
@@ -312,16 +319,40 @@ private:
     static void image(const Json& object, Control& c) {
         const Props p(object, c.where,
                       {"class", "name", "Left", "Top", "Width", "Height", "Anchors", "Picture",
-                       "Stretch", "Hint"});
+                       "Stretch", "Hint", "Visible"});
         place(p, c);
         c.picture = p.text("Picture", "");
         c.stretch = p.flag("Stretch");
         c.hint = p.text("Hint", "");
     }
 
+    void edit(const Json& object, Control& c) {
+        const Props p(object, c.where,
+                      {"class", "name", "Left", "Top", "Width", "Height", "Anchors", "Font",
+                       "Color", "Text", "MaxLength", "TabOrder", "Visible"});
+        place(p, c);
+        c.caption = p.text("Text", "");
+        c.maxLength = p.integer("MaxLength", 0);
+        if (c.maxLength < 0)
+            p.fail("MaxLength cannot be less than 0");
+        inTabOrder(p, c);
+    }
+
+    void bitCell(const Json& object, Control& c) {
+        const Props p(object, c.where,
+                      {"class", "name", "Left", "Top", "Width", "Height", "Font", "Caption", "Row",
+                       "Column", "TabOrder", "Visible"});
+        place(p, c);
+        c.caption = p.text("Caption", "0");
+        c.gridRow = p.integer("Row");
+        c.gridColumn = p.integer("Column");
+        inTabOrder(p, c);
+    }
+
     static void place(const Props& p, Control& c) {
         c.name = p.text("name");
         c.bounds = {p.integer("Left"), p.integer("Top"), p.integer("Width"), p.integer("Height")};
+        c.visible = !p.has("Visible") || p.flag("Visible");
         if (c.kind != ControlClass::Image)
             readStyle(p, c.font, c.colour);
         // Left and top are where every control keeps its distance anyway.

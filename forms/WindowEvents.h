@@ -3,21 +3,26 @@
 #include "Layout.h"
 #include "WindowRules.h"
 
+#include <string_view>
+
 namespace forms {
 
 // What a window reports back to its form.
 class WindowEvents {
 public:
-    // A button was pressed: by the mouse, Enter or Space.
+    // A button or a bit cell was pressed: by the mouse, Enter or Space.
     virtual void Clicked(const layout::Control& button) = 0;
+    // The user has changed the text of an edit field: each change, with the whole text now.
+    virtual void TextEdited(const layout::Control& edit, std::string_view text) = 0;
     virtual void MenuChosen(const layout::MenuItem& item) = 0;
     // The window has closed, by Close() or by its close box.
     virtual void Closed() = 0;
     // The window has become the active one, by the user's doing or the system's; the core then
     // puts the focus where it belongs.
     virtual void Activated() = 0;
-    // A button took the keyboard focus by the platform's own doing: a click on it.
-    virtual void FocusTaken(const layout::Control& button) = 0;
+    // A focus stop (a button, an edit field, a bit cell) took the keyboard focus by the
+    // platform's own doing: a click on it.
+    virtual void FocusTaken(const layout::Control& stop) = 0;
     // The client area has a new size, in layout pixels, by the user's doing or the system's; the
     // core lays the window out anew.
     virtual void Resized(rules::Size client) = 0;

@@ -16,10 +16,16 @@ layout::Rect DesignedInView(const layout::Rect& screen, const layout::Rect& desi
 }
 
 layout::Rect BesideFrame(const layout::Rect& screen, const layout::Rect& main, int width,
-                         int height, int gap) {
+                         int height, std::span<const layout::Rect> taken, int gap) {
+    const auto overlaps = [&](int left, int top, const layout::Rect& other) {
+        return left < other.left + other.width && other.left < left + width &&
+               top < other.top + other.height && other.top < top + height;
+    };
     const auto lies = [&](int left, int top) {
         return left >= screen.left && left + width <= screen.left + screen.width &&
-               top >= screen.top && top + height <= screen.top + screen.height;
+               top >= screen.top && top + height <= screen.top + screen.height &&
+               std::none_of(taken.begin(), taken.end(),
+                            [&](const layout::Rect& other) { return overlaps(left, top, other); });
     };
     // Tops level, or lefts level, as far as the screen's edge lets them be.
     const int levelTop = std::max(screen.top, main.top);
@@ -56,23 +62,49 @@ layout::Rect FittedBounds(const layout::Control& control, const layout::Rect& an
             control.anchorBottom ? anchored.height : fitted.height};
 }
 
+namespace {
+
+// What kind of stop the control is; none for one that takes no focus.
+std::optional<StopKind> kindOf(const layout::Control& c) {
+    switch (c.kind) {
+    case layout::ControlClass::Button:
+        return StopKind::Button;
+    case layout::ControlClass::Edit:
+        return StopKind::Edit;
+    case layout::ControlClass::BitCell:
+        return StopKind::Cell;
+    case layout::ControlClass::Label:
+    case layout::ControlClass::Panel:
+    case layout::ControlClass::Image:
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 std::vector<const layout::Control*> FocusOrder(const layout::Form& form) {
     std::vector<const layout::Control*> order = layout::TabOrder(form);
-    std::erase_if(order,
-                  [](const layout::Control* c) { return c->kind != layout::ControlClass::Button; });
+    std::erase_if(order, [](const layout::Control* c) { return !kindOf(*c); });
     return order;
 }
 
-FocusStop StopOf(const layout::Control& button, bool enabled, bool visible) {
-    return {enabled, visible, button.isDefault, button.isCancel};
+FocusStop StopOf(const layout::Control& stop, bool enabled, bool visible, bool isDefault) {
+    return {enabled,
+            visible,
+            isDefault,
+            stop.isCancel,
+            kindOf(stop).value_or(StopKind::Button),
+            {stop.gridRow, stop.gridColumn}};
 }
 
 std::optional<std::size_t> EnterButton(std::span<const FocusStop> stops,
                                        std::optional<std::size_t> focused) {
-    if (focused && *focused < stops.size())
+    if (focused && *focused < stops.size() && stops[*focused].kind == StopKind::Button)
         return focused;
-    const auto found =
-        std::find_if(stops.begin(), stops.end(), [](const FocusStop& s) { return s.isDefault; });
+    const auto found = std::find_if(stops.begin(), stops.end(), [](const FocusStop& s) {
+        return s.kind == StopKind::Button && s.isDefault && s.visible;
+    });
     if (found == stops.end())
         return std::nullopt;
     return std::size_t(found - stops.begin());
@@ -88,7 +120,7 @@ std::optional<std::size_t> FocusOnActivation(std::span<const FocusStop> stops,
 FirstStops FirstShown(const layout::Form& form) {
     std::vector<FocusStop> stops;
     for (const layout::Control* c : FocusOrder(form))
-        stops.push_back(StopOf(*c, true, true));
+        stops.push_back(StopOf(*c, true, c->visible, c->isDefault));
     const auto focused = FocusOnActivation(stops, std::nullopt);
     return {focused, EnterButton(stops, focused)};
 }
@@ -112,6 +144,24 @@ std::optional<std::size_t> NextActive(std::span<const Activatable> byActivation)
             return at - 1;
     return std::nullopt;
 }
+
+namespace {
+
+// The cell next to the one at `from` in the arrow's direction that takes the focus, if any.
+std::optional<std::size_t> CellBeside(std::span<const FocusStop> stops, std::size_t from,
+                                      Key arrow) {
+    GridPlace to = stops[from].place;
+    to.column += arrow == Key::Left ? -1 : arrow == Key::Right ? 1 : 0;
+    to.row += arrow == Key::Up ? -1 : arrow == Key::Down ? 1 : 0;
+    const auto found = std::find_if(stops.begin(), stops.end(), [&to](const FocusStop& s) {
+        return s.kind == StopKind::Cell && s.place == to && s.enabled && s.visible;
+    });
+    if (found == stops.end())
+        return std::nullopt;
+    return std::size_t(found - stops.begin());
+}
+
+} // namespace
 
 KeyAnswer AnswerKey(const KeyStroke& key, std::span<const FocusStop> stops,
                     std::optional<std::size_t> focused) {
@@ -138,10 +188,34 @@ KeyAnswer AnswerKey(const KeyStroke& key, std::span<const FocusStop> stops,
     }
     case Key::Space:
         return focused ? platforms : KeyAnswer{};
-    case Key::Tab:
+    case Key::Tab: {
         if (key.control || key.alt)
             return platforms;
-        return {std::nullopt, NextFocus(stops, focused, key.shift)};
+        std::optional<std::size_t> next = NextFocus(stops, focused, key.shift);
+        // From a cell, Tab leaves the grid: past its cells to the next stop of another kind.
+        if (focused && stops[*focused].kind == StopKind::Cell)
+            for (std::size_t tried = 0;
+                 next && stops[*next].kind == StopKind::Cell && tried < stops.size(); ++tried)
+                next = NextFocus(stops, next, key.shift);
+        return {std::nullopt, next};
+    }
+    case Key::Left:
+    case Key::Right:
+    case Key::Up:
+    case Key::Down: {
+        if (key.shift || key.control || key.alt || key.meta ||
+            (focused && stops[*focused].kind == StopKind::Edit))
+            return platforms;
+        if (!focused || stops[*focused].kind != StopKind::Cell)
+            return {};
+        return {std::nullopt, CellBeside(stops, *focused, key.key)};
+    }
+    case Key::Digit0:
+    case Key::Digit1:
+        if (key.shift || key.control || key.alt || key.meta || !focused ||
+            stops[*focused].kind != StopKind::Cell)
+            return platforms;
+        return {std::nullopt, *focused, true, key.key == Key::Digit1};
     case Key::Other:
         break;
     }

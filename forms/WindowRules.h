@@ -26,9 +26,11 @@ layout::Rect DesignedInView(const layout::Rect& screen, const layout::Rect& desi
 // A frame of the given size beside the main window's: to the right of it, tops level and `gap`
 // apart, where it lies on the screen there; else to its left. Where neither side has room, below
 // the main window's frame, lefts level and `gap` apart, where it lies on the screen there; else
-// above it; else centred on the screen. Never beyond the screen's top left corner.
+// above it; else centred on the screen. Never beyond the screen's top left corner. A place where
+// it would overlap one of the frames `taken` (other windows standing beside the main one) is not
+// free: it goes to the next on the same rule.
 layout::Rect BesideFrame(const layout::Rect& screen, const layout::Rect& main, int width,
-                         int height, int gap = 8);
+                         int height, std::span<const layout::Rect> taken = {}, int gap = 8);
 
 // A label's size once fitted to its text as measured: on one line, or broken within the label's
 // width where it wraps its words. A wrapping label keeps its width unless a word is wider.
@@ -51,23 +53,34 @@ layout::Rect Anchored(const layout::Control& control, layout::Rect bounds, Gaps 
 // height is anchored to the parent's bottom edge, which keeps its height.
 layout::Rect FittedBounds(const layout::Control& control, const layout::Rect& anchored, Size text);
 
-// The controls that take the keyboard's focus, in the tab order: the layout's buttons. The first
-// has the focus when the window opens.
+// The controls that take the keyboard's focus, in the tab order: the layout's buttons, edit
+// fields and bit cells. The first has the focus when the window opens.
 std::vector<const layout::Control*> FocusOrder(const layout::Form& form);
+
+enum class StopKind { Button, Edit, Cell };
+// A bit cell's place in its grid, column 0 the leftmost.
+struct GridPlace {
+    int row = 0;
+    int column = 0;
+    bool operator==(const GridPlace&) const = default;
+};
 
 // One of those controls as the window has it now.
 struct FocusStop {
     bool enabled = true;
     bool visible = true;
-    bool isDefault = false; // the layout's default button
+    bool isDefault = false; // a button that is the window's default one now
     bool isCancel = false;  // the layout's cancel button
+    StopKind kind = StopKind::Button;
+    GridPlace place{}; // a cell's
 };
 
-// A button of the layout as a stop, enabled and visible as its window has it now.
-FocusStop StopOf(const layout::Control& button, bool enabled, bool visible);
+// A stop of the layout, enabled, visible and default as its window has it now.
+FocusStop StopOf(const layout::Control& stop, bool enabled, bool visible, bool isDefault);
 
 // The button that plain Enter is for, and that wears the default frame where the platform draws
-// one: the focused one, else the window's default one (the first, should there be more).
+// one: the focused one where a button is focused, else the window's default one that is visible
+// (the first, should there be more).
 std::optional<std::size_t> EnterButton(std::span<const FocusStop> stops,
                                        std::optional<std::size_t> focused);
 // Where the focus goes as the window is shown or activated again: back to the stop that held it
@@ -98,8 +111,9 @@ struct Activatable {
 // shows and takes input; none where none does.
 std::optional<std::size_t> NextActive(std::span<const Activatable> byActivation);
 
-// A key as it reaches a window, before its focused control sees it.
-enum class Key { Enter, Space, Tab, Escape, Other };
+// A key as it reaches a window, before its focused control sees it. Digit0 and Digit1 are the
+// keys that type "0" and "1", of the main block or the numeric pad.
+enum class Key { Enter, Space, Tab, Escape, Left, Right, Up, Down, Digit0, Digit1, Other };
 struct KeyStroke {
     Key key = Key::Other;
     bool shift = false;
@@ -112,17 +126,25 @@ struct KeyStroke {
 // whether the key is spent, or goes on as the platform has it (which, for Space on the focused
 // button, is the press: the button shows itself down while the key is, and is pressed as it is
 // let go).
+// A cell's keys set the focused cell: to 1 where `set` holds true, to 0 where false.
 struct KeyAnswer {
     std::optional<std::size_t> press;
     std::optional<std::size_t> focus;
     bool spent = true;
+    std::optional<bool> set = std::nullopt;
     bool operator==(const KeyAnswer&) const = default;
 };
 // Plain Enter presses the button it is for where that is enabled; Enter with a modifier presses
 // nothing. Plain Esc presses the window's cancel button (the first, should there be more) where
-// it is enabled, and is the platform's elsewhere. Space is the focused button's alone, and does
-// nothing where no button has the focus. Tab and Shift+Tab move the focus, leaving Tab with Ctrl
-// or Alt, and every other key, to the platform.
+// it is enabled, and is the platform's elsewhere. Space is the focused stop's alone (a button's
+// or a cell's press, a space typed in an edit), and does nothing where none has the focus. Tab
+// and Shift+Tab move the focus, from a cell past the other cells (the grid is one stop to Tab),
+// leaving Tab with Ctrl or Alt to the platform. In an edit field
+// the arrows and the digits are the platform's; on a cell the plain arrows move the focus to the
+// enabled, visible cell beside it in the grid (none there: nothing), and plain 0 and 1 set it (the
+// answer naming it, so that followed after a key that moved the focus on, it still sets that cell);
+// on a button, or with no stop focused, the plain arrows do nothing. Every other key, and those
+// with a modifier, are the platform's.
 KeyAnswer AnswerKey(const KeyStroke& key, std::span<const FocusStop> stops,
                     std::optional<std::size_t> focused);
 

@@ -121,6 +121,37 @@ forms::PanelPeer* Window::Panel(std::string_view name) {
     return named(*this, name, forms::layout::ControlClass::Panel);
 }
 
+forms::EditPeer* Window::Edit(std::string_view name) {
+    return named(*this, name, forms::layout::ControlClass::Edit);
+}
+
+forms::CellPeer* Window::Cell(std::string_view name) {
+    return named(*this, name, forms::layout::ControlClass::BitCell);
+}
+
+void Control::SetCaption(std::string_view text) {
+    caption = text;
+    ++changes;
+    if (layout->live)
+        announced.push_back(caption);
+}
+
+bool Window::Shows(std::string_view control) const {
+    bool shows = false;
+    // The chain of panels down to the control, each shown.
+    const auto within = [&](const auto& self, const std::vector<forms::layout::Control>& list,
+                            bool parentShows) -> void {
+        for (const forms::layout::Control& c : list) {
+            const bool own = parentShows && controls.at(c.name).visible;
+            if (c.name == control)
+                shows = own;
+            self(self, c.controls, own);
+        }
+    };
+    within(within, layout.controls, true);
+    return shows;
+}
+
 void Control::Focus() {
     window->focus = name;
 }
@@ -176,14 +207,58 @@ void Window::ShowModal(forms::WindowPeer* by) {
 
 void Window::Press(std::string_view button) {
     forms::layout::ForEachControl(layout.controls, [&](const forms::layout::Control& c) {
-        if (c.name != button || !controls.at(c.name).enabled || !enabled)
+        if (c.name != button || !controls.at(c.name).enabled || !enabled || !Shows(c.name))
             return;
-        if (c.kind == forms::layout::ControlClass::Button) {
+        if (c.kind != forms::layout::ControlClass::Label &&
+            c.kind != forms::layout::ControlClass::Panel &&
+            c.kind != forms::layout::ControlClass::Image) {
             focus = c.name;
             events.FocusTaken(c);
         }
-        events.Clicked(c);
+        if (c.kind != forms::layout::ControlClass::Edit)
+            events.Clicked(c);
     });
+    current->RunPosted();
+}
+
+void Window::Type(std::string_view text) {
+    using forms::rules::Key;
+    for (const char c : text) {
+        const Key key = c == '0'   ? Key::Digit0
+                        : c == '1' ? Key::Digit1
+                        : c == ' ' ? Key::Space
+                                   : Key::Other;
+        const std::string focused = focus;
+        const auto field = controls.find(focused);
+        if (events.Key({key}) || field == controls.end() ||
+            field->second.layout->kind != forms::layout::ControlClass::Edit) {
+            current->RunPosted();
+            continue;
+        }
+        fake::Control& edit = field->second;
+        if (edit.selected)
+            edit.caption.clear();
+        edit.selected = false;
+        if (edit.layout->maxLength == 0 || int(edit.caption.size()) < edit.layout->maxLength) {
+            edit.caption.push_back(c);
+            events.TextEdited(*edit.layout, edit.caption);
+        }
+        current->RunPosted();
+    }
+}
+
+void Window::Backspace() {
+    const auto field = controls.find(focus);
+    if (events.Key({forms::rules::Key::Other}) || field == controls.end() ||
+        field->second.layout->kind != forms::layout::ControlClass::Edit)
+        return current->RunPosted();
+    fake::Control& edit = field->second;
+    if (edit.selected)
+        edit.caption.clear();
+    else if (!edit.caption.empty())
+        edit.caption.pop_back();
+    edit.selected = false;
+    events.TextEdited(*edit.layout, edit.caption);
     current->RunPosted();
 }
 

@@ -24,12 +24,21 @@ forms::rules::Size TextSize(const forms::layout::Font& font, std::string_view te
 
 struct Window;
 
-struct Control : forms::ControlPeer, forms::LabelPeer, forms::ButtonPeer, forms::PanelPeer {
+struct Control : forms::ControlPeer,
+                 forms::LabelPeer,
+                 forms::ButtonPeer,
+                 forms::PanelPeer,
+                 forms::EditPeer,
+                 forms::CellPeer {
     Window* window = nullptr;
     const forms::layout::Control* layout = nullptr;
     std::string name;
-    std::string caption;
-    std::string hint; // a panel's, what screen readers read of it
+    std::string caption;   // an edit's text
+    std::string hint;      // a panel's, what screen readers read of it; a cell's spoken name
+    bool visible = true;   // its own; a panel's hiding hides it too
+    bool selected = false; // an edit's text, all of it; else the caret is at its end
+    bool marked = false;   // a cell's
+    std::vector<std::string> announced; // a live label's captions as screen readers heard them
     zorvik::TColor fontColour = 0;
     bool enabled = true;
     bool framed = false;        // wears the default frame
@@ -43,10 +52,15 @@ struct Control : forms::ControlPeer, forms::LabelPeer, forms::ButtonPeer, forms:
         ++places;
     }
     forms::rules::Size TextSize(int width) override;
-    void SetCaption(std::string_view text) override {
+    void SetVisible(bool value) override { visible = value; }
+    void SetCaption(std::string_view text) override;
+    void SetText(std::string_view text) override {
         caption = text;
-        ++changes;
+        selected = false;
     }
+    void SelectAll() override { selected = true; }
+    void SetMarked(bool value) override { marked = value; }
+    void SetSpokenName(std::string_view text) override { hint = text; }
     void SetFontColour(zorvik::TColor colour) override {
         fontColour = colour;
         ++changes;
@@ -65,6 +79,8 @@ struct Window : forms::WindowPeer {
     forms::LabelPeer* Label(std::string_view name) override;
     forms::ButtonPeer* Button(std::string_view name) override;
     forms::PanelPeer* Panel(std::string_view name) override;
+    forms::EditPeer* Edit(std::string_view name) override;
+    forms::CellPeer* Cell(std::string_view name) override;
     void Show() override;
     void Close() override;
     bool IsEnabled() const override { return enabled; }
@@ -81,6 +97,13 @@ struct Window : forms::WindowPeer {
     // would; the window may be gone then.
     void Press(std::string_view button);
     void Key(const forms::rules::KeyStroke& key);
+    // Types the text's characters one by one as keys; those the window leaves to the platform go
+    // into the focused edit field, in place of its selected text and up to its maximum length.
+    void Type(std::string_view text);
+    // Backspace: in the focused edit field, takes away its selected text or its last character.
+    void Backspace();
+    // Whether the control shows: it and every panel that holds it.
+    bool Shows(std::string_view control) const;
     void Choose(std::string_view item);
     void CloseBox();
     void MoveTo(int left, int top);

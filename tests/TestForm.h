@@ -55,7 +55,7 @@ struct FaultyLayout {
 };
 
 inline constexpr FaultyLayout FaultyLayouts[] = {
-    {"TTestUnknownClass", "control \"Edit1\": unknown control class \"TEdit\""},
+    {"TTestUnknownClass", "control \"Edit1\": unknown control class \"TMemo\""},
     {"TTestUnknownProperty", "control \"Button1\": unknown property \"Colour\""},
     {"TTestUnknownHandler", "TTestUnknownHandler has no handler \"Button1Klick\""},
     {"TTestMissingControl", "no control is named \"Button1\""}, // its window is built

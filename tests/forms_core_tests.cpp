@@ -285,6 +285,110 @@ TEST_F(FormsCore, TheFocusAndTheDefaultFrameGoWhereTheWindowsRulesSay) {
     }
 }
 
+// A form of an edit field and two cells on a page that it shows and hides, two buttons and a
+// live label hidden as built; what the buttons and cells are told is logged.
+class TStops : public forms::TForm {
+public:
+    explicit TStops(forms::TApplication& owner)
+        : TForm(owner, "TTestStops") {}
+    forms::TPanel* Page = nullptr;
+    forms::TEdit* Edit1 = nullptr;
+    forms::TBitCell* Cell1 = nullptr;
+    forms::TBitCell* Cell2 = nullptr;
+    forms::TButton* Go = nullptr;
+    forms::TButton* Other = nullptr;
+    forms::TLabel* Later = nullptr;
+    std::string log;
+
+private:
+    void Bind(forms::Binder& binder) override {
+        binder.Bind("Page", Page);
+        binder.Bind("Edit1", Edit1);
+        binder.Bind("Cell1", Cell1);
+        binder.Bind("Cell2", Cell2);
+        binder.Bind("Go", Go);
+        binder.Bind("Other", Other);
+        binder.Bind("Later", Later);
+        binder.Handler("GoClick", [this] { log += "Go "; });
+        binder.Handler("OtherClick", [this] { log += "Other "; });
+        for (forms::TBitCell* cell : {Cell1, Cell2})
+            cell->OnInput([this, cell](forms::CellInput input) {
+                log += cell->Layout().name + (input == forms::CellInput::Flip   ? " flip "
+                                              : input == forms::CellInput::Set1 ? " 1 "
+                                                                                : " 0 ");
+            });
+    }
+};
+
+TEST_F(FormsCore, EditsAndCellsAreFocusStopsAndAHiddenPageTakesNoneOfItsStops) {
+    TStops* form = nullptr;
+    app.CreateForm(form);
+    form->Show();
+    fake::Window& window = *fake::window("TTestStops");
+    EXPECT_FALSE(window.controls.at("Later").visible); // hidden as built
+    const auto framed = [&window] {
+        std::string names;
+        for (const auto& [name, control] : window.controls)
+            if (control.framed)
+                names += name;
+        return names;
+    };
+    using forms::rules::Key;
+    const auto key = [&window](Key k) { return [&window, k] { window.Key({k}); }; };
+    const struct {
+        const char* what;
+        std::function<void()> step;
+        const char* focus;
+        const char* framed;
+        const char* log;
+    } steps[] = {
+        {"opened", [&] { window.Activate(); }, "Edit1", "Go", ""},
+        {"typed into", [&] { window.Type("71 5"); }, "Edit1", "Go", ""},
+        {"Enter in the field", key(Key::Enter), "Edit1", "Go", "Go "},
+        {"Tab", key(Key::Tab), "Cell1", "Go", "Go "},
+        {"1 on a cell", key(Key::Digit1), "Cell1", "Go", "Go Cell1 1 "},
+        {"Right", key(Key::Right), "Cell2", "Go", "Go Cell1 1 "},
+        {"Space on a cell", key(Key::Space), "Cell2", "Go", "Go Cell1 1 Cell2 flip "},
+        {"0 on a cell", key(Key::Digit0), "Cell2", "Go", "Go Cell1 1 Cell2 flip Cell2 0 "},
+        {"another default",
+         [&] {
+             form->Go->SetDefault(false);
+             form->Other->SetDefault(true);
+         },
+         "Cell2", "Other", "Go Cell1 1 Cell2 flip Cell2 0 "},
+        {"Enter on a cell", key(Key::Enter), "Cell2", "Other",
+         "Go Cell1 1 Cell2 flip Cell2 0 Other "},
+        {"the page hidden", [&] { form->Page->SetVisible(false); }, "", "Other",
+         "Go Cell1 1 Cell2 flip Cell2 0 Other "},
+        {"a press of a hidden cell",
+         [&] { window.events.Clicked(*window.controls.at("Cell1").layout); }, "", "Other",
+         "Go Cell1 1 Cell2 flip Cell2 0 Other "},
+        {"Tab past the hidden page", key(Key::Tab), "Go", "Go",
+         "Go Cell1 1 Cell2 flip Cell2 0 Other "},
+        {"shown again, the focus put on a cell",
+         [&] {
+             form->Page->SetVisible(true);
+             form->Cell1->SetFocus();
+         },
+         "Cell1", "Other", "Go Cell1 1 Cell2 flip Cell2 0 Other "},
+        {"a click on a cell", [&] { window.Press("Cell2"); }, "Cell2", "Other",
+         "Go Cell1 1 Cell2 flip Cell2 0 Other Cell2 flip "},
+    };
+    for (const auto& step : steps) {
+        step.step();
+        EXPECT_EQ(window.focus, step.focus) << step.what;
+        EXPECT_EQ(framed(), step.framed) << step.what;
+        EXPECT_EQ(form->log, step.log) << step.what;
+    }
+    // Three characters at most: the space and the 5 find the field full.
+    EXPECT_EQ(form->Edit1->Text(), "071");
+    EXPECT_EQ(window.controls.at("Edit1").caption, "071");
+    form->Later->SetCaption("Верно");
+    form->Later->SetVisible(true);
+    EXPECT_TRUE(window.controls.at("Later").visible);
+    EXPECT_EQ(window.controls.at("Later").announced, std::vector<std::string>{"Верно"});
+}
+
 // Where the platform has no window manager (a page), the window activated last of those still
 // showing and taking input takes the activation as the active one closes; elsewhere the core
 // leaves that to the window manager.

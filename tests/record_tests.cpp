@@ -3,9 +3,12 @@
 // editor and as a word processor takes them; and what any record does with its texts and parts.
 
 #include "EightPresses.h"
+#include "Exercise.h"
+#include "ExerciseRecord.h"
 #include "Record.h"
 #include "ScanRecord.h"
 
+#include <array>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -150,3 +153,109 @@ TEST(Record, AnyRecordsTextsPartsAndColours) {
 }
 
 } // namespace
+
+// The exercise's record as a teacher reads it: variant 1's first three groups, right at the first
+// check, right at the second, wrong twice; a student's wrong code red; the groups not finished
+// left out, and the total so far.
+TEST(ExerciseRecord, HoldsEachGroupsChecksBesideTheRightAnswerAndThePoints) {
+    zorvik::Exercise exercise;
+    ASSERT_TRUE(exercise.Start("1"));
+    const auto answer = [&exercise](std::array<int, 4> rows) {
+        for (std::size_t r = 0; r < rows.size(); ++r)
+            for (int set = 0; set < 8; ++set)
+                exercise.SetCell(zorvik::AnswerRow(r), set, (rows[r] >> set & 1) != 0);
+        exercise.Check();
+    };
+    answer({0x62, 0x42, 0x02, 0x40});
+    exercise.NextGroup();
+    answer({0x01, 0x00, 0x00, 0x00});
+    answer({0x00, 0x00, 0x00, 0x00});
+    exercise.NextGroup();
+    answer({0x81, 0x81, 0x00, 0x00});
+    answer({0x81, 0x01, 0x80, 0x01});
+    exercise.NextGroup();
+    answer({0x00, 0x00, 0x00, 0x00}); // group 3 open, not finished
+
+    const zorvik::Record record = zorvik::exerciseRecord(
+        exercise, {"Исправность", "Текущий скан", "Предыдущий скан",
+                   "Изменения: текущий XOR предыдущий", "Учтённые: изменения AND исправность",
+                   "Вызовы: учтённые AND текущий", "Отбои: учтённые XOR вызовы"});
+    EXPECT_EQ(record.PlainText(),
+              "Зорвик: Проверь себя, вариант 1\n"
+              "\nГруппа 0 (Исправность: DF, Текущий скан: A3, Предыдущий скан: C1)\n"
+              "                                   \tПроверка 1\tПроверка 2\tПравильный ответ\n"
+              "Изменения: текущий XOR предыдущий  \t62        \t          \t62\n"
+              "Учтённые: изменения AND исправность\t42        \t          \t42\n"
+              "Вызовы: учтённые AND текущий       \t02        \t          \t02\n"
+              "Отбои: учтённые XOR вызовы         \t40        \t          \t40\n"
+              "Группа 0: 2 балла\n"
+              "\nГруппа 1 (Исправность: FF, Текущий скан: 75, Предыдущий скан: 75)\n"
+              "                                   \tПроверка 1\tПроверка 2\tПравильный ответ\n"
+              "Изменения: текущий XOR предыдущий  \t01        \t00        \t00\n"
+              "Учтённые: изменения AND исправность\t00        \t00        \t00\n"
+              "Вызовы: учтённые AND текущий       \t00        \t00        \t00\n"
+              "Отбои: учтённые XOR вызовы         \t00        \t00        \t00\n"
+              "Группа 1: 1 балл\n"
+              "\nГруппа 2 (Исправность: F7, Текущий скан: E0, Предыдущий скан: 61)\n"
+              "                                   \tПроверка 1\tПроверка 2\tПравильный ответ\n"
+              "Изменения: текущий XOR предыдущий  \t81        \t81        \t81\n"
+              "Учтённые: изменения AND исправность\t81        \t01        \t81\n"
+              "Вызовы: учтённые AND текущий       \t00        \t80        \t80\n"
+              "Отбои: учтённые XOR вызовы         \t00        \t01        \t01\n"
+              "Группа 2: 0 баллов\n"
+              "\nВсего: 3 из 16\n");
+    EXPECT_EQ(record.Html(),
+              "<p><b>Зорвик: Проверь себя, вариант 1</b></p>\n"
+              "<p><b>Группа 0 (Исправность: DF, Текущий скан: A3, Предыдущий скан: C1)</b></p>\n"
+              "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n"
+              "<tr><th align=\"left\"></th><th>Проверка 1</th><th>Проверка 2</th>"
+              "<th>Правильный ответ</th></tr>\n"
+              "<tr><td>Изменения: текущий XOR предыдущий</td><td align=\"center\">62</td><td "
+              "align=\"center\"></td>"
+              "<td align=\"center\">62</td></tr>\n"
+              "<tr><td>Учтённые: изменения AND исправность</td><td align=\"center\">42</td><td "
+              "align=\"center\"></td>"
+              "<td align=\"center\">42</td></tr>\n"
+              "<tr><td>Вызовы: учтённые AND текущий</td><td align=\"center\">02</td><td "
+              "align=\"center\"></td>"
+              "<td align=\"center\">02</td></tr>\n"
+              "<tr><td>Отбои: учтённые XOR вызовы</td><td align=\"center\">40</td><td "
+              "align=\"center\"></td>"
+              "<td align=\"center\">40</td></tr>\n"
+              "</table>\n<p>Группа 0: 2 балла</p>\n"
+              "<p><b>Группа 1 (Исправность: FF, Текущий скан: 75, Предыдущий скан: 75)</b></p>\n"
+              "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n"
+              "<tr><th align=\"left\"></th><th>Проверка 1</th><th>Проверка 2</th>"
+              "<th>Правильный ответ</th></tr>\n"
+              "<tr><td>Изменения: текущий XOR предыдущий</td><td align=\"center\"><span "
+              "style=\"color:#FF0000\">01</span></td><td align=\"center\">00</td>"
+              "<td align=\"center\">00</td></tr>\n"
+              "<tr><td>Учтённые: изменения AND исправность</td><td align=\"center\">00</td><td "
+              "align=\"center\">00</td>"
+              "<td align=\"center\">00</td></tr>\n"
+              "<tr><td>Вызовы: учтённые AND текущий</td><td align=\"center\">00</td><td "
+              "align=\"center\">00</td>"
+              "<td align=\"center\">00</td></tr>\n"
+              "<tr><td>Отбои: учтённые XOR вызовы</td><td align=\"center\">00</td><td "
+              "align=\"center\">00</td>"
+              "<td align=\"center\">00</td></tr>\n"
+              "</table>\n<p>Группа 1: 1 балл</p>\n"
+              "<p><b>Группа 2 (Исправность: F7, Текущий скан: E0, Предыдущий скан: 61)</b></p>\n"
+              "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n"
+              "<tr><th align=\"left\"></th><th>Проверка 1</th><th>Проверка 2</th>"
+              "<th>Правильный ответ</th></tr>\n"
+              "<tr><td>Изменения: текущий XOR предыдущий</td><td align=\"center\">81</td><td "
+              "align=\"center\">81</td>"
+              "<td align=\"center\">81</td></tr>\n"
+              "<tr><td>Учтённые: изменения AND исправность</td><td align=\"center\">81</td><td "
+              "align=\"center\"><span style=\"color:#FF0000\">01</span></td>"
+              "<td align=\"center\">81</td></tr>\n"
+              "<tr><td>Вызовы: учтённые AND текущий</td><td align=\"center\"><span "
+              "style=\"color:#FF0000\">00</span></td><td align=\"center\">80</td>"
+              "<td align=\"center\">80</td></tr>\n"
+              "<tr><td>Отбои: учтённые XOR вызовы</td><td align=\"center\"><span "
+              "style=\"color:#FF0000\">00</span></td><td align=\"center\">01</td>"
+              "<td align=\"center\">01</td></tr>\n"
+              "</table>\n<p>Группа 2: 0 баллов</p>\n"
+              "<p>Всего: 3 из 16</p>\n");
+}

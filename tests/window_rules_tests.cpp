@@ -58,6 +58,40 @@ TEST(Placement, BesideTheMainWindowRightElseLeftElseBelowElseAboveElseCentred) {
     }
 }
 
+// A window of 400 by 250 beside the main one (401 by 273 at 700, 300) on a screen of 1920 by
+// 1080, where other windows beside it (the breakdown) already stand: right, left, below, above.
+TEST(Placement, BesideTheMainWindowTheNextFreePlaceWhereAnotherWindowStands) {
+    using forms::layout::Rect;
+    const struct {
+        const char* what;
+        std::vector<Rect> taken;
+        int left, top;
+    } rows[] = {
+        {"none there: the right", {}, 1109, 300},
+        {"the right taken: the left", {{1109, 300, 300, 230}}, 292, 300},
+        {"both sides taken: below", {{1109, 300, 300, 230}, {300, 300, 300, 230}}, 700, 581},
+        {"the sides and below taken: above",
+         {{1109, 300, 300, 230}, {300, 300, 300, 230}, {700, 581, 300, 230}},
+         700,
+         42},
+        {"every place taken: centred",
+         {{1109, 300, 300, 230}, {300, 300, 300, 230}, {700, 581, 300, 230}, {700, 42, 300, 230}},
+         760,
+         415},
+        {"a window apart from the places: the right", {{1500, 800, 300, 230}}, 1109, 300},
+        {"a pixel apart is free", {{1509, 300, 300, 230}}, 1109, 300},
+        {"a pixel over is not", {{1508, 300, 300, 230}}, 292, 300},
+        {"overlapping from above", {{1200, 100, 300, 201}}, 292, 300},
+        {"just clear above", {{1200, 100, 300, 200}}, 1109, 300},
+    };
+    for (const auto& row : rows) {
+        const auto placed = forms::rules::BesideFrame({0, 0, 1920, 1080}, {700, 300, 401, 273}, 400,
+                                                      250, row.taken);
+        EXPECT_EQ(placed.left, row.left) << row.what;
+        EXPECT_EQ(placed.top, row.top) << row.what;
+    }
+}
+
 using forms::rules::FocusStop;
 using forms::rules::Key;
 using forms::rules::KeyAnswer;
@@ -94,13 +128,26 @@ TEST(KeyboardRules, TheButtonsTakeTheFocusInTabOrderAPanelsWithinItsPlace) {
 }
 
 // A window's stops in tab order, one letter each: b an enabled button, d the enabled default
-// one, x a disabled button, X the disabled default one, h a hidden button, c the enabled cancel
-// one, C the disabled cancel one.
+// one, x a disabled button, X the disabled default one, h a hidden button, H the hidden default
+// one, c the enabled cancel one, C the disabled cancel one, e an edit field; a digit is a bit
+// cell, in row 0 for 0 to 4 and row 1 for 5 to 9, its column the digit's place in its row
+// (0 and 5 the leftmost), and '-' a hidden cell in row 1, column 4.
 std::vector<FocusStop> stops(std::string_view letters) {
+    using forms::rules::StopKind;
     std::vector<FocusStop> result;
-    for (const char letter : letters)
-        result.push_back({letter != 'x' && letter != 'X' && letter != 'C', letter != 'h',
-                          letter == 'd' || letter == 'X', letter == 'c' || letter == 'C'});
+    for (const char letter : letters) {
+        if (letter == 'e') {
+            result.push_back({true, true, false, false, StopKind::Edit});
+        } else if ((letter >= '0' && letter <= '9') || letter == '-') {
+            const int cell = letter == '-' ? 9 : letter - '0';
+            result.push_back(
+                {true, letter != '-', false, false, StopKind::Cell, {cell / 5, cell % 5}});
+        } else {
+            result.push_back(
+                {letter != 'x' && letter != 'X' && letter != 'C', letter != 'h' && letter != 'H',
+                 letter == 'd' || letter == 'X' || letter == 'H', letter == 'c' || letter == 'C'});
+        }
+    }
     return result;
 }
 
@@ -112,6 +159,12 @@ KeyAnswer focus(std::size_t stop) {
     return {std::nullopt, stop};
 }
 constexpr KeyAnswer platforms{std::nullopt, std::nullopt, false};
+// Sets the focused cell to 0 or 1.
+// A digit sets the cell it was pressed on, named so that it is set even when the answer is
+// followed after another key has moved the focus on.
+KeyAnswer sets(std::size_t cell, bool one) {
+    return {std::nullopt, cell, true, one};
+}
 
 // One key in a window whose stops are as the letters say, the focus on one of them or none.
 struct Row {
@@ -180,6 +233,59 @@ TEST(KeyboardRules, TabMovesToTheNextEnabledVisibleStopRoundTheEnd) {
     expectAnswers(rows);
 }
 
+// The window of "Проверь себя" in small: a field, two rows of cells, the buttons.
+TEST(KeyboardRules, InAFieldOrOnACellEnterPressesTheDefaultButtonAndSpaceIsTheStopsOwn) {
+    const Row rows[] = {
+        {"Enter in a field", plain(Key::Enter), "ebd", 0, press(2)},
+        {"Enter on a cell", plain(Key::Enter), "012bd", 1, press(4)},
+        {"Enter on a cell, no default", plain(Key::Enter), "012bb", 1, {}},
+        {"Enter on a cell, the default hidden: the next", plain(Key::Enter), "0Hd", 0, press(2)},
+        {"Enter on a cell, the default disabled", plain(Key::Enter), "0X", 0, {}},
+        {"Enter on a button: that button", plain(Key::Enter), "0bd", 1, press(1)},
+        {"Shift+Enter in a field", shift(Key::Enter), "ed", 0, {}},
+        {"Space in a field: typed", plain(Key::Space), "ed", 0, platforms},
+        {"Space on a cell: its press", plain(Key::Space), "01d", 1, platforms},
+        {"Esc on a cell without a cancel button", plain(Key::Escape), "01d", 0, platforms},
+        {"Tab from a field to the first cell", plain(Key::Tab), "e01d", 0, focus(1)},
+        {"Tab from the first cell leaves the grid", plain(Key::Tab), "e012bd", 1, focus(4)},
+        {"Tab from the last cell to a button", plain(Key::Tab), "e01d", 2, focus(3)},
+        {"Shift+Tab from a cell leaves the grid", shift(Key::Tab), "e012d", 2, focus(0)},
+        {"Shift+Tab from a button to the last cell", shift(Key::Tab), "e01d", 3, focus(2)},
+        {"Tab from a cell round the end", plain(Key::Tab), "be01", 3, focus(0)},
+        {"Tab in a window of cells alone", plain(Key::Tab), "01", 0, focus(1)},
+    };
+    expectAnswers(rows);
+}
+
+TEST(KeyboardRules, OnACellTheArrowsMoveAlongTheGridAndTheDigitsSetIt) {
+    const Row rows[] = {
+        {"Right", plain(Key::Right), "01256d", 0, focus(1)},
+        {"Left", plain(Key::Left), "01256d", 1, focus(0)},
+        {"Down, the same column", plain(Key::Down), "01256d", 1, focus(4)},
+        {"Up, the same column", plain(Key::Up), "01256d", 3, focus(0)},
+        {"Right at the row's end: nothing", plain(Key::Right), "01256d", 2, {}},
+        {"Left at the row's start: nothing", plain(Key::Left), "01256d", 3, {}},
+        {"Up from the top row: nothing", plain(Key::Up), "01256d", 0, {}},
+        {"Down into a column with no cell: nothing", plain(Key::Down), "01256d", 2, {}},
+        {"Right onto a hidden cell: nothing", plain(Key::Right), "08-d", 1, {}},
+        {"the grid's place, not the tab order", plain(Key::Down), "50d", 1, focus(0)},
+        {"Ctrl+Right is the platform's", {Key::Right, false, true}, "01d", 0, platforms},
+        {"Shift+Down is the platform's", shift(Key::Down), "05d", 0, platforms},
+        {"the arrows in a field are its own", plain(Key::Left), "e0d", 0, platforms},
+        {"an arrow on a button: nothing", plain(Key::Up), "0bd", 1, {}},
+        {"an arrow with no focus: nothing", plain(Key::Down), "05d", std::nullopt, {}},
+        {"1 sets a cell", plain(Key::Digit1), "01d", 1, sets(1, true)},
+        {"0 sets a cell", plain(Key::Digit0), "01d", 0, sets(0, false)},
+        {"a digit in a field is typed", plain(Key::Digit1), "e0d", 0, platforms},
+        {"a digit on a button is the platform's", plain(Key::Digit0), "0bd", 1, platforms},
+        {"a digit with no focus is the platform's", plain(Key::Digit0), "0d", std::nullopt,
+         platforms},
+        {"Shift+1 is another character", shift(Key::Digit1), "01d", 0, platforms},
+        {"Alt+0 is the platform's", {Key::Digit0, false, false, true}, "01d", 0, platforms},
+    };
+    expectAnswers(rows);
+}
+
 TEST(KeyboardRules, ActivatedAgainTheFocusGoesBackToTheButtonThatHeldItWhileItCanTakeIt) {
     using forms::rules::FocusOnActivation;
     const struct {
@@ -208,6 +314,11 @@ TEST(KeyboardRules, TheDefaultFrameIsOnTheButtonEnterIsFor) {
     EXPECT_EQ(EnterButton(stops("bd"), std::nullopt), 1u);
     EXPECT_EQ(EnterButton(stops("bX"), std::nullopt), 1u); // framed, if not pressed
     EXPECT_EQ(EnterButton(stops("bb"), std::nullopt), std::nullopt);
+    EXPECT_EQ(EnterButton(stops("e0d"), 0), 2u);           // a field's: the default button
+    EXPECT_EQ(EnterButton(stops("e0d"), 1), 2u);           // a cell's too
+    EXPECT_EQ(EnterButton(stops("Hdb"), 2), 2u);           // a focused button: itself
+    EXPECT_EQ(EnterButton(stops("Hd"), std::nullopt), 1u); // a hidden default passed over
+    EXPECT_EQ(EnterButton(stops("H0"), 1), std::nullopt);
 }
 
 // What a window shows as it is first shown, before the program has disabled anything: the page

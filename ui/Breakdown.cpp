@@ -1,9 +1,13 @@
 #include "Breakdown.h"
 
 #include "Application.h"
+#include "ByteText.h"
+#include "LineDisplay.h"
 #include "ScanSequencer.h"
 
 #include <iterator>
+#include <utility>
+#include <vector>
 
 TBreakdownW* BreakdownW = nullptr;
 
@@ -32,6 +36,12 @@ const RowKind Rows[] = {
 };
 static_assert(std::size(Rows) == TBreakdownW::RowCount);
 
+// The row's byte of the group. Precondition: 0 <= group < GroupCount.
+GroupByte byteOf(const RowKind& kind, int group) {
+    return kind.table ? (*kind.table)[std::size_t(group)]
+                      : zorvik::EvaluationOf(group).*kind.result;
+}
+
 // The colour in which a bit of the row says what the main window's message says of its set.
 TColor colourOf(const RowKind& kind, bool bit) {
     for (const zorvik::SetMark& mark : zorvik::SetMarks)
@@ -40,10 +50,30 @@ TColor colourOf(const RowKind& kind, bool bit) {
     return zorvik::NoChangeColour;
 }
 
-std::string hexCode(GroupByte byte) {
-    static const char digits[] = "0123456789ABCDEF";
-    return {digits[byte >> 4], digits[byte & 0xF]};
+std::string groupCaption(int group) {
+    return "Группа " + std::to_string(group);
 }
+
+// The main window's line of each set, as the scan writes it there, in a record's lines.
+class SetLines final : public zorvik::LineDisplay {
+public:
+    std::vector<zorvik::Line> Lines() const {
+        std::vector<zorvik::Line> lines;
+        for (int set = 0; set < zorvik::SetsPerGroup; ++set)
+            lines.push_back({{"Комплект " + std::to_string(set) + ": "}, m_states[set]});
+        return lines;
+    }
+
+private:
+    void ShowGroupNumber(std::string_view) override {}
+    void SetButtonCaption(std::string_view) override {}
+    void DisableButton() override {}
+    void showSetState(int set, TColor colour, std::string_view text) override {
+        m_states[std::size_t(set)] = {std::string(text), colour};
+    }
+
+    std::array<zorvik::Span, zorvik::SetsPerGroup> m_states{};
+};
 
 } // namespace
 
@@ -66,41 +96,82 @@ void TBreakdownW::Bind(forms::Binder& binder) {
             binder.Bind(name + "Bit" + std::to_string(set), row.bits[set]);
         binder.Bind(name + "Code", row.code);
     }
+    binder.Bind("SetHead", m_heads.front());
+    for (int set = zorvik::SetsPerGroup - 1; set >= 0; --set)
+        binder.Bind("Set" + std::to_string(set) + "Head",
+                    m_heads[std::size_t(zorvik::SetsPerGroup - set)]);
+    binder.Bind("CodeHead", m_heads.back());
+    binder.Bind("CopyButton", CopyButton);
+    m_copy.Bind(binder, "CopyLine");
     binder.Handler("CloseButtonClick", [this] { CloseButtonClick(); });
+    binder.Handler("CopyButtonClick", [this] { CopyButtonClick(); });
 }
 
 void TBreakdownW::CloseButtonClick() {
     Close();
 }
 
+void TBreakdownW::CopyButtonClick() {
+    m_copy.Copy(*this, ScanRecord());
+}
+
+// The line of the last copy speaks of the groups up to the one shown before: it says nothing now.
 void TBreakdownW::ShowGroup(int group) {
     const bool shown = group >= 0 && group < zorvik::GroupCount;
-    GroupLine->SetCaption(shown ? "Группа " + std::to_string(group)
-                                : std::string("Сканирование ещё не начато"));
-    const Evaluation evaluation = shown ? zorvik::EvaluationOf(group) : Evaluation{};
+    m_group = shown ? group : -1;
+    GroupLine->SetCaption(shown ? groupCaption(group) : std::string("Сканирование ещё не начато"));
     for (std::size_t r = 0; r < m_rows.size(); ++r) {
-        const RowKind& kind = Rows[r];
         Row& row = m_rows[r];
-        const GroupByte byte = !shown       ? 0
-                               : kind.table ? (*kind.table)[std::size_t(group)]
-                                            : evaluation.*kind.result;
-        for (std::size_t set = 0; set < row.bits.size(); ++set) {
-            const bool one = byte >> set & 1;
-            row.bits[set]->SetCaption(shown ? (one ? "1" : "0") : "");
-            row.bits[set]->SetFontColour(colourOf(kind, one));
+        if (!shown) {
+            for (forms::TLabel* bit : row.bits)
+                bit->SetCaption("");
+            row.code->SetCaption("");
+            row.line->SetHint(row.caption->Layout().caption);
+            continue;
         }
-        row.code->SetCaption(shown ? hexCode(byte) : "");
-        // Screen readers hear the row as one line, its bits as they are written, set 7 first:
-        // "Исправность: 1 1 1 1 1 0 1 1, FB".
-        std::string line = row.caption->Layout().caption;
-        if (shown) {
-            line += ":";
-            for (int set = zorvik::SetsPerGroup - 1; set >= 0; --set)
-                line += byte >> set & 1 ? " 1" : " 0";
-            line += ", " + hexCode(byte);
+        const zorvik::Row cells = rowOf(r, group);
+        for (int set = zorvik::SetsPerGroup - 1; set >= 0; --set) {
+            const zorvik::Span& bit = cells[std::size_t(zorvik::SetsPerGroup - set)];
+            row.bits[std::size_t(set)]->SetCaption(bit.Text);
+            row.bits[std::size_t(set)]->SetFontColour(bit.Colour);
         }
-        row.line->SetHint(line);
+        row.code->SetCaption(cells.back().Text);
+        // Screen readers hear the row as one line, as the exercise's rows are heard.
+        row.line->SetHint(zorvik::spokenRow(cells.front().Text, byteOf(Rows[r], group)));
     }
+    CopyButton->SetEnabled(shown);
+    m_copy.Shown();
+}
+
+zorvik::Row TBreakdownW::rowOf(std::size_t r, int group) const {
+    const RowKind& kind = Rows[r];
+    const GroupByte byte = byteOf(kind, group);
+    zorvik::Row cells{{m_rows[r].caption->Layout().caption}};
+    for (int set = zorvik::SetsPerGroup - 1; set >= 0; --set) {
+        const bool one = byte >> set & 1;
+        cells.push_back({one ? "1" : "0", colourOf(kind, one)});
+    }
+    cells.push_back({zorvik::byteCode(byte)});
+    return cells;
+}
+
+zorvik::Record TBreakdownW::ScanRecord() const {
+    zorvik::Row head;
+    for (const forms::TLabel* label : m_heads)
+        head.push_back({label->Layout().caption});
+    zorvik::Record record{"Зорвик: протокол сканирования", {}};
+    // The scan is the same on every run: stepped again here, it writes each group's messages as
+    // it wrote them in the main window.
+    SetLines lines;
+    zorvik::ScanSequencer scan(lines);
+    for (int group = 0; group <= m_group; ++group) {
+        scan.Step();
+        zorvik::RecordPart part{groupCaption(group), head, {}, lines.Lines()};
+        for (std::size_t r = 0; r < m_rows.size(); ++r)
+            part.Rows.push_back(rowOf(r, group));
+        record.Parts.push_back(std::move(part));
+    }
+    return record;
 }
 
 void ShowBreakdown(int group) {

@@ -6,6 +6,8 @@
 // is, and when, is the main window's to say. Freed as it closes.
 
 #include "Form.h"
+#include "Record.h"
+#include "RecordCopy.h"
 #include "ScanTables.h"
 
 #include <array>
@@ -28,6 +30,14 @@ private:
     void Bind(forms::Binder& binder) override;
     CloseAction FormClose() override { return CloseAction::Free; }
     void CloseButtonClick();
+    void CopyButtonClick();
+
+    // The row of that number as the window shows it for the group, a cell each: its caption,
+    // its bits from set 7 to set 0 in their colours, its code. Precondition: 0 <= group <
+    // GroupCount.
+    zorvik::Row rowOf(std::size_t row, int group) const;
+    // The record of the groups from 0 to the one shown, each as this window shows it.
+    zorvik::Record ScanRecord() const;
 
     // One byte's row: what screen readers read of it, its caption, its bits by set, its code.
     struct Row {
@@ -38,7 +48,12 @@ private:
     };
 
     forms::TLabel* GroupLine = nullptr;
+    // The heads of the columns: the rows' captions, the sets from 7 to 0, the code.
+    std::array<forms::TLabel*, 1 + zorvik::SetsPerGroup + 1> m_heads{};
     std::array<Row, RowCount> m_rows{};
+    forms::TButton* CopyButton = nullptr;
+    RecordCopy m_copy;
+    int m_group = -1; // the group shown, as ShowGroup was told
 };
 
 // The one breakdown window while it is open, else null.

@@ -3,6 +3,7 @@
 #include "About.h"
 #include "Application.h"
 #include "Breakdown.h"
+#include "Exercise.h"
 
 #include <string>
 
@@ -19,6 +20,7 @@ void TMainW::Bind(forms::Binder& binder) {
     binder.Handler("NextButtonClick", [this] { NextButtonClick(); });
     binder.Handler("Exit1Click", [this] { Exit1Click(); });
     binder.Handler("Breakdown1Click", [this] { Breakdown1Click(); });
+    binder.Handler("Exercise1Click", [this] { Exercise1Click(); });
     binder.Handler("About1Click", [this] { About1Click(); });
 }
 
@@ -35,6 +37,10 @@ void TMainW::Exit1Click() {
 
 void TMainW::Breakdown1Click() {
     ShowBreakdown(m_scan.GroupNumber());
+}
+
+void TMainW::Exercise1Click() {
+    ShowExercise();
 }
 
 void TMainW::About1Click() {

@@ -21,6 +21,7 @@ private:
     void NextButtonClick();
     void Exit1Click();
     void Breakdown1Click();
+    void Exercise1Click();
     void About1Click();
 
     void ShowGroupNumber(std::string_view text) override;

@@ -69,6 +69,8 @@ public:
     LabelPeer* Label(std::string_view name) override;
     ButtonPeer* Button(std::string_view name) override;
     PanelPeer* Panel(std::string_view name) override;
+    EditPeer* Edit(std::string_view name) override;
+    CellPeer* Cell(std::string_view name) override;
     void Show() override;
     void ShowModal(WindowPeer* owner) override;
 
@@ -88,6 +90,8 @@ private:
     std::map<std::string, QtLabel*, std::less<>> m_labels;
     std::map<std::string, QtButton*, std::less<>> m_buttons;
     std::map<std::string, QtPanel*, std::less<>> m_panels;
+    std::map<std::string, QtEdit*, std::less<>> m_edits;
+    std::map<std::string, QtCell*, std::less<>> m_cells;
 };
 
 class QtPlatform : public Platform {

@@ -90,6 +90,62 @@ void QtButton::SetCaption(std::string_view text) {
     takeFace(*this, this->text());
 }
 
+QtEdit::QtEdit(QWidget& parent, const layout::Font& font, int maxLength)
+    : QLineEdit(&parent)
+    , QtPlaced(static_cast<QWidget&>(*this))
+    , QtText(font) {
+    if (maxLength > 0)
+        setMaxLength(maxLength);
+}
+
+void QtEdit::SetText(std::string_view text) {
+    setText(toQString(text));
+    takeFace(*this, this->text());
+}
+
+QtCell::QtCell(QWidget& parent, const layout::Font& font)
+    : QPushButton(&parent)
+    , QtPlaced(static_cast<QWidget&>(*this))
+    , QtText(font)
+    , m_colour(font.colour) {
+    setAutoDefault(false);
+    setFlat(true);
+}
+
+void QtCell::SetCaption(std::string_view text) {
+    setText(toQString(text));
+    takeFace(*this, this->text());
+}
+
+void QtCell::SetMarked(bool marked) {
+    m_marked = marked;
+    setFontColour(*this, marked ? zorvik::clRed : m_colour);
+    update();
+}
+
+void QtCell::SetSpokenName(std::string_view name) {
+    setAccessibleName(toQString(name));
+}
+
+void QtCell::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), palette().color(QPalette::Window));
+    const QRect edge = rect().adjusted(0, 0, -1, -1);
+    painter.setPen(m_marked ? QColor(255, 0, 0) : palette().color(QPalette::Mid));
+    painter.drawRect(edge);
+    if (isDown()) {
+        painter.setPen(palette().color(QPalette::Dark));
+        painter.drawRect(edge.adjusted(1, 1, -1, -1));
+    }
+    if (hasFocus()) {
+        painter.setPen(QPen(palette().color(QPalette::WindowText), 1, Qt::DotLine));
+        painter.drawRect(edge.adjusted(2, 2, -2, -2));
+    }
+    painter.setPen(palette().color(isEnabled() ? QPalette::WindowText : QPalette::Mid));
+    painter.setFont(font());
+    painter.drawText(rect(), Qt::AlignCenter, text());
+}
+
 QtPanel::QtPanel(QWidget& parent, Bevel outer, Bevel inner, bool readsAsOneLine)
     : QWidget(&parent)
     , QtPlaced(static_cast<QWidget&>(*this))

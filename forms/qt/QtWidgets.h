@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMargins>
 #include <QPushButton>
 #include <QWidget>
@@ -29,9 +30,9 @@ public:
     QWidget& client() const { return *m_client; }
     QMenuBar* menuBar() const { return m_menuBar; }
     void setMenuBar(QMenuBar* menuBar);
-    // A button of the layout's: its keys reach the window's rules before it, and its taking the
-    // focus is reported.
-    void watch(QPushButton& button, const layout::Control& layout);
+    // A focus stop of the layout's (a button, an edit field, a bit cell): its keys reach the
+    // window's rules before it, and its taking the focus is reported.
+    void watch(QWidget& stop, const layout::Control& layout);
     // Places the window, frame included, where the form's placement puts it on the primary
     // screen. The window manager frames a window only once it is shown: until then its frame
     // is the one the manager has promised, where it has, else taken to be like that of `like`,
@@ -53,7 +54,7 @@ private:
     QVBoxLayout* m_layout;
     QWidget* m_client;
     QMenuBar* m_menuBar = nullptr;
-    std::map<const QObject*, const layout::Control*> m_buttons;
+    std::map<const QObject*, const layout::Control*> m_stops;
     QMargins m_frameGuess;
     bool m_awaitingFrame = false;
 
@@ -70,6 +71,7 @@ public:
     explicit QtPlaced(QWidget& widget)
         : m_widget(widget) {}
     void Place(const layout::Rect& bounds) override;
+    void SetVisible(bool visible) override { m_widget.setVisible(visible); }
 
 private:
     QWidget& m_widget;
@@ -89,6 +91,8 @@ private:
 };
 
 // An opaque label, its text measured as it draws it: on one line, or broken between words.
+// Every label, a live one too, tells screen readers of each new text as QLabel does itself: the
+// event of a changed name (AT-SPI's object:property-change:accessible-name).
 class QtLabel : public QLabel, public LabelPeer, public QtPlaced, private QtText {
 public:
     QtLabel(QWidget& parent, const layout::Font& font);
@@ -104,6 +108,34 @@ public:
     void SetEnabled(bool enabled) override { setEnabled(enabled); }
     void Focus() override { setFocus(Qt::TabFocusReason); }
     void ShowDefault(bool framed) override { setDefault(framed); }
+};
+
+// A field of one line; the user's changes of its text are reported by the window.
+class QtEdit : public QLineEdit, public EditPeer, public QtPlaced, private QtText {
+public:
+    QtEdit(QWidget& parent, const layout::Font& font, int maxLength);
+    void SetText(std::string_view text) override;
+    void SelectAll() override { selectAll(); }
+    void Focus() override { setFocus(Qt::OtherFocusReason); }
+};
+
+// A bit cell: a flat button showing its caption, framed in the style's mid colour, or in red with
+// its caption red where it is marked; with the focus, a dotted rectangle inside. Its accessible
+// name is the spoken name the core gives it.
+class QtCell : public QPushButton, public CellPeer, public QtPlaced, private QtText {
+public:
+    QtCell(QWidget& parent, const layout::Font& font);
+    void SetCaption(std::string_view text) override;
+    void SetMarked(bool marked) override;
+    void SetSpokenName(std::string_view name) override;
+    void Focus() override { setFocus(Qt::TabFocusReason); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    zorvik::TColor m_colour; // of its caption, unmarked
+    bool m_marked = false;
 };
 
 // A panel filled with its colour inside two one-pixel bevels; one read as one line is its hint

@@ -162,6 +162,26 @@ QWidget& QtWindow::widget(const layout::Control& c, QWidget& parent, const Pictu
         m_panels.emplace(c.name, panel);
         return *panel;
     }
+    case layout::ControlClass::Edit: {
+        auto* edit = new QtEdit(parent, c.font, c.maxLength);
+        edit->SetText(c.caption);
+        QObject::connect(edit, &QLineEdit::textEdited, edit, [this, &c](const QString& text) {
+            m_events.TextEdited(c, text.toStdString());
+        });
+        m_window->watch(*edit, c);
+        m_controls.emplace(c.name, edit);
+        m_edits.emplace(c.name, edit);
+        return *edit;
+    }
+    case layout::ControlClass::BitCell: {
+        auto* cell = new QtCell(parent, c.font);
+        cell->SetCaption(c.caption);
+        QObject::connect(cell, &QPushButton::clicked, cell, [this, &c] { m_events.Clicked(c); });
+        m_window->watch(*cell, c);
+        m_controls.emplace(c.name, cell);
+        m_cells.emplace(c.name, cell);
+        return *cell;
+    }
     case layout::ControlClass::Image:
         break;
     }
@@ -195,6 +215,14 @@ ButtonPeer* QtWindow::Button(std::string_view name) {
 
 PanelPeer* QtWindow::Panel(std::string_view name) {
     return find<PanelPeer>(m_panels, name);
+}
+
+EditPeer* QtWindow::Edit(std::string_view name) {
+    return find<EditPeer>(m_edits, name);
+}
+
+CellPeer* QtWindow::Cell(std::string_view name) {
+    return find<CellPeer>(m_cells, name);
 }
 
 layout::Rect QtWindow::Frame() const {

@@ -31,6 +31,25 @@ rules::KeyStroke strokeOf(const QKeyEvent& event) {
     case Qt::Key_Escape:
         key = rules::Key::Escape;
         break;
+    case Qt::Key_Left:
+        key = rules::Key::Left;
+        break;
+    case Qt::Key_Right:
+        key = rules::Key::Right;
+        break;
+    case Qt::Key_Up:
+        key = rules::Key::Up;
+        break;
+    case Qt::Key_Down:
+        key = rules::Key::Down;
+        break;
+    // Of the main block or the numeric pad.
+    case Qt::Key_0:
+        key = rules::Key::Digit0;
+        break;
+    case Qt::Key_1:
+        key = rules::Key::Digit1;
+        break;
     default:
         break;
     }
@@ -67,12 +86,12 @@ void QtWindowWidget::setMenuBar(QMenuBar* menuBar) {
     m_layout->setMenuBar(menuBar);
 }
 
-void QtWindowWidget::watch(QPushButton& button, const layout::Control& layout) {
-    m_buttons.emplace(&button, &layout);
-    button.installEventFilter(this);
+void QtWindowWidget::watch(QWidget& stop, const layout::Control& layout) {
+    m_stops.emplace(&stop, &layout);
+    stop.installEventFilter(this);
 }
 
-// Keys come to the window when the focus is on no button, or when the button lets them go on.
+// Keys come to the window when the focus is on no stop, or when the stop lets them go on.
 bool QtWindowWidget::event(QEvent* event) {
     if (event->type() == QEvent::KeyPress &&
         m_events.Key(strokeOf(*static_cast<QKeyEvent*>(event))))
@@ -85,11 +104,11 @@ bool QtWindowWidget::eventFilter(QObject* watched, QEvent* event) {
         const QSize size = static_cast<QResizeEvent*>(event)->size();
         m_events.Resized({size.width(), size.height()});
     }
-    if (const auto button = m_buttons.find(watched); button != m_buttons.end()) {
+    if (const auto stop = m_stops.find(watched); stop != m_stops.end()) {
         if (event->type() == QEvent::KeyPress)
             return m_events.Key(strokeOf(*static_cast<QKeyEvent*>(event)));
         if (event->type() == QEvent::FocusIn)
-            m_events.FocusTaken(*button->second);
+            m_events.FocusTaken(*stop->second);
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -6,6 +6,12 @@ namespace forms::web::page {
 
 namespace {
 
+// Where the key answer's fields lie in its int.
+constexpr int SetShift = 1;
+constexpr int PressShift = 3;
+constexpr int FocusShift = 17;
+constexpr int StopBits = 0x3FFF; // 14 bits: more stops than any window has
+
 // The protocol's names are plain: only the quotes and the backslash would need escaping.
 std::string quoted(std::string_view text) {
     std::string out = "\"";
@@ -40,15 +46,21 @@ rules::MenuStroke MenuKeyNamed(std::string_view name) {
 }
 
 int Packed(const rules::KeyAnswer& answer) {
-    return (answer.spent ? 1 : 0) | (answer.press ? int(*answer.press + 1) << 1 : 0) |
-           (answer.focus ? int(*answer.focus + 1) << 16 : 0);
+    const auto stop = [](std::optional<std::size_t> at) {
+        return at ? int(*at + 1) & StopBits : 0;
+    };
+    return (answer.spent ? 1 : 0) | (answer.set ? (*answer.set ? 2 : 1) << SetShift : 0) |
+           stop(answer.press) << PressShift | stop(answer.focus) << FocusShift;
 }
 
 rules::KeyAnswer Unpacked(int answer) {
-    const auto stop = [](int plusOne) {
+    const auto stop = [answer](int shift) {
+        const int plusOne = answer >> shift & StopBits;
         return plusOne > 0 ? std::optional<std::size_t>(plusOne - 1) : std::nullopt;
     };
-    return {stop(answer >> 1 & 0x7FFF), stop(answer >> 16), (answer & 1) != 0};
+    const int set = answer >> SetShift & 3;
+    return {stop(PressShift), stop(FocusShift), (answer & 1) != 0,
+            set ? std::optional<bool>(set == 2) : std::nullopt};
 }
 
 std::string Script() {

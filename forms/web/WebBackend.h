@@ -25,7 +25,8 @@
 //     hands the activation on when the active window hides.
 // [ ] Minimise and maximise boxes: a page has nowhere to minimise a window to.
 // [X] Layout: each control's element where the core lays it out, in CSS pixels, which are
-//     layout pixels; the client area's new sizes reported (a ResizeObserver).
+//     layout pixels, or hidden (the element's hidden) with what it holds; the client area's new
+//     sizes reported (a ResizeObserver).
 // [X] Labels: opaque, in their font colour, no '&' letters; their texts measured as the page
 //     lays them out, on one line or broken between words, for the core to lay them out.
 // [X] Buttons: <button>s, the hand cursor; the focus and the default frame where the core puts
@@ -33,28 +34,42 @@
 //     answered by the core's key router as the page's listener must answer them, at once, and
 //     followed from the queue; Space left to the button; a key the stand-in had answered as it
 //     is taken, and Space that the core leaves to the page pressing the focused button then.
+// [X] Edit fields: <input type="text">s, maxlength the layout's, in the layout's font and
+//     colours inside a sunken frame; each change of their text told to the core (the input
+//     event), the focus a click gives them too; keys answered by the core's key router first as
+//     a button's, those it leaves to the page typed; their text selected where the core says.
+// [X] Bit cells: <button>s, flat in a grey frame, their caption the bit; marked, their text red
+//     in a red frame one pixel wide (the zv-marked class); a click and Space reported as a
+//     button's press, the arrows and the keys 0 and 1 answered by the core's key router.
+// [X] Live labels: a polite live region (role status) from the start, so that screen readers
+//     hear each new caption as it comes.
 // [X] Panels: filled with their colour inside their two bevels; one that its layout reads as one
 //     line is its hint to screen readers, with what it holds hidden from them.
 // [X] Images: the decoded picture on a canvas, stretched without smoothing or at its own size.
 // [X] Screen readers: a window is a region, a dialog a dialog (aria-modal while modal), a
 //     picture an image named by the layout's hint, a panel read as one line its hint, with what
-//     it holds hidden; the stand-in hidden from them.
+//     it holds hidden; a bit cell a button named by its spoken name (aria-label); a live label
+//     a status; the stand-in hidden from them.
 // [X] Fonts and colours: the layout's face, then the core's stand-ins, each glyph from the
 //     first the browser has it in; pixel heights; the system colours as the classic desktop's.
 // [X] Font colours of buttons: the layout's while the button is enabled, greyed while disabled.
 // [ ] Character sets: every text is Unicode; the layout's character set is not needed.
 // [X] Density: CSS pixels, canvases pixelated at any devicePixelRatio.
-// [ ] Clipboard: not yet; every copy is refused, saying so.
+// [X] Clipboard: text and HTML at once, from the handler of the user's press, while the browser
+//     counts the press as the user's: the copy event's data, from a page opened from the disk,
+//     served or offline; where the browser refuses that, the asynchronous clipboard, whose
+//     refusal brings the browser's reason. The answer comes as an event of the page's.
 // [ ] The program's identity (version, desktop name): the page's title and the site's manifest
 //     carry it, written by the build.
 //
 // The page's protocol, what the listeners (events.js.in) and the program say to each other, is
 // PageProtocol.h. Besides it, the markup's attributes the listeners read (WebMarkup.cpp):
-// data-id (a window's number), data-button (a button's place among its window's buttons),
+// data-id (a window's number), data-stop (a focus stop's place among its window's buttons, edit
+// fields and bit cells),
 // data-item, data-letter (a menu's marked letter as its key gives it), data-close, the roles
 // menubar and menuitem, and the class zv-stand-in around the stand-in (tools/WritePage.cpp);
 // and Module.zorvik, what the program calls of the listeners: take(), run(), soon(),
-// window(element, client), box(ok), focus(element).
+// window(element, client), box(ok), focus(element), copy(asked, text, html).
 
 #include "Backend.h"
 #include "MenuKeys.h"
@@ -97,9 +112,8 @@ public:
     // A modal box of the page's own, centred in it; the core makes the windows inert meanwhile.
     void ShowError(const std::string& title, const std::string& text, WindowPeer*,
                    std::function<void()> closed) override;
-    void Copy(const ClipboardContent&, std::function<void(CopyOutcome)> answer) override {
-        answer({"copying in the browser is not available yet"});
-    }
+    // Answered by the page's "copied" event; unanswered as the platform ends, dropped.
+    void Copy(const ClipboardContent& content, std::function<void(CopyOutcome)> answer) override;
     // Its element is in the page, hidden, from the start: labels measure their texts in it.
     std::unique_ptr<WindowPeer> CreateWindow(const layout::Form& form, const Pictures& pictures,
                                              IconFile icon, WindowEvents& events) override;
@@ -146,6 +160,8 @@ private:
     std::function<void(int)> m_ended; // the run's end, while it runs
     // The error boxes showing, the latest last, and what follows each one's OK.
     std::vector<std::pair<val, std::function<void()>>> m_boxes;
+    std::map<int, std::function<void(CopyOutcome)>> m_copies; // by the number they were asked by
+    int m_lastCopy = 0;
 };
 
 // A control's element, placed where the core lays it out: the sides of its style that differ
@@ -156,6 +172,10 @@ public:
     WebControl(val element, const layout::Control& layout);
     virtual ~WebControl() = default;
     void Place(const layout::Rect& bounds) override;
+    // Hidden, its element is not laid out, and neither is what it holds.
+    void SetVisible(bool visible) override;
+    const layout::Control& Layout() const { return m_layout; }
+    const val& Element() const { return m_element; }
 
 protected:
     // Its size left to the page: its height, and its width where that is "auto".
@@ -164,6 +184,7 @@ protected:
     val m_element;
 
 private:
+    const layout::Control& m_layout;
     layout::Rect m_placed; // a side of -1 is the page's
 };
 
@@ -206,10 +227,35 @@ public:
     void Focus() override;
     // The frame is the zv-default class.
     void ShowDefault(bool framed) override;
-    const layout::Control& Layout() const { return m_layout; }
 
 private:
-    const layout::Control& m_layout;
+    WebWindow& m_window;
+};
+
+// An <input type="text">: what the user types there the page's listeners tell the program.
+class WebEdit final : public WebControl, public EditPeer {
+public:
+    WebEdit(val element, const layout::Control& layout, WebWindow& window);
+    void SetText(std::string_view text) override;
+    // Kept while the field has no focus: the page gives it back as the field takes the focus.
+    void SelectAll() override;
+    void Focus() override;
+
+private:
+    WebWindow& m_window;
+};
+
+// A <button> of its own looks; screen readers hear its aria-label.
+class WebCell final : public WebControl, public CellPeer {
+public:
+    WebCell(val element, const layout::Control& layout, WebWindow& window);
+    void SetCaption(std::string_view text) override;
+    // The mark is the zv-marked class.
+    void SetMarked(bool marked) override;
+    void SetSpokenName(std::string_view name) override;
+    void Focus() override;
+
+private:
     WebWindow& m_window;
 };
 
@@ -225,11 +271,15 @@ public:
     LabelPeer* Label(std::string_view name) override;
     ButtonPeer* Button(std::string_view name) override;
     PanelPeer* Panel(std::string_view name) override;
+    EditPeer* Edit(std::string_view name) override;
+    CellPeer* Cell(std::string_view name) override;
 
-    // What the listeners must know at once, by the core: a key's answer, packed as the table
-    // above has it, and a button the page has given the focus.
-    int AnswerKey(const rules::KeyStroke& key) const;
-    void FocusTaken(int button);
+    // What the listeners must know at once, by the core: a key's answer, packed as the page's
+    // protocol has it, and a focus stop (its data-stop) the page has given the focus. A key
+    // that moves the focus moves it at once, the core told as of a click's, so that the keys
+    // after it, answered before the program follows this one, are for the stop it went to.
+    int AnswerKey(const rules::KeyStroke& key);
+    void FocusTaken(int stop);
 
     // Visible or hidden in the page; a hidden window's element stays, as a hidden window does.
     void Show() override;
@@ -261,8 +311,8 @@ private:
     void controls(const std::vector<layout::Control>& controls, const Pictures& pictures);
     // The element of the control, menu bar or menu the layout names so.
     val named(const std::string& name) const;
-    // The button of that data-button, or null.
-    const WebButton* buttonAt(int button) const;
+    // The focus stop of that data-stop, or null.
+    const WebControl* stopAt(int stop) const;
     void resized();
     void stroke(const val& event);
     // Draws the menu bar as the core's rule has it now, and has its choice, if any, chosen.
@@ -282,8 +332,12 @@ private:
     val m_focusBeforeMenu = val::null();
     std::map<std::string, std::unique_ptr<WebControl>, std::less<>> m_controls; // of every kind
     std::map<std::string, WebLabel*, std::less<>> m_labels;
-    std::vector<WebButton*> m_buttons; // by their data-button
+    std::map<std::string, WebButton*, std::less<>> m_buttons;
     std::map<std::string, WebPanel*, std::less<>> m_panels;
+    std::map<std::string, WebEdit*, std::less<>> m_edits;
+    std::map<std::string, WebCell*, std::less<>> m_cells;
+    std::vector<const WebControl*> m_stops;      // the buttons, edits and cells by their data-stop
+    std::vector<const WebControl*> m_focusOrder; // and in the core's tab order
     bool m_shown = false;
 };
 

@@ -21,7 +21,12 @@ layout::Rect inTheMarkup(const layout::Control& c) {
 
 WebControl::WebControl(val element, const layout::Control& layout)
     : m_element(std::move(element))
+    , m_layout(layout)
     , m_placed(inTheMarkup(layout)) {}
+
+void WebControl::SetVisible(bool visible) {
+    m_element.set("hidden", val(!visible));
+}
 
 void WebControl::Place(const layout::Rect& bounds) {
     val style = m_element["style"];
@@ -98,7 +103,6 @@ void WebPanel::SetHint(std::string_view hint) {
 
 WebButton::WebButton(val element, const layout::Control& layout, WebWindow& window)
     : WebControl(std::move(element), layout)
-    , m_layout(layout)
     , m_window(window) {}
 
 void WebButton::SetCaption(std::string_view text) {
@@ -115,6 +119,42 @@ void WebButton::Focus() {
 
 void WebButton::ShowDefault(bool framed) {
     m_element["classList"].call<void>("toggle", val("zv-default"), val(framed));
+}
+
+WebEdit::WebEdit(val element, const layout::Control& layout, WebWindow& window)
+    : WebControl(std::move(element), layout)
+    , m_window(window) {}
+
+void WebEdit::SetText(std::string_view text) {
+    m_element.set("value", val(std::string(text)));
+}
+
+void WebEdit::SelectAll() {
+    m_element.call<void>("setSelectionRange", val(0), m_element["value"]["length"], val("forward"));
+}
+
+void WebEdit::Focus() {
+    m_window.PutFocus(m_element);
+}
+
+WebCell::WebCell(val element, const layout::Control& layout, WebWindow& window)
+    : WebControl(std::move(element), layout)
+    , m_window(window) {}
+
+void WebCell::SetCaption(std::string_view text) {
+    m_element.set("textContent", val(std::string(text)));
+}
+
+void WebCell::SetMarked(bool marked) {
+    m_element["classList"].call<void>("toggle", val("zv-marked"), val(marked));
+}
+
+void WebCell::SetSpokenName(std::string_view name) {
+    m_element.call<void>("setAttribute", val("aria-label"), val(std::string(name)));
+}
+
+void WebCell::Focus() {
+    m_window.PutFocus(m_element);
 }
 
 } // namespace forms::web

@@ -4,6 +4,7 @@
 #include "WebLooks.h"
 #include "WindowRules.h"
 
+#include <utility>
 #include <vector>
 
 namespace forms::web {
@@ -84,8 +85,8 @@ void menuBar(std::string& out, const layout::Form& form) {
     out += "</div>";
 }
 
-// The buttons that hold the focus and wear the default frame as the window is shown; none while
-// it is hidden.
+// The focus stop that holds the focus and the button that wears the default frame as the window
+// is shown; none while it is hidden.
 struct Shown {
     const layout::Control* focused = nullptr;
     const layout::Control* framed = nullptr;
@@ -99,10 +100,20 @@ Shown shownStops(const layout::Form& form) {
             first.framed ? order[*first.framed] : nullptr};
 }
 
-// Each button is numbered by its place among the window's buttons, in the layout's order, depth
-// first: its data-button, by which the page's listeners name it.
+// The classes of a focus stop that holds the focus or wears the default frame as the window shows.
+std::string stopClasses(std::string classes, const layout::Control& c, Shown shown) {
+    for (const auto& [has, name] :
+         {std::pair{&c == shown.framed, "zv-default"}, std::pair{&c == shown.focused, "zv-focus"}})
+        if (has)
+            classes += (classes.empty() ? "" : " ") + std::string(name);
+    return classes;
+}
+
+// Each focus stop (a button, an edit field, a bit cell) is numbered by its place among the
+// window's stops, in the layout's order, depth first: its data-stop, by which the page's
+// listeners name it.
 void controls(std::string& out, const std::vector<layout::Control>& controls, Shown shown,
-              int& buttons) {
+              int& stops) {
     for (const layout::Control& c : controls) {
         const layout::Rect& b = c.bounds;
         std::string style = "left: " + CssPixels(b.left) + "; top: " + CssPixels(b.top) + "; " +
@@ -116,9 +127,14 @@ void controls(std::string& out, const std::vector<layout::Control>& controls, Sh
             // other label's size, is its text's.
             style += " color: " + CssColour(c.font.colour) +
                      "; width: " + (c.wordWrap ? CssPixels(b.width) : "auto") + "; height: auto;";
-            Tag(out, "div")("class", c.wordWrap ? "zv-label zv-wrap"
-                                                : "zv-label")("data-name", c.name)("style", style)
-                .close();
+            {
+                Tag tag(out, "div");
+                tag("class", c.wordWrap ? "zv-label zv-wrap" : "zv-label")("data-name", c.name);
+                // Live from the start: a region that appears with its text is not announced.
+                if (c.live)
+                    tag("role", "status")("aria-live", "polite");
+                tag("style", style).close();
+            }
             out += Escaped(c.caption) + "</div>";
             break;
         case layout::ControlClass::Button: {
@@ -126,16 +142,33 @@ void controls(std::string& out, const std::vector<layout::Control>& controls, Sh
             style += size + " --zv-text: " + CssColour(c.font.colour) + ";";
             if (c.cursor == layout::Cursor::HandPoint)
                 style += " cursor: pointer;";
-            std::string classes;
-            if (&c == shown.framed)
-                classes = "zv-default";
-            if (&c == shown.focused)
-                classes += classes.empty() ? "zv-focus" : " zv-focus";
+            const std::string classes = stopClasses("", c, shown);
             Tag tag(out, "button");
             if (!classes.empty())
                 tag("class", classes);
-            tag("type", "button")("data-name", c.name)("data-button",
-                                                       std::to_string(buttons++))("style", style)
+            tag("type", "button")("data-name", c.name)("data-stop",
+                                                       std::to_string(stops++))("style", style)
+                .close();
+            out += Escaped(c.caption) + "</button>";
+            break;
+        }
+        case layout::ControlClass::Edit: {
+            style += size + " --zv-text: " + CssColour(c.font.colour) + ";";
+            Tag tag(out, "input");
+            tag("class", stopClasses("zv-edit", c, shown))("type", "text")("data-name", c.name)(
+                "data-stop", std::to_string(stops++));
+            if (c.maxLength > 0)
+                tag("maxlength", std::to_string(c.maxLength));
+            tag("value", c.caption)("spellcheck", "false")("autocomplete", "off")("style", style)
+                .close();
+            break;
+        }
+        case layout::ControlClass::BitCell: {
+            // Its name for screen readers is the program's to give (aria-label); the mark is
+            // the zv-marked class.
+            style += size + " --zv-text: " + CssColour(c.font.colour) + ";";
+            Tag(out, "button")("class", stopClasses("zv-cell", c, shown))("type", "button")(
+                "data-name", c.name)("data-stop", std::to_string(stops++))("style", style)
                 .close();
             out += Escaped(c.caption) + "</button>";
             break;
@@ -155,7 +188,7 @@ void controls(std::string& out, const std::vector<layout::Control>& controls, Sh
             // Read as one line, the hint the program gives it, in place of what it holds.
             if (c.readAsOneLine)
                 out += "<span class=\"zv-spoken\"></span><div aria-hidden=\"true\">";
-            web::controls(out, c.controls, shown, buttons);
+            web::controls(out, c.controls, shown, stops);
             out += c.readAsOneLine ? "</div></div>" : "</div>";
             break;
         }
@@ -237,8 +270,8 @@ std::string WindowMarkup(const layout::Form& form, int id, const std::string& ic
                                                   "; color: " + CssColour(form.font.colour) + "; " +
                                                   fontStyle(form.font))
         .close();
-    int buttons = 0;
-    controls(out, form.controls, shown ? shownStops(form) : Shown{}, buttons);
+    int stops = 0;
+    controls(out, form.controls, shown ? shownStops(form) : Shown{}, stops);
     out += "</div></div>";
     return out;
 }

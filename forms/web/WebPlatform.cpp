@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <emscripten/emscripten.h>
+#include <optional>
 #include <utility>
 
 namespace forms::web {
@@ -166,8 +167,24 @@ void WebPlatform::dropStandIn() {
     }
 }
 
+void WebPlatform::Copy(const ClipboardContent& content, std::function<void(CopyOutcome)> answer) {
+    m_copies.emplace(++m_lastCopy, std::move(answer));
+    events().call<void>("copy", m_lastCopy, val(content.text), val(content.html));
+}
+
 void WebPlatform::dispatch(const val& event) {
-    if (event[std::string(page::field::Kind)].as<std::string>() == page::Ok.kind) {
+    const std::string kind = event[std::string(page::field::Kind)].as<std::string>();
+    if (kind == page::Copied.kind) {
+        const auto asked = m_copies.find(event[std::string(page::field::Asked)].as<int>());
+        if (asked == m_copies.end())
+            return;
+        const auto answer = std::move(asked->second);
+        m_copies.erase(asked);
+        const val refused = event[std::string(page::field::Refused)];
+        answer({refused.isNull() ? std::nullopt : std::optional(refused.as<std::string>())});
+        return;
+    }
+    if (kind == page::Ok.kind) {
         // The box in front: the others are inert. Gone before what follows it, which sees it
         // no longer.
         if (!m_boxes.empty()) {
@@ -242,7 +259,7 @@ EMSCRIPTEN_KEEPALIVE void zorvik_take() {
 EMSCRIPTEN_KEEPALIVE int zorvik_answer_key(int window, int key, bool shift, bool control, bool alt,
                                            bool meta) {
     using namespace forms::web;
-    const WebWindow* w = current ? current->WindowById(window) : nullptr;
+    WebWindow* w = current ? current->WindowById(window) : nullptr;
     if (!w)
         return 0;
     return w->AnswerKey({page::KeyNumbered(key), shift, control, alt, meta});

@@ -41,7 +41,8 @@ stroke='black' stroke-width='1.6'/%3E%3C/svg%3E") center no-repeat; }
 .zv-client { position: relative; overflow: hidden; }
 .zv-resizable { resize: both; }
 .zv-client * { box-sizing: border-box; }
-.zv-label, .zv-client button, .zv-panel, .zv-client canvas { position: absolute; margin: 0; }
+.zv-label, .zv-client button, .zv-panel, .zv-client canvas, .zv-client input {
+  position: absolute; margin: 0; }
 .zv-spoken { position: absolute; width: 1px; height: 1px; overflow: hidden; clip-path: inset(50%);
   white-space: nowrap; }
 .zv-label { line-height: normal; white-space: pre; overflow: visible; }
@@ -58,6 +59,13 @@ stroke='black' stroke-width='1.6'/%3E%3C/svg%3E") center no-repeat; }
 .zv-client button.zv-default:active:not(:disabled) { box-shadow: inset 1px 1px #808080,
   0 0 0 1px #000; }
 .zv-client canvas { image-rendering: pixelated; }
+.zv-client input { padding: 0 3px; border: none; outline: none; color: var(--zv-text, #000);
+  box-shadow: inset 1px 1px #808080, inset -1px -1px #fff, inset 2px 2px #404040,
+  inset -2px -2px #d4d0c8; }
+.zv-client button.zv-cell, .zv-client button.zv-cell:active:not(:disabled) {
+  border-color: #808080; box-shadow: none; }
+.zv-client button.zv-cell:focus, .zv-client button.zv-cell.zv-focus { outline-offset: -3px; }
+.zv-client button.zv-cell.zv-marked { color: #f00; border-color: #f00; }
 .zv-box-text { margin: 0; padding: 12px 16px 8px 60px; min-height: 32px; white-space: pre-wrap;
   font: 12px var(--zv-faces); min-width: 120px; max-width: 420px; }
 .zv-box { padding-bottom: 0; }

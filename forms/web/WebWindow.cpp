@@ -109,6 +109,8 @@ void WebWindow::build(const layout::Form& form, const Pictures& pictures) {
         }
     }
     controls(form.controls, pictures);
+    for (const layout::Control* stop : rules::FocusOrder(form))
+        m_focusOrder.push_back(m_controls.at(stop->name).get());
     attribute(m_client, "data-laid-out",
               std::to_string(form.clientWidth) + "x" + std::to_string(form.clientHeight));
     listeners().call<void>("window", m_element, m_client);
@@ -128,9 +130,20 @@ void WebWindow::controls(const std::vector<layout::Control>& controls, const Pic
         }
         case layout::ControlClass::Button: {
             auto button = std::make_unique<WebButton>(e, c, *this);
-            // In the order of the markup's data-button.
-            m_buttons.push_back(button.get());
+            m_buttons.emplace(c.name, button.get());
             control = std::move(button);
+            break;
+        }
+        case layout::ControlClass::Edit: {
+            auto edit = std::make_unique<WebEdit>(e, c, *this);
+            m_edits.emplace(c.name, edit.get());
+            control = std::move(edit);
+            break;
+        }
+        case layout::ControlClass::BitCell: {
+            auto cell = std::make_unique<WebCell>(e, c, *this);
+            m_cells.emplace(c.name, cell.get());
+            control = std::move(cell);
             break;
         }
         case layout::ControlClass::Image:
@@ -145,6 +158,10 @@ void WebWindow::controls(const std::vector<layout::Control>& controls, const Pic
             break;
         }
         }
+        // In the order of the markup's data-stop.
+        if (c.kind == layout::ControlClass::Button || c.kind == layout::ControlClass::Edit ||
+            c.kind == layout::ControlClass::BitCell)
+            m_stops.push_back(control.get());
         m_controls.emplace(c.name, std::move(control));
         this->controls(c.controls, pictures);
     }
@@ -161,14 +178,23 @@ LabelPeer* WebWindow::Label(std::string_view name) {
 }
 
 ButtonPeer* WebWindow::Button(std::string_view name) {
-    const auto found = std::find_if(m_buttons.begin(), m_buttons.end(),
-                                    [name](const auto& b) { return b->Layout().name == name; });
-    return found == m_buttons.end() ? nullptr : *found;
+    const auto found = m_buttons.find(name);
+    return found == m_buttons.end() ? nullptr : found->second;
 }
 
 PanelPeer* WebWindow::Panel(std::string_view name) {
     const auto found = m_panels.find(name);
     return found == m_panels.end() ? nullptr : found->second;
+}
+
+EditPeer* WebWindow::Edit(std::string_view name) {
+    const auto found = m_edits.find(name);
+    return found == m_edits.end() ? nullptr : found->second;
+}
+
+CellPeer* WebWindow::Cell(std::string_view name) {
+    const auto found = m_cells.find(name);
+    return found == m_cells.end() ? nullptr : found->second;
 }
 
 // The page's viewport is its screen. A window placed on it stays there as the page scrolls; a
@@ -245,25 +271,34 @@ void WebWindow::ShowModal(WindowPeer*) {
     Show();
 }
 
-int WebWindow::AnswerKey(const rules::KeyStroke& key) const {
-    return page::Packed(m_events.AnswerKey(key));
+int WebWindow::AnswerKey(const rules::KeyStroke& key) {
+    const rules::KeyAnswer answer = m_events.AnswerKey(key);
+    if (answer.focus && *answer.focus < m_focusOrder.size()) {
+        const WebControl& to = *m_focusOrder[*answer.focus];
+        PutFocus(to.Element());
+        m_events.FocusTaken(to.Layout());
+    }
+    return page::Packed(answer);
 }
 
-void WebWindow::FocusTaken(int button) {
-    if (const WebButton* taken = buttonAt(button))
+void WebWindow::FocusTaken(int stop) {
+    if (const WebControl* taken = stopAt(stop))
         m_events.FocusTaken(taken->Layout());
 }
 
-const WebButton* WebWindow::buttonAt(int button) const {
-    return button >= 0 && std::size_t(button) < m_buttons.size() ? m_buttons[std::size_t(button)]
-                                                                 : nullptr;
+const WebControl* WebWindow::stopAt(int stop) const {
+    return stop >= 0 && std::size_t(stop) < m_stops.size() ? m_stops[std::size_t(stop)] : nullptr;
 }
 
 void WebWindow::Handle(const val& event) {
     const std::string kind = field(event, page::field::Kind).as<std::string>();
     if (kind == page::Click.kind) {
-        if (const WebButton* clicked = buttonAt(field(event, page::field::Button).as<int>()))
+        if (const WebControl* clicked = stopAt(field(event, page::field::Stop).as<int>()))
             m_events.Clicked(clicked->Layout());
+    } else if (kind == page::Edit.kind) {
+        if (const WebControl* edited = stopAt(field(event, page::field::Stop).as<int>()))
+            m_events.TextEdited(edited->Layout(),
+                                field(event, page::field::Text).as<std::string>());
     } else if (kind == page::Key.kind) {
         m_events.FollowKey(page::Unpacked(field(event, page::field::Answer).as<int>()));
     } else if (kind == page::Stroke.kind) {
@@ -294,7 +329,8 @@ void WebWindow::Handle(const val& event) {
 }
 
 // The page held the stand-in's key back from the browser; where the core leaves it to the page,
-// Space on the focused button is the press the page would have made, made now, in its turn.
+// Space on the focused button is the press the page would have made, made now, in its turn. The
+// stand-in is the main window's, which has buttons alone.
 void WebWindow::stroke(const val& event) {
     const rules::KeyStroke stroke{
         page::KeyNumbered(field(event, page::field::Key).as<int>()),
@@ -303,10 +339,9 @@ void WebWindow::stroke(const val& event) {
     if (m_events.Key(stroke) || stroke.key != rules::Key::Space)
         return;
     const val focused = document()["activeElement"];
-    if (!m_element.call<bool>("contains", focused) || focused["dataset"]["button"].isUndefined())
+    if (!m_element.call<bool>("contains", focused) || focused["dataset"]["stop"].isUndefined())
         return;
-    if (const WebButton* pressed =
-            buttonAt(std::stoi(focused["dataset"]["button"].as<std::string>())))
+    if (const WebControl* pressed = stopAt(std::stoi(focused["dataset"]["stop"].as<std::string>())))
         m_events.Clicked(pressed->Layout());
 }
 

@@ -27,22 +27,36 @@
 //     activated.
 // [X] Minimise and maximise boxes: the layout's (WS_MINIMIZEBOX, WS_MAXIMIZEBOX).
 // [X] Layout: each control's child window where the core lays it out, its layout pixels scaled
-//     to the window's density.
+//     to the window's density; one that overlaps controls before it in its parent's list above
+//     them; shown and hidden as the core says (ShowWindow), with what it holds.
 // [X] Labels: STATIC child windows, so that screen readers read them; opaque in their colour, in
 //     their font colour, no '&' letters; their texts measured as the static control draws them,
 //     on one line (to the last pixel of ink) or broken between words, in the layout pixels that
 //     hold them, for the core to lay them out.
 // [X] Buttons: BUTTON child windows, the hand cursor; the focus (taken while the window is
 //     active) and the default frame (BS_DEFPUSHBUTTON) where the core puts them, the focus a
-//     click gives reported; keys (Enter, Space, Tab, Esc) handed to the core before the focused
-//     control sees them, Space left to the button.
+//     click gives reported; keys (Enter, Space, Tab, Esc, the arrows, 0 and 1 of the main block
+//     and the numeric pad) handed to the core before the focused control sees them, Space left
+//     to the button.
+// [X] Edit fields: EDIT child windows of one line (ES_AUTOHSCROLL), at most the layout's number of
+//     characters (EM_LIMITTEXT), in its font and colours; all of the text selected (EM_SETSEL)
+//     and the focus where the core puts them; the user's changes (EN_CHANGE) and the focus a
+//     click gives reported; the keys the core leaves them edit.
+// [X] Bit cells: BUTTON child windows drawn by their parent (BS_OWNERDRAW, WM_DRAWITEM), the
+//     caption centred in a thin raised edge, a marked one's red in a red frame one pixel wide;
+//     the spoken name as the window's text, which screen readers read as the button's name; a
+//     click and Space press them, a quick second click too; the focus as a button's.
+// [X] Live labels: each new caption heard as it comes: the system's events for a changed name
+//     and a changed live region (NotifyWinEvent), the label a polite live region to UI
+//     Automation (its LiveSetting annotated, which Wine's oleacc does not keep).
 // [X] Panels: filled with their colour inside their two bevels (DrawEdge); the hint, as it
 //     changes, as the window's text, which screen readers read as the panel's name.
 // [X] Images: the decoded picture, stretched without smoothing or at its own size; the layout's
 //     hint as the window's text, which screen readers read as the picture's name.
-// [X] Screen readers: a dialog's window has the dialog role, a picture the graphic one, a panel
-//     read as one line the static text one with what it holds hidden, so that it is read as one
-//     line (oleacc's dynamic annotation, which Wine's oleacc does not keep).
+// [X] Screen readers: a dialog's window has the dialog role, a picture the graphic one, a bit
+//     cell the push button one, a panel read as one line the static text one with what it holds
+//     hidden, so that it is read as one line (oleacc's dynamic annotation, which Wine's oleacc
+//     does not keep).
 // [X] Fonts and colours: the face the core chooses among those whose font has a glyph for
 //     every character of a caption (GetGlyphIndicesW), at the layout's pixel height; the
 //     system's message font where none has, or a layout names none; system colours from
@@ -232,6 +246,7 @@ public:
     static Win32ControlWindow* Of(HWND hwnd);
 
     void Place(const layout::Rect& bounds) override;
+    void SetVisible(bool visible) override;
     // Its window has a new density: what the kind draws at one is made again at it.
     virtual void Rescaled() {}
 
@@ -240,10 +255,18 @@ protected:
                        const wchar_t* windowClass, DWORD style, DWORD exStyle = 0);
     // At the bounds' place, of this size in the window's pixels.
     void placeAt(const layout::Rect& bounds, int width, int height);
+    // A focus stop's: the focus it takes by the platform's doing, a click's, is reported as it
+    // is taken. BS_NOTIFY would say as much of a button, but it turns a quick second click into
+    // a double click that presses nothing.
+    void reportFocus();
 
     Win32Window& m_form;
     const layout::Control& m_layout;
     HWND m_hwnd = nullptr;
+
+private:
+    static LRESULT CALLBACK focusReported(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                          UINT_PTR, DWORD_PTR control);
 };
 
 // A label or a button: a native control's text, in the layout's font or one that has every
@@ -255,7 +278,10 @@ public:
 
 protected:
     Win32TextWindow(Win32Window& form, const layout::Control& layout, HWND parent,
-                    const wchar_t* windowClass, DWORD style);
+                    const wchar_t* windowClass, DWORD style, DWORD exStyle = 0);
+    // The text it draws, in a font that has every character of it; and that text as the
+    // window's too.
+    void takeCaption(std::string_view text);
     void setText(std::string_view text);
 
     HFONT m_font = nullptr;
@@ -265,7 +291,8 @@ private:
     void setFont();
 };
 
-// A STATIC window, so that screen readers read it; '&' is a letter like any.
+// A STATIC window, so that screen readers read it; '&' is a letter like any. A live one tells
+// them of each new caption as it comes: its name has changed, and so has a live region.
 class Win32Label : public Win32TextWindow, public LabelPeer {
 public:
     Win32Label(Win32Window& form, const layout::Control& layout, HWND parent);
@@ -295,10 +322,51 @@ public:
     void SetEnabled(bool enabled) override;
     void Focus() override;
     void ShowDefault(bool framed) override;
+};
+
+// An EDIT window of one line that scrolls along its text, taking at most the layout's number of
+// characters; in its font and colours. It reports the user's changes of its text, not the
+// program's, and the focus that a click gives it.
+class Win32Edit : public Win32TextWindow, public EditPeer {
+public:
+    Win32Edit(Win32Window& form, const layout::Control& layout, HWND parent);
+
+    void SetText(std::string_view text) override;
+    void SelectAll() override;
+    void Focus() override;
+    // Colours it for WM_CTLCOLOREDIT: its font colour on its own background.
+    HBRUSH Colour(HDC dc) const;
+    // EN_CHANGE: its text has changed.
+    void Changed();
 
 private:
-    static LRESULT CALLBACK reportFocus(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
-                                        UINT_PTR, DWORD_PTR button);
+    bool m_setting = false; // the program is setting its text
+};
+
+// A BUTTON window drawn by its parent (BS_OWNERDRAW, WM_DRAWITEM): its caption centred on its
+// parent's colour within a thin raised edge, sunk while pressed, with the focus rectangle; a
+// marked one in red within a red frame one pixel wide. Its window's text is its spoken name, which
+// screen readers take as its name. Clicks and Space press it as a button is pressed; a quick
+// second click is a press of its own, not a double click.
+class Win32Cell : public Win32TextWindow, public CellPeer {
+public:
+    Win32Cell(Win32Window& form, const layout::Control& layout, HWND parent);
+
+    void SetCaption(std::string_view text) override;
+    void SetMarked(bool marked) override;
+    void SetSpokenName(std::string_view name) override;
+    void Focus() override;
+    // Draws it as WM_DRAWITEM asks.
+    void Draw(const DRAWITEMSTRUCT& item) const;
+    // What it shows, and in what colour.
+    std::string Caption() const;
+    COLORREF TextColour() const;
+
+private:
+    static LRESULT CALLBACK subclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                     UINT_PTR, DWORD_PTR cell);
+
+    bool m_marked = false;
 };
 
 // A control of a window class of the backend's own, which paints itself: a panel or an image.
@@ -360,6 +428,8 @@ public:
     LabelPeer* Label(std::string_view name) override;
     ButtonPeer* Button(std::string_view name) override;
     PanelPeer* Panel(std::string_view name) override;
+    EditPeer* Edit(std::string_view name) override;
+    CellPeer* Cell(std::string_view name) override;
     // The child window of the layout's control of that name, or null.
     Win32ControlWindow* ControlWindow(std::string_view name) const;
     void Show() override;

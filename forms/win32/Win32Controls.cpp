@@ -106,6 +106,10 @@ Win32ControlWindow::~Win32ControlWindow() {
     }
 }
 
+void Win32ControlWindow::SetVisible(bool visible) {
+    ShowWindow(m_hwnd, visible ? SW_SHOWNA : SW_HIDE);
+}
+
 void Win32ControlWindow::Place(const layout::Rect& bounds) {
     placeAt(bounds, m_form.Scale(bounds.width), m_form.Scale(bounds.height));
 }
@@ -116,8 +120,8 @@ void Win32ControlWindow::placeAt(const layout::Rect& bounds, int width, int heig
 }
 
 Win32TextWindow::Win32TextWindow(Win32Window& form, const layout::Control& layout, HWND parent,
-                                 const wchar_t* windowClass, DWORD style)
-    : Win32ControlWindow(form, layout, parent, windowClass, style)
+                                 const wchar_t* windowClass, DWORD style, DWORD exStyle)
+    : Win32ControlWindow(form, layout, parent, windowClass, style, exStyle)
     , m_caption(Wide(layout.caption)) {
     setFont();
 }
@@ -127,10 +131,14 @@ void Win32TextWindow::setFont() {
     SendMessageW(m_hwnd, WM_SETFONT, reinterpret_cast<WPARAM>(m_font), FALSE);
 }
 
-void Win32TextWindow::setText(std::string_view text) {
+void Win32TextWindow::takeCaption(std::string_view text) {
     m_caption = Wide(text);
     if (m_form.Font(m_layout.font, m_caption) != m_font)
         setFont();
+}
+
+void Win32TextWindow::setText(std::string_view text) {
+    takeCaption(text);
     SetWindowTextW(m_hwnd, m_caption.c_str());
 }
 
@@ -145,6 +153,10 @@ Win32Label::Win32Label(Win32Window& form, const layout::Control& layout, HWND pa
 
 void Win32Label::SetCaption(std::string_view text) {
     setText(text);
+    if (m_layout.live)
+        for (const DWORD event :
+             {DWORD(EVENT_OBJECT_NAMECHANGE), DWORD(EVENT_OBJECT_LIVEREGIONCHANGED)})
+            NotifyWinEvent(event, m_hwnd, OBJID_CLIENT, CHILDID_SELF);
 }
 
 void Win32Label::SetFontColour(zorvik::TColor colour) {
@@ -218,24 +230,27 @@ void Win32Label::Place(const layout::Rect& bounds) {
             side(bounds.height, m_textHeld.height, m_textPixels.height));
 }
 
-// Built without the default frame, which the core puts on it. The focus that a click gives it
-// is reported as it is taken; BS_NOTIFY would say as much, but it turns a quick second click
-// into a double click that presses nothing.
-Win32Button::Win32Button(Win32Window& form, const layout::Control& layout, HWND parent)
-    : Win32TextWindow(form, layout, parent, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON) {
-    SetWindowSubclass(m_hwnd, &Win32Button::reportFocus, 0, reinterpret_cast<DWORD_PTR>(this));
+void Win32ControlWindow::reportFocus() {
+    SetWindowSubclass(m_hwnd, &Win32ControlWindow::focusReported, 0,
+                      reinterpret_cast<DWORD_PTR>(this));
 }
 
-LRESULT CALLBACK Win32Button::reportFocus(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
-                                          UINT_PTR, DWORD_PTR button) {
+LRESULT CALLBACK Win32ControlWindow::focusReported(HWND hwnd, UINT message, WPARAM wParam,
+                                                   LPARAM lParam, UINT_PTR, DWORD_PTR control) {
     const LRESULT result = DefSubclassProc(hwnd, message, wParam, lParam);
     if (message == WM_SETFOCUS) {
-        const auto& self = *reinterpret_cast<const Win32Button*>(button);
+        const auto& self = *reinterpret_cast<const Win32ControlWindow*>(control);
         self.m_form.Events().FocusTaken(self.m_layout);
     } else if (message == WM_NCDESTROY) {
-        RemoveWindowSubclass(hwnd, &Win32Button::reportFocus, 0);
+        RemoveWindowSubclass(hwnd, &Win32ControlWindow::focusReported, 0);
     }
     return result;
+}
+
+// Built without the default frame, which the core puts on it.
+Win32Button::Win32Button(Win32Window& form, const layout::Control& layout, HWND parent)
+    : Win32TextWindow(form, layout, parent, L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON) {
+    reportFocus();
 }
 
 void Win32Button::SetCaption(std::string_view text) {
@@ -255,6 +270,118 @@ void Win32Button::Focus() {
 
 void Win32Button::ShowDefault(bool framed) {
     SendMessageW(m_hwnd, BM_SETSTYLE, WPARAM(framed ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON), TRUE);
+}
+
+Win32Edit::Win32Edit(Win32Window& form, const layout::Control& layout, HWND parent)
+    : Win32TextWindow(form, layout, parent, L"EDIT", WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL,
+                      WS_EX_CLIENTEDGE) {
+    if (layout.maxLength > 0)
+        SendMessageW(m_hwnd, EM_LIMITTEXT, WPARAM(layout.maxLength), 0);
+    reportFocus();
+}
+
+void Win32Edit::SetText(std::string_view text) {
+    m_setting = true;
+    setText(text);
+    m_setting = false;
+}
+
+void Win32Edit::SelectAll() {
+    SendMessageW(m_hwnd, EM_SETSEL, 0, -1);
+}
+
+// As a button's: the core focuses it again as its window is activated.
+void Win32Edit::Focus() {
+    if (m_form.IsActive())
+        SetFocus(m_hwnd);
+}
+
+HBRUSH Win32Edit::Colour(HDC dc) const {
+    SetTextColor(dc, ToColourRef(m_layout.font.colour));
+    SetBkColor(dc, ToColourRef(m_layout.colour));
+    return m_form.Brush(m_layout.colour);
+}
+
+void Win32Edit::Changed() {
+    if (m_setting)
+        return;
+    std::wstring text(std::size_t(GetWindowTextLengthW(m_hwnd)) + 1, L'\0');
+    text.resize(std::size_t(GetWindowTextW(m_hwnd, text.data(), int(text.size()))));
+    m_form.Events().TextEdited(m_layout, Utf8(text));
+}
+
+// Its text is "0" until the form names it.
+Win32Cell::Win32Cell(Win32Window& form, const layout::Control& layout, HWND parent)
+    : Win32TextWindow(form, layout, parent, L"BUTTON", WS_TABSTOP | BS_OWNERDRAW) {
+    reportFocus();
+    SetWindowSubclass(m_hwnd, &Win32Cell::subclass, 0, 0);
+}
+
+LRESULT CALLBACK Win32Cell::subclass(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam,
+                                     UINT_PTR, DWORD_PTR) {
+    if (message == WM_LBUTTONDBLCLK)
+        message = WM_LBUTTONDOWN;
+    else if (message == WM_NCDESTROY)
+        RemoveWindowSubclass(hwnd, &Win32Cell::subclass, 0);
+    return DefSubclassProc(hwnd, message, wParam, lParam);
+}
+
+void Win32Cell::SetCaption(std::string_view text) {
+    takeCaption(text);
+    InvalidateRect(m_hwnd, nullptr, FALSE);
+}
+
+void Win32Cell::SetMarked(bool marked) {
+    m_marked = marked;
+    InvalidateRect(m_hwnd, nullptr, FALSE);
+}
+
+void Win32Cell::SetSpokenName(std::string_view name) {
+    SetWindowTextW(m_hwnd, Wide(name).c_str());
+}
+
+// As a button's: the core focuses it again as its window is activated.
+void Win32Cell::Focus() {
+    if (m_form.IsActive())
+        SetFocus(m_hwnd);
+}
+
+std::string Win32Cell::Caption() const {
+    return Utf8(m_caption);
+}
+
+COLORREF Win32Cell::TextColour() const {
+    return m_marked ? RGB(255, 0, 0) : ToColourRef(m_layout.font.colour);
+}
+
+void Win32Cell::Draw(const DRAWITEMSTRUCT& item) const {
+    const HDC dc = item.hDC;
+    RECT area = item.rcItem;
+    const Win32ControlWindow* holder = Of(GetParent(m_hwnd));
+    m_form.Fill(m_hwnd, dc, holder ? holder->Layout().colour : m_form.Layout().colour);
+    const bool pressed = item.itemState & ODS_SELECTED;
+    if (m_marked) {
+        const HBRUSH red = m_form.Brush(zorvik::clRed);
+        for (int line = 0; line < m_form.Scale(1); ++line) {
+            FrameRect(dc, &area, red);
+            InflateRect(&area, -1, -1);
+        }
+    } else {
+        DrawEdge(dc, &area, pressed ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT | BF_ADJUST);
+    }
+    RECT text = area;
+    if (pressed)
+        OffsetRect(&text, 1, 1);
+    const HGDIOBJ old = SelectObject(dc, m_font);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, TextColour());
+    DrawTextW(dc, m_caption.c_str(), int(m_caption.size()), &text,
+              DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    SelectObject(dc, old);
+    if ((item.itemState & ODS_FOCUS) && !(item.itemState & ODS_NOFOCUSRECT)) {
+        InflateRect(&area, -1, -1);
+        DrawFocusRect(dc, &area);
+    }
 }
 
 void Win32PaintedWindow::RegisterClasses(HINSTANCE instance) {

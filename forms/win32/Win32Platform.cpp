@@ -97,6 +97,13 @@ std::optional<std::string> Resource(const wchar_t* name, const wchar_t* type) {
 
 namespace {
 
+// UI Automation's LiveSetting property (uiautomationclient.h, which MinGW-w64 does not ship) and
+// its value Polite: a live label is a polite live region to readers that listen through UI
+// Automation, which takes its changes as the events that the label sends.
+constexpr MSAAPROPID LiveSettingProperty{
+    0xc12bcd8e, 0x2a8e, 0x4950, {0x8a, 0xe7, 0x36, 0x25, 0x11, 0x1d, 0x58, 0xeb}};
+constexpr LONG Polite = 1;
+
 // oleacc's dynamic annotation: what a window tells screen readers beyond what its class says.
 // The system keeps an annotation with its window and drops it with the window. COM starts with
 // the first one, as a dialog is built, and not before: ole32 and the libraries it brings are
@@ -243,13 +250,19 @@ public:
                                              IconFile icon, WindowEvents& events) override {
         auto window = std::make_unique<Win32Window>(form, pictures, icon, events);
         // A window of the program's own classes is a plain window to screen readers; a dialog
-        // and a picture say what they are, and a panel read as one line is one line of text.
+        // and a picture say what they are, a bit cell that it is a button whatever it draws,
+        // a live label that it is a live region, and a panel read as one line is one line of
+        // text.
         if (form.borderStyle == layout::BorderStyle::Dialog)
             m_annotations.SetRole(window->Handle(), ROLE_SYSTEM_DIALOG);
         layout::ForEachControl(form.controls, [&](const layout::Control& c) {
             const HWND hwnd = window->ControlWindow(c.name)->Handle();
             if (c.kind == layout::ControlClass::Image)
                 m_annotations.SetRole(hwnd, ROLE_SYSTEM_GRAPHIC);
+            if (c.kind == layout::ControlClass::BitCell)
+                m_annotations.SetRole(hwnd, ROLE_SYSTEM_PUSHBUTTON);
+            if (c.live)
+                m_annotations.Set(hwnd, OBJID_CLIENT, LiveSettingProperty, Polite);
             if (!c.readAsOneLine)
                 return;
             m_annotations.SetRole(hwnd, ROLE_SYSTEM_STATICTEXT);

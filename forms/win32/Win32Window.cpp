@@ -163,11 +163,34 @@ void Win32Window::resized(int width, int height) {
     m_events.Resized({client.width, client.height});
 }
 
+namespace {
+
+bool overlap(const layout::Rect& a, const layout::Rect& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
+
+} // namespace
+
+// A control later in its parent's list lies over the earlier ones that it overlaps, as the
+// layout draws them (a cell over its row's panel). The system puts each new child window below
+// its siblings, so it is lifted to just above the highest of those; the rest keep the order of
+// the list, in which screen readers go through them.
 void Win32Window::addControls(const std::vector<layout::Control>& controls, HWND parent,
                               const Pictures& pictures) {
     for (const layout::Control& c : controls) {
         m_controls.push_back(makeControl(c, parent, pictures));
-        addControls(c.controls, m_controls.back()->Handle(), pictures);
+        const HWND made = m_controls.back()->Handle();
+        for (HWND sibling = GetWindow(parent, GW_CHILD); sibling && sibling != made;
+             sibling = GetWindow(sibling, GW_HWNDNEXT))
+            if (const Win32ControlWindow* under = Win32ControlWindow::Of(sibling);
+                under && overlap(under->Layout().bounds, c.bounds)) {
+                const HWND above = GetWindow(sibling, GW_HWNDPREV);
+                SetWindowPos(made, above ? above : HWND_TOP, 0, 0, 0, 0,
+                             SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+                break;
+            }
+        addControls(c.controls, made, pictures);
     }
 }
 
@@ -180,6 +203,10 @@ std::unique_ptr<Win32ControlWindow> Win32Window::makeControl(const layout::Contr
         return std::make_unique<Win32Button>(*this, c, parent);
     case layout::ControlClass::Panel:
         return std::make_unique<Win32Panel>(*this, c, parent);
+    case layout::ControlClass::Edit:
+        return std::make_unique<Win32Edit>(*this, c, parent);
+    case layout::ControlClass::BitCell:
+        return std::make_unique<Win32Cell>(*this, c, parent);
     case layout::ControlClass::Image:
         break;
     }
@@ -246,6 +273,14 @@ ButtonPeer* Win32Window::Button(std::string_view name) {
 
 PanelPeer* Win32Window::Panel(std::string_view name) {
     return dynamic_cast<Win32Panel*>(ControlWindow(name));
+}
+
+EditPeer* Win32Window::Edit(std::string_view name) {
+    return dynamic_cast<Win32Edit*>(ControlWindow(name));
+}
+
+CellPeer* Win32Window::Cell(std::string_view name) {
+    return dynamic_cast<Win32Cell*>(ControlWindow(name));
 }
 
 layout::Rect Win32Window::Frame() const {
@@ -335,6 +370,26 @@ bool Win32Window::HandleKey(WPARAM key) {
     case VK_ESCAPE:
         which = rules::Key::Escape;
         break;
+    case VK_LEFT:
+        which = rules::Key::Left;
+        break;
+    case VK_RIGHT:
+        which = rules::Key::Right;
+        break;
+    case VK_UP:
+        which = rules::Key::Up;
+        break;
+    case VK_DOWN:
+        which = rules::Key::Down;
+        break;
+    case '0':
+    case VK_NUMPAD0:
+        which = rules::Key::Digit0;
+        break;
+    case '1':
+    case VK_NUMPAD1:
+        which = rules::Key::Digit1;
+        break;
     }
     return m_events.Key({which, pressed(VK_SHIFT), pressed(VK_CONTROL), pressed(VK_MENU),
                          pressed(VK_LWIN) || pressed(VK_RWIN)});
@@ -357,15 +412,38 @@ bool Win32Window::HandleChildMessage(UINT message, WPARAM wParam, LPARAM lParam,
             return true;
         }
         break;
-    case WM_COMMAND:
-        if (HIWORD(wParam) == BN_CLICKED && lParam != 0)
-            if (const auto* button = dynamic_cast<const Win32Button*>(
-                    Win32ControlWindow::Of(reinterpret_cast<HWND>(lParam)))) {
-                m_events.Clicked(button->Layout());
-                result = 0;
+    case WM_CTLCOLOREDIT:
+        if (const auto* edit = dynamic_cast<const Win32Edit*>(
+                Win32ControlWindow::Of(reinterpret_cast<HWND>(lParam)))) {
+            result = reinterpret_cast<LRESULT>(edit->Colour(reinterpret_cast<HDC>(wParam)));
+            return true;
+        }
+        break;
+    case WM_DRAWITEM:
+        if (const auto& item = *reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+            item.CtlType == ODT_BUTTON)
+            if (const auto* cell =
+                    dynamic_cast<const Win32Cell*>(Win32ControlWindow::Of(item.hwndItem))) {
+                cell->Draw(item);
+                result = TRUE;
                 return true;
             }
         break;
+    case WM_COMMAND: {
+        Win32ControlWindow* from = Win32ControlWindow::Of(reinterpret_cast<HWND>(lParam));
+        if (HIWORD(wParam) == BN_CLICKED &&
+            (dynamic_cast<const Win32Button*>(from) || dynamic_cast<const Win32Cell*>(from))) {
+            m_events.Clicked(from->Layout());
+            result = 0;
+            return true;
+        }
+        if (auto* edit = dynamic_cast<Win32Edit*>(from); edit && HIWORD(wParam) == EN_CHANGE) {
+            edit->Changed();
+            result = 0;
+            return true;
+        }
+        break;
+    }
     }
     return false;
 }

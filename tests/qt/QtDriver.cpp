@@ -10,13 +10,18 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace suite {
@@ -34,6 +39,25 @@ QString qs(std::string_view s) {
 QString letterOf(const QString& caption) {
     const qsizetype at = caption.indexOf('&');
     return at >= 0 && at + 1 < caption.size() ? caption.mid(at + 1, 1).toLower() : QString();
+}
+
+Qt::Key qtKey(Key key) {
+    static constexpr std::pair<Key, Qt::Key> keys[] = {
+        {Key::Enter, Qt::Key_Return},
+        {Key::Space, Qt::Key_Space},
+        {Key::Escape, Qt::Key_Escape},
+        {Key::Tab, Qt::Key_Tab},
+        {Key::Left, Qt::Key_Left},
+        {Key::Right, Qt::Key_Right},
+        {Key::Up, Qt::Key_Up},
+        {Key::Down, Qt::Key_Down},
+        {Key::Digit0, Qt::Key_0},
+        {Key::Digit1, Qt::Key_1},
+        {Key::Backspace, Qt::Key_Backspace},
+    };
+    return std::find_if(std::begin(keys), std::end(keys),
+                        [key](const auto& pair) { return pair.first == key; })
+        ->second;
 }
 
 class QtDriver final : public Driver {
@@ -62,10 +86,7 @@ public:
     }
     void Press(Key key, Modifiers modifiers) override {
         // Shift+Tab reaches a Qt window as Backtab, with Shift held.
-        const Qt::Key k = key == Key::Enter   ? Qt::Key_Return
-                          : key == Key::Space ? Qt::Key_Space
-                          : key == Key::Tab   ? (modifiers.shift ? Qt::Key_Backtab : Qt::Key_Tab)
-                                              : Qt::Key_Escape;
+        const Qt::Key k = key == Key::Tab && modifiers.shift ? Qt::Key_Backtab : qtKey(key);
         Qt::KeyboardModifiers m;
         m.setFlag(Qt::ShiftModifier, modifiers.shift);
         m.setFlag(Qt::ControlModifier, modifiers.control);
@@ -76,6 +97,15 @@ public:
             << "no window has the focus";
         QTest::keyClick(QGuiApplication::focusWindow(), k, m);
         QCoreApplication::processEvents();
+    }
+    // Each character as its key, to the focus window.
+    void Type(std::string_view text) override {
+        ASSERT_TRUE(QTest::qWaitFor([] { return QGuiApplication::focusWindow() != nullptr; }))
+            << "no window has the focus";
+        for (const char c : text) {
+            QTest::keyClick(QGuiApplication::focusWindow(), c);
+            QCoreApplication::processEvents();
+        }
     }
     // Then whatever the closing set going is done.
     void CloseBox(std::string_view form) override {
@@ -131,10 +161,7 @@ public:
     }
     // To the window, whichever has the focus; the menu's action triggered as its item would.
     void ReportKey(std::string_view form, Key key) override {
-        QTest::keyClick(window(form).windowHandle(), key == Key::Enter   ? Qt::Key_Return
-                                                     : key == Key::Space ? Qt::Key_Space
-                                                     : key == Key::Tab   ? Qt::Key_Tab
-                                                                         : Qt::Key_Escape);
+        QTest::keyClick(window(form).windowHandle(), qtKey(key));
         QCoreApplication::processEvents();
     }
     void ReportChoice(std::string_view form, std::string_view item) override {
@@ -158,6 +185,9 @@ public:
     bool Shows(std::string_view form) override {
         return findWindow(std::string(form).c_str()) != nullptr;
     }
+    bool Shows(std::string_view form, std::string_view control) override {
+        return widget(form, control).isVisible();
+    }
     bool IsEnabled(std::string_view form) override { return window(form).isEnabled(); }
     std::string Text(std::string_view form, std::string_view control) override {
         QWidget& w = widget(form, control);
@@ -165,6 +195,8 @@ public:
             return label->text().toStdString();
         if (auto* button = qobject_cast<QAbstractButton*>(&w))
             return button->text().toStdString();
+        if (auto* edit = qobject_cast<QLineEdit*>(&w))
+            return edit->text().toStdString();
         throw std::runtime_error(std::string(control) + " has no text");
     }
     // The name Qt's accessibility gives screen readers.
@@ -208,6 +240,22 @@ public:
     Bounds ScreenArea() override {
         const QRect r = QGuiApplication::primaryScreen()->geometry();
         return {r.x(), r.y(), r.width(), r.height()};
+    }
+
+    bool Eventually(const std::function<bool()>& condition) override {
+        return QTest::qWaitFor(condition, 20000);
+    }
+    // The backend names the HTML's charset before it, for the programs that take it from X11.
+    Pasted Clipboard() override {
+        const QMimeData* held = QGuiApplication::clipboard()->mimeData();
+        if (!held)
+            return {};
+        static const QRegularExpression charset("^<meta [^>]*>");
+        return {held->text().toStdString(), held->html().remove(charset).toStdString()};
+    }
+    bool RefusesCopies() const override { return false; }
+    std::string PressRefused(std::string_view, std::string_view) override {
+        throw std::logic_error("Qt's clipboard takes every copy the driver can ask for");
     }
 
     void WithDialog(std::string_view form, std::string_view item, std::string_view dialog,

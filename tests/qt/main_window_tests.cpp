@@ -44,20 +44,22 @@ TEST_F(MainWindowTest, IsBuiltAsLaidOut) {
     EXPECT_EQ(button().cursor().shape(), Qt::PointingHandCursor);
 }
 
-TEST_F(MainWindowTest, MenuOffersExitTheBreakdownAndAboutWithTheirLetters) {
+TEST_F(MainWindowTest, MenuOffersExitTheBreakdownTheExerciseAndAboutWithTheirLetters) {
     const auto& bar = child<QMenuBar>(*window, "MainMenu1");
     const auto& file = child<QMenu>(bar, "File1");
     const auto& help = child<QMenu>(bar, "Help1");
     EXPECT_EQ(file.title(), "&Файл");
     EXPECT_EQ(help.title(), "&Помощь");
     ASSERT_EQ(file.actions().size(), 1);
-    ASSERT_EQ(help.actions().size(), 2);
+    ASSERT_EQ(help.actions().size(), 3);
     EXPECT_EQ(file.actions()[0]->objectName(), "Exit1");
     EXPECT_EQ(file.actions()[0]->text(), "В&ыход");
     EXPECT_EQ(help.actions()[0]->objectName(), "Breakdown1");
     EXPECT_EQ(help.actions()[0]->text(), "&Разбор группы");
-    EXPECT_EQ(help.actions()[1]->objectName(), "About1");
-    EXPECT_EQ(help.actions()[1]->text(), "&О программе...");
+    EXPECT_EQ(help.actions()[1]->objectName(), "Exercise1");
+    EXPECT_EQ(help.actions()[1]->text(), "&Проверь себя...");
+    EXPECT_EQ(help.actions()[2]->objectName(), "About1");
+    EXPECT_EQ(help.actions()[2]->text(), "&О программе...");
 }
 
 // How many pixels of a widget's drawing come close to a colour.

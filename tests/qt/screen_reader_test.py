@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """Runs the program and uses it as a screen reader does, from outside the process, through
 AT-SPI: reads the windows, the menu and the controls, presses the button eight times and
-hears what each set's state line says after each press.
+hears what each set's state line says after each press; on the way presses "Копировать" in
+"Разбор группы", hears "Скопировано", and pastes what it copied with xclip, as another program
+on the X server would.
     screen_reader_test.py PROGRAM NAME
 NAME is the application's name as the desktop sees it, which the build passes."""
 
@@ -42,6 +44,26 @@ PRESSES = [
 BREAKDOWN_HEAD_OF_GROUP_1 = ["Группа 1", "Комплект", "7", "6", "5", "4", "3", "2", "1", "0", "Код"]
 SERVICE_ROW_OF_GROUP_1 = "Исправность: 1 1 1 1 1 0 1 1, FB"
 BREAKDOWN_ROWS = 7
+# Then its line, which says nothing until a copy. The record of the scan after two presses, as
+# it is pasted, begins and ends so; the window suite reads the whole of it.
+COPIED = "Скопировано"
+RECORD_AFTER_2_BEGINS = "Зорвик: протокол сканирования\n\nГруппа 0\nКомплект"
+RECORD_AFTER_2_ENDS = "\nГруппа 1\n"
+RECORD_AFTER_2_LAST_LINE = "Комплект 7: Зафиксирован отбой\n"
+RECORD_AFTER_2_HTML_HOLDS = '<span style="color:#FF0000">Комплект неисправен</span>'
+
+# "Проверь себя" on variant 0's group 0, its cells as they are heard, set 7 first in each row:
+# the student's one in "Изменения" at set 1, then the cells after that check, the two wrong ones
+# marked, and the result line it brings.
+def cells_heard(rows):
+    return [f"Комплект {s}: {value}" for row in rows for s, value in zip(range(7, -1, -1), row)]
+
+
+CELLS_AT_START = cells_heard(["00000000"] * 4)
+CELLS_ENTERED = cells_heard(["00000010", "00000000", "00000000", "00000000"])
+CELLS_CHECKED = [name + (", неверно" if at in (14, 22) else "")
+                 for at, name in enumerate(CELLS_ENTERED)]
+WRONG_AT_FIRST = "Неверно: 2 бита. Попробуйте ещё раз."
 
 failures = []
 
@@ -71,6 +93,13 @@ def window(app, role, name):
 def position(node):
     extents = node.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
     return extents.x, extents.y
+
+
+def pasted(target):
+    """What the clipboard holds as that target, as another program on the X server pastes it."""
+    read = subprocess.run(["xclip", "-selection", "clipboard", "-o", "-t", target],
+                          capture_output=True, timeout=30)
+    return read.stdout.decode("utf-8") if read.returncode == 0 else ""
 
 
 def enabled(node):
@@ -127,7 +156,8 @@ def main(path, name):
         frame = wait_for(lambda: window(app, pyatspi.ROLE_FRAME, "Зорвик"), "the main window")
         main_window = MainWindow(frame)
         check("menu items", main_window.menu_items,
-              ["Файл", "Выход", "Помощь", "Разбор группы", "О программе..."])
+              ["Файл", "Выход", "Помощь", "Разбор группы", "Проверь себя...",
+               "О программе..."])
         check("button", main_window.button.name, "Начать сканирование")
         check("button enabled", enabled(main_window.button), True)
         check("group number", main_window.group_number().strip(), "")
@@ -145,18 +175,80 @@ def main(path, name):
             heard, head = heard_breakdown(), len(BREAKDOWN_HEAD_OF_GROUP_1)
             return (heard[:head] == BREAKDOWN_HEAD_OF_GROUP_1 and
                     heard[head:head + 1] == [SERVICE_ROW_OF_GROUP_1] and
-                    len(heard) == head + BREAKDOWN_ROWS)
+                    heard[head + BREAKDOWN_ROWS:] == [""])
+
+        def copy_button():
+            return next(n for n in descendants(breakdown)
+                        if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "Копировать")
+
+        check("copy button enabled before the scan", enabled(copy_button()), False)
 
         for number, (group, caption, marks) in enumerate(PRESSES, start=1):
             press(main_window.button)
             wait_for(lambda: main_window.group_number() == group, f"group {group}")
             if group == "1":
                 wait_for(heard_group_1, f"the breakdown of group 1 (heard {heard_breakdown()!r})")
+                check("copy button enabled", enabled(copy_button()), True)
+                press(copy_button())
+                wait_for(lambda: heard_breakdown()[-1] == COPIED,
+                         f"{COPIED} (heard {heard_breakdown()[-1]!r})")
+                text, html = pasted("UTF8_STRING"), pasted("text/html")
+                check("the record's start", text[:len(RECORD_AFTER_2_BEGINS)],
+                      RECORD_AFTER_2_BEGINS)
+                check("the record's groups", text.count("\nГруппа "), 2)
+                check("the record's group 1", RECORD_AFTER_2_ENDS in text, True)
+                check("the record's last line", text[-len(RECORD_AFTER_2_LAST_LINE):],
+                      RECORD_AFTER_2_LAST_LINE)
+                check("the record's HTML", RECORD_AFTER_2_HTML_HOLDS in html, True)
             for s in range(8):
                 check(f"press {number}, set {s}", main_window.state(s), marks.get(s, NO_CHANGE))
             check(f"press {number}, button", main_window.button.name, caption)
             check(f"press {number}, button enabled", enabled(main_window.button),
                   caption != FINISHED)
+
+        # The exercise: not modal either. Its result line is heard as it changes, through the
+        # event of a changed name, without the reader asking for it.
+        announced = []
+
+        def on_name(event):
+            try:
+                announced.append(event.source.name)
+            except GLib.GError:
+                pass  # gone since
+
+        pyatspi.Registry.registerEventListener(on_name, "object:property-change:accessible-name")
+
+        def announced_yet(text):
+            while GLib.MainContext.default().iteration(False):
+                pass
+            return text in announced
+
+        press(main_window.items["Проверь себя..."])
+        exercise = wait_for(lambda: window(app, pyatspi.ROLE_FRAME, "Проверь себя")
+                            or window(app, pyatspi.ROLE_DIALOG, "Проверь себя"), "the exercise")
+
+        def buttons():
+            return {n.name: n for n in descendants(exercise)
+                    if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.getState().contains(
+                        pyatspi.STATE_SHOWING)}
+
+        def cells():
+            return [n for n in descendants(exercise) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                    and n.name.startswith("Комплект")]
+
+        press(wait_for(lambda: buttons().get("Начать"), "the exercise's start button"))
+        wait_for(lambda: [c.name for c in cells()] == CELLS_AT_START,
+                 f"the cells (heard {[c.name for c in cells()]!r})")
+        press(cells()[6])
+        wait_for(lambda: [c.name for c in cells()] == CELLS_ENTERED,
+                 f"the cell pressed (heard {[c.name for c in cells()]!r})")
+        press(buttons()["Проверить"])
+        wait_for(lambda: [c.name for c in cells()] == CELLS_CHECKED,
+                 f"the wrong cells marked (heard {[c.name for c in cells()]!r})")
+        wait_for(lambda: announced_yet(WRONG_AT_FIRST),
+                 f"the result line announced (heard {announced!r})")
+        pyatspi.Registry.deregisterEventListener(on_name,
+                                                 "object:property-change:accessible-name")
 
         presser = press_menu_item_elsewhere(name, "О программе...")
         about = wait_for(lambda: window(app, pyatspi.ROLE_DIALOG, "О программе..."),

@@ -5,7 +5,8 @@
 // (tests/qt/QtDriver.cpp), Win32 under Wine (tests/win32/Win32Driver.cpp) and the page in
 // headless Chromium (tests/web/WebDriver.cpp). The suite itself is written once and runs on
 // each: the main window, the About dialog, the error boxes, faulty layouts, how a run ends and
-// the tests' own forms in WindowSuite.cpp, "Разбор группы" in BreakdownSuite.cpp.
+// the tests' own forms in WindowSuite.cpp, "Разбор группы" in BreakdownSuite.cpp, "Проверь
+// себя" in ExerciseSuite.cpp.
 //
 // Windows are named by their form class; controls by their layout names. Every input returns
 // once the program has taken it, and every read sees what the window shows by then.
@@ -22,7 +23,8 @@
 namespace suite {
 
 enum class Input { Mouse, Enter, Space };
-enum class Key { Enter, Space, Escape, Tab };
+// Digit0 and Digit1 are the keys 0 and 1 of the main block.
+enum class Key { Enter, Space, Escape, Tab, Left, Right, Up, Down, Digit0, Digit1, Backspace };
 
 struct Modifiers {
     bool shift = false;
@@ -42,6 +44,15 @@ using Bounds = forms::layout::Rect;
 struct Box {
     std::string title;
     std::string text;
+};
+
+// What the clipboard holds, as a program that pastes it takes it: its text, every line ended
+// "\n" whatever the platform ends them with, and its HTML as it was put there, out of what the
+// platform wraps it in for other programs (a charset named first, a page round it); empty where
+// it holds neither.
+struct Pasted {
+    std::string text;
+    std::string html;
 };
 
 class Driver {
@@ -65,6 +76,9 @@ public:
     virtual void ClickBackground(std::string_view form, Point at) = 0;
     // A key, pressed and let go while the modifiers are held, to the window in front.
     virtual void Press(Key key, Modifiers modifiers = {}) = 0;
+    // Types the text (digits, Latin letters, spaces, '+' and '-') key by key, as a user does, to
+    // the window in front.
+    virtual void Type(std::string_view text) = 0;
     // The window's close box.
     virtual void CloseBox(std::string_view form) = 0;
     // A menu item of the window's menu bar, chosen from the keyboard by its letters.
@@ -90,10 +104,14 @@ public:
     // Whether a window of the form class shows; whether it takes input.
     virtual bool Shows(std::string_view form) = 0;
     virtual bool IsEnabled(std::string_view form) = 0;
+    // Whether the control shows in its window (it, and every panel that holds it, visible).
+    virtual bool Shows(std::string_view form, std::string_view control) = 0;
+    // A label's, a button's or a bit cell's caption; an edit field's text.
     virtual std::string Text(std::string_view form, std::string_view control) = 0;
-    // What a screen reader hears of a panel that it reads as one line, as the backend tells it.
-    virtual std::string Spoken(std::string_view form, std::string_view panel) = 0;
-    // The colour the control's text is drawn in, as red, green and blue.
+    // What a screen reader hears of a panel that it reads as one line, or of a bit cell (its
+    // name), as the backend tells it.
+    virtual std::string Spoken(std::string_view form, std::string_view control) = 0;
+    // The colour the control's text is drawn in, as red, green and blue: a marked cell's red.
     virtual zorvik::TColor TextColour(std::string_view form, std::string_view control) = 0;
     virtual bool IsEnabled(std::string_view form, std::string_view control) = 0;
     virtual Bounds BoundsOf(std::string_view form, std::string_view control) = 0;
@@ -108,6 +126,23 @@ public:
     // Where the window's frame is on the screen, and the primary screen's area, in layout pixels.
     virtual Bounds FrameOf(std::string_view form) = 0;
     virtual Bounds ScreenArea() = 0;
+
+    // Takes the program's events until the condition holds, as a user waits for what a window
+    // says once the platform has answered (the clipboard's answer); false if it has not within
+    // a bound.
+    virtual bool Eventually(const std::function<bool()>& condition) = 0;
+    // What the system's clipboard holds now: read back in the process, as the page itself reads
+    // its own with the browser's leave.
+    virtual Pasted Clipboard() = 0;
+    // Whether the driver can press a button so that the platform refuses the copy it asks for
+    // (PressRefused): a desktop's clipboard takes every copy it is given.
+    virtual bool RefusesCopies() const = 0;
+    // A press of the button whose copy the platform refuses, as a user meets a refusal: on the
+    // recording backend the clipboard refuses it, with a reason of its own; in the page it is a
+    // press the browser does not count as the user's (the page's own script makes it), for
+    // which it gives no clipboard. Returns the platform's reason as the user reads it. Only
+    // where RefusesCopies.
+    virtual std::string PressRefused(std::string_view form, std::string_view button) = 0;
 
     // Chooses the menu item that opens a modal dialog, runs `inside` once the dialog is in
     // front, and returns when it has closed and its window is gone; `inside` closes it.

@@ -6,6 +6,7 @@
 #include "Driver.h"
 #include "FakePlatform.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -43,7 +44,12 @@ public:
     void ClickBackground(std::string_view, Point) override {
         throw std::logic_error("the recording backend has nothing beside its controls to click");
     }
-    void Press(Key key, Modifiers modifiers) override { active().Key(stroke(key, modifiers)); }
+    void Press(Key key, Modifiers modifiers) override {
+        if (key == suite::Key::Backspace)
+            return active().Backspace();
+        active().Key(stroke(key, modifiers));
+    }
+    void Type(std::string_view text) override { active().Type(text); }
     void CloseBox(std::string_view form) override { window(form).CloseBox(); }
     void Choose(std::string_view form, std::string_view item) override {
         window(form).Choose(item);
@@ -84,11 +90,16 @@ public:
     std::string Text(std::string_view form, std::string_view control) override {
         return window(form).controls.at(std::string(control)).caption;
     }
-    std::string Spoken(std::string_view form, std::string_view panel) override {
-        return window(form).controls.at(std::string(panel)).hint;
+    bool Shows(std::string_view form, std::string_view control) override {
+        return window(form).Shows(control);
     }
+    std::string Spoken(std::string_view form, std::string_view control) override {
+        return window(form).controls.at(std::string(control)).hint;
+    }
+    // A marked cell's text is red, as a backend draws it.
     zorvik::TColor TextColour(std::string_view form, std::string_view control) override {
-        const zorvik::TColor c = window(form).controls.at(std::string(control)).fontColour;
+        const fake::Control& drawn = window(form).controls.at(std::string(control));
+        const zorvik::TColor c = drawn.marked ? zorvik::clRed : drawn.fontColour;
         return zorvik::TColor(zorvik::redOf(c) | zorvik::greenOf(c) << 8 | zorvik::blueOf(c) << 16);
     }
     bool IsEnabled(std::string_view form, std::string_view control) override {
@@ -107,6 +118,24 @@ public:
     int WindowCount() override { return int(fake::platform().windows.size()); }
     Bounds FrameOf(std::string_view form) override { return window(form).frame; }
     Bounds ScreenArea() override { return fake::platform().screen; }
+
+    // The answers the platform gave meanwhile are there once what they posted has run.
+    bool Eventually(const std::function<bool()>& condition) override {
+        fake::platform().RunPosted();
+        return condition();
+    }
+    Pasted Clipboard() override {
+        const auto& held = fake::platform().clipboard;
+        return held ? Pasted{held->text, held->html} : Pasted{};
+    }
+    bool RefusesCopies() const override { return true; }
+    std::string PressRefused(std::string_view form, std::string_view button) override {
+        fake::Platform& platform = fake::platform();
+        platform.refusal = "the clipboard is held by another program";
+        window(form).Press(button);
+        platform.refusal.reset();
+        return "the clipboard is held by another program";
+    }
 
     void WithDialog(std::string_view form, std::string_view item, std::string_view dialog,
                     const std::function<void()>& inside) override {
@@ -149,11 +178,16 @@ public:
 private:
     static forms::rules::KeyStroke stroke(Key key, Modifiers modifiers) {
         using forms::rules::Key;
-        return {key == suite::Key::Enter   ? Key::Enter
-                : key == suite::Key::Space ? Key::Space
-                : key == suite::Key::Tab   ? Key::Tab
-                                           : Key::Escape,
-                modifiers.shift, modifiers.control, modifiers.alt};
+        static constexpr std::pair<suite::Key, Key> keys[] = {
+            {suite::Key::Enter, Key::Enter},   {suite::Key::Space, Key::Space},
+            {suite::Key::Escape, Key::Escape}, {suite::Key::Tab, Key::Tab},
+            {suite::Key::Left, Key::Left},     {suite::Key::Right, Key::Right},
+            {suite::Key::Up, Key::Up},         {suite::Key::Down, Key::Down},
+            {suite::Key::Digit0, Key::Digit0}, {suite::Key::Digit1, Key::Digit1},
+        };
+        const auto* found = std::find_if(std::begin(keys), std::end(keys),
+                                         [key](const auto& pair) { return pair.first == key; });
+        return {found->second, modifiers.shift, modifiers.control, modifiers.alt};
     }
     static fake::Window& window(std::string_view form) {
         fake::Window* w = fake::window(form);

@@ -24,7 +24,9 @@ enum class Meanwhile {
     TakeNone,
 };
 // Asks the harness for the input: {kind: "click", x, y}, {kind: "key", key, shift, control,
-// alt}, or {kind: "steps", steps: [...]}, one after the other; returns once it is done.
+// alt}, or {kind: "steps", steps: [...]}, one after the other; or for what the page's clipboard
+// holds, {kind: "clipboard"}, which it reads with the browser's leave for the reading alone and
+// answers in the request's answer: {text, html} or {error}. Returns once it is done.
 void input(val request, Meanwhile meanwhile = Meanwhile::TakeEvents);
 
 val centreOf(const val& element);

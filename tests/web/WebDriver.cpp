@@ -9,6 +9,7 @@
 #include "PageInput.h"
 #include "WebBackend.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <emscripten/emscripten.h>
@@ -16,6 +17,7 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -109,6 +111,37 @@ using namespace page;
 
 forms::TApplication* application = nullptr;
 
+// The name the page gives the key.
+const char* keyName(Key key) {
+    static constexpr std::pair<Key, const char*> names[] = {
+        {Key::Enter, "Enter"},
+        {Key::Space, " "},
+        {Key::Escape, "Escape"},
+        {Key::Tab, "Tab"},
+        {Key::Left, "ArrowLeft"},
+        {Key::Right, "ArrowRight"},
+        {Key::Up, "ArrowUp"},
+        {Key::Down, "ArrowDown"},
+        {Key::Digit0, "0"},
+        {Key::Digit1, "1"},
+        {Key::Backspace, "Backspace"},
+    };
+    return std::find_if(std::begin(names), std::end(names),
+                        [key](const auto& pair) { return pair.first == key; })
+        ->second;
+}
+
+// A key, by the name the page gives it, pressed and let go with the modifiers held.
+val keyRequest(const std::string& key, Modifiers modifiers) {
+    val request = val::object();
+    request.set("kind", val("key"));
+    request.set("key", val(key));
+    request.set("shift", val(modifiers.shift));
+    request.set("control", val(modifiers.control));
+    request.set("alt", val(modifiers.alt));
+    return request;
+}
+
 void clickAt(val point) {
     point.set("kind", val("click"));
     input(point);
@@ -154,8 +187,20 @@ public:
         })) << form
             << " is not in front";
     }
+    // A click on its title where the user sees it: on a page too small for the windows side by
+    // side, another may cover the title's middle.
     void Activate(std::string_view form) override {
-        clickAt(centreOf(windowOf(form).call<val>("querySelector", val(".zv-title > span"))));
+        const val title = windowOf(form).call<val>("querySelector", val(".zv-title > span"));
+        val point = centreOf(title);
+        const val box = title.call<val>("getBoundingClientRect");
+        for (double x = box["left"].as<double>() + 2; x < box["right"].as<double>(); x += 8) {
+            const val there = document().call<val>("elementFromPoint", x, point["y"]);
+            if (!there.isNull() && title.call<bool>("contains", there)) {
+                point.set("x", x);
+                break;
+            }
+        }
+        clickAt(point);
         InFront(form);
     }
     void Click(std::string_view form, std::string_view control) override {
@@ -172,15 +217,16 @@ public:
         clickAt(point);
     }
     void Press(Key key, Modifiers modifiers) override {
+        input(keyRequest(keyName(key), modifiers));
+    }
+    // One request of all the keys, which the harness gives one after the other.
+    void Type(std::string_view text) override {
+        val steps = val::array();
+        for (const char c : text)
+            steps.call<void>("push", keyRequest(std::string(1, c), {}));
         val request = val::object();
-        request.set("kind", val("key"));
-        request.set("key", val(key == Key::Enter   ? "Enter"
-                               : key == Key::Space ? " "
-                               : key == Key::Tab   ? "Tab"
-                                                   : "Escape"));
-        request.set("shift", val(modifiers.shift));
-        request.set("control", val(modifiers.control));
-        request.set("alt", val(modifiers.alt));
+        request.set("kind", val("steps"));
+        request.set("steps", steps);
         input(request);
     }
     void CloseBox(std::string_view form) override {
@@ -238,10 +284,7 @@ public:
     void ReportKey(std::string_view form, Key key) override {
         val init = val::object();
         init.set("bubbles", true);
-        init.set("key", val(key == Key::Enter   ? "Enter"
-                            : key == Key::Space ? " "
-                            : key == Key::Tab   ? "Tab"
-                                                : "Escape"));
+        init.set("key", val(keyName(key)));
         windowOf(form).call<bool>("dispatchEvent",
                                   val::global("KeyboardEvent").new_(val("keydown"), init));
         settle();
@@ -267,6 +310,10 @@ public:
     }
     bool Clicks() const override { return true; }
 
+    // Laid out in the page: neither it nor anything that holds it is hidden.
+    bool Shows(std::string_view form, std::string_view control) override {
+        return controlOf(form, control).call<bool>("checkVisibility");
+    }
     bool Shows(std::string_view form) override {
         const val w =
             document().call<val>("querySelector", val("[data-form=" + quoted(form) + "]"));
@@ -275,15 +322,25 @@ public:
     bool IsEnabled(std::string_view form) override {
         return !windowOf(form).call<bool>("hasAttribute", val("inert"));
     }
+    // An edit field's text is its value.
     std::string Text(std::string_view form, std::string_view control) override {
-        return controlOf(form, control)["textContent"].as<std::string>();
+        const val c = controlOf(form, control);
+        return c[c["localName"].as<std::string>() == "input" ? "value" : "textContent"]
+            .as<std::string>();
     }
-    // The text of the panel's element that screen readers read in place of what it holds.
-    std::string Spoken(std::string_view form, std::string_view panel) override {
-        const val spoken =
-            controlOf(form, panel).call<val>("querySelector", val(":scope > .zv-spoken"));
+    // A cell's name, its aria-label; a panel's the text of its element that screen readers read
+    // in place of what it holds.
+    std::string Spoken(std::string_view form, std::string_view control) override {
+        const val c = controlOf(form, control);
+        if (c["localName"].as<std::string>() == "button") {
+            const val name = c.call<val>("getAttribute", val("aria-label"));
+            if (name.isNull())
+                throw std::runtime_error(std::string(control) + " has no name of its own");
+            return name.as<std::string>();
+        }
+        const val spoken = c.call<val>("querySelector", val(":scope > .zv-spoken"));
         if (spoken.isNull())
-            throw std::runtime_error(std::string(panel) + " is not read as one line");
+            throw std::runtime_error(std::string(control) + " is not read as one line");
         return spoken["textContent"].as<std::string>();
     }
     zorvik::TColor TextColour(std::string_view form, std::string_view control) override {
@@ -314,7 +371,8 @@ public:
         const val focus = document()["activeElement"];
         if (focus.equals(w))
             return "";
-        if (w.call<bool>("contains", focus) && focus["localName"].as<std::string>() == "button")
+        const std::string tag = focus["localName"].as<std::string>();
+        if (w.call<bool>("contains", focus) && (tag == "button" || tag == "input"))
             return focus.call<val>("getAttribute", val("data-name")).as<std::string>();
         return "(the focus is in no control of " + std::string(form) + ")";
     }
@@ -326,6 +384,35 @@ public:
     Bounds ScreenArea() override {
         const val page = val::global("window");
         return {0, 0, page["innerWidth"].as<int>(), page["innerHeight"].as<int>()};
+    }
+
+    bool Eventually(const std::function<bool()>& condition) override { return waitFor(condition); }
+    // Read by the page itself, the HTML as it was written, with the browser's leave to read its
+    // clipboard, which the harness gives for the reading alone: between readings the page has
+    // the clipboard that a user's browser gives a page.
+    Pasted Clipboard() override {
+        val request = val::object();
+        request.set("kind", val("clipboard"));
+        input(request);
+        const val held = request["answer"];
+        if (!held["error"].isUndefined()) {
+            ADD_FAILURE() << "the page's clipboard could not be read: "
+                          << held["error"].as<std::string>();
+            return {};
+        }
+        return {held["text"].as<std::string>(), held["html"].as<std::string>()};
+    }
+    bool RefusesCopies() const override { return true; }
+    // A press the page's own script makes once the user's last input no longer counts as
+    // theirs (the browser's transient activation, some 5 s): the browser gives no clipboard to it,
+    // and Chromium says so.
+    std::string PressRefused(std::string_view form, std::string_view button) override {
+        EXPECT_TRUE(waitFor(
+            [] { return !val::global("navigator")["userActivation"]["isActive"].as<bool>(); },
+            30000))
+            << "the user's last input still counts as theirs";
+        ReportPress(form, button);
+        return "Failed to execute 'write' on 'Clipboard': Write permission denied.";
     }
 
     void WithDialog(std::string_view form, std::string_view item, std::string_view dialog,

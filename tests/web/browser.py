@@ -22,11 +22,12 @@ NAMED_KEYS = {
     'ArrowUp': ('ArrowUp', 38, ''),
     'ArrowRight': ('ArrowRight', 39, ''),
     'ArrowDown': ('ArrowDown', 40, ''),
+    'Backspace': ('Backspace', 8, ''),
 }
 # The Russian layout's letters on the keys of the Latin ones, for the keys' codes.
 RUSSIAN = 'йцукенгшщзхъфывапролджэячсмитьбю'
 LATIN = 'qwertyuiop[]asdfghjkl;\'zxcvbnm,.'
-KEY_CODES = {'[': 219, ']': 221, ';': 186, '\'': 222, ',': 188, '.': 190}
+KEY_CODES = {'[': 219, ']': 221, ';': 186, '\'': 222, ',': 188, '.': 190, '-': 189, '+': 187}
 
 
 class QuietHandler(http.server.SimpleHTTPRequestHandler):
@@ -130,7 +131,7 @@ def key_event(key):
     if key in NAMED_KEYS:
         return NAMED_KEYS[key]
     latin = LATIN[RUSSIAN.index(key)] if key in RUSSIAN else key.lower()
-    code = 'Key' + latin.upper() if latin.isalpha() else ''
+    code = 'Key' + latin.upper() if latin.isalpha() else 'Digit' + latin if latin.isdigit() else ''
     return code, KEY_CODES.get(latin, ord(latin.upper())), key
 
 
@@ -169,13 +170,46 @@ def click_on(browser, selector, left=None):
     click(browser, x, y)
 
 
+# What the page's clipboard holds, read by the page itself: its text and its HTML as they were
+# written, empty where it holds no such type, or why it could not be read.
+READ_CLIPBOARD = '''
+var done = arguments[arguments.length - 1];
+(async function () {
+    var items = await navigator.clipboard.read({unsanitized: ['text/html']});
+    var held = {text: '', html: ''};
+    for (var item of items) {
+        if (item.types.includes('text/plain'))
+            held.text = await (await item.getType('text/plain')).text();
+        if (item.types.includes('text/html'))
+            held.html = await (await item.getType('text/html')).text();
+    }
+    return held;
+})().then(done, function (error) { done({error: String(error)}); });
+'''
+
+
+def read_clipboard(browser):
+    """What the page's clipboard holds, {text, html} or {error}, read by the page with the
+    browser's leave to read it, as a user gives it, for the reading alone: before and after, its
+    clipboard is the one a browser gives a page."""
+    browser.execute_cdp_cmd('Browser.grantPermissions', {
+        'permissions': ['clipboardReadWrite', 'clipboardSanitizedWrite']})
+    try:
+        return browser.execute_async_script(READ_CLIPBOARD)
+    finally:
+        browser.execute_cdp_cmd('Browser.resetPermissions', {})
+
+
 def give(browser, request):
-    """Performs one input the page asked for (tests/web/PageInput.h)."""
+    """Performs one input the page asked for (tests/web/PageInput.h), and returns what the page
+    is to be answered, if anything."""
     if request['kind'] == 'steps':
         for step in request['steps']:
             give(browser, step)
     elif request['kind'] == 'click':
         click(browser, request['x'], request['y'])
+    elif request['kind'] == 'clipboard':
+        return read_clipboard(browser)
     else:
         press(browser, request['key'], request.get('shift', False), request.get('control', False),
               request.get('alt', False))
@@ -211,6 +245,18 @@ class PageTest(unittest.TestCase):
     def click(self, selector, left=None):
         """A click on the middle of the element, or that far from its left edge."""
         click_on(self.browser, selector, left)
+
+    def click_where_shown(self, selector):
+        """A click on the element where another does not cover it: its first point from the left,
+        at its middle's height, that the page finds the element at."""
+        left = self.js(
+            'var e = document.querySelector(arguments[0]), b = e.getBoundingClientRect();'
+            'for (var x = 2; x < b.width; x += 4)'
+            '  if (e.contains(document.elementFromPoint(b.left + x, b.top + b.height / 2)))'
+            '    return x;'
+            'return null;', selector)
+        self.assertIsNotNone(left, selector + ' is covered')
+        self.click(selector, left)
 
     def shot(self, name):
         if self.SHOTS:

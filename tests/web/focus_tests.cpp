@@ -145,4 +145,80 @@ TEST(PageMenus, F10AltAndTheArrowsWalkTheBarAndTheFocusGoesBackAsItCloses) {
     EXPECT_EQ(chosen, (std::vector<std::string>{"Save1", "Open1"}));
 }
 
+// A form of an edit field, its text selected as it opens, two bit cells and a default button,
+// which writes down what the field held at each press of the button and each cell's input.
+class TTyping : public forms::TForm {
+public:
+    TTyping(forms::TApplication& owner, std::vector<std::string>& heard)
+        : TForm(owner, "TTestTyping")
+        , m_heard(heard) {}
+
+private:
+    void Bind(forms::Binder& binder) override {
+        binder.Bind("Edit1", Edit1);
+        binder.Bind("Cell0", Cell0);
+        binder.Bind("Cell1", Cell1);
+        binder.Bind("Button1", Button1);
+        Edit1->SelectAll();
+        binder.Handler("Button1Click", [this] { m_heard.push_back("pressed: " + Edit1->Text()); });
+        for (forms::TBitCell* cell : {Cell0, Cell1})
+            cell->OnInput([this, cell](forms::CellInput input) {
+                m_heard.push_back(cell->Layout().name + (input == forms::CellInput::Flip   ? " flip"
+                                                         : input == forms::CellInput::Set1 ? " 1"
+                                                                                           : " 0"));
+            });
+    }
+    forms::TEdit* Edit1 = nullptr;
+    forms::TBitCell* Cell0 = nullptr;
+    forms::TBitCell* Cell1 = nullptr;
+    forms::TButton* Button1 = nullptr;
+    std::vector<std::string>& m_heard;
+};
+
+val key(const char* name) {
+    val k = val::object();
+    k.set("kind", val("key"));
+    k.set("key", val(name));
+    return k;
+}
+
+// Given one after the other before the program takes any of their events.
+void meanwhileBusy(const std::vector<val>& inputs) {
+    val steps = val::array();
+    for (const val& input : inputs)
+        steps.call<void>("push", input);
+    val request = val::object();
+    request.set("kind", val("steps"));
+    request.set("steps", steps);
+    page::input(request, page::Meanwhile::TakeNone);
+}
+
+TEST(PageTyping, WhatIsTypedWhileTheProgramIsBusyIsTheFieldsTextWhenEnterAfterItPresses) {
+    std::vector<std::string> heard;
+    const forms::OwnedForm<TTyping> form(forms::Application(), heard);
+    form->Show();
+    ASSERT_TRUE(page::waitFor([] { return focused() == "Edit1"; }));
+    // What is typed takes the selected text's place; the field takes three characters at most;
+    // Enter is the default button's.
+    meanwhileBusy(
+        {key("4"), key("2"), key("5"), key("x"), key("Backspace"), key(" "), key("Enter")});
+    EXPECT_EQ(page::controlOf("TTestTyping", "Edit1")["value"].as<std::string>(), "42 ");
+    EXPECT_EQ(heard, (std::vector<std::string>{"pressed: 42 "}));
+}
+
+TEST(PageTyping, AKeyRightAfterAClickOrAnArrowIsForTheCellItFocused) {
+    std::vector<std::string> heard;
+    const forms::OwnedForm<TTyping> form(forms::Application(), heard);
+    form->Show();
+    ASSERT_TRUE(page::waitFor([] { return focused() == "Edit1"; }));
+    val click = page::centreOf(page::controlOf("TTestTyping", "Cell1"));
+    click.set("kind", val("click"));
+    // The click flips the cell; Left moves to the cell beside, whose press Space is, and 0 sets
+    // that one; no digit reaches the field.
+    meanwhileBusy({click, key("ArrowLeft"), key(" "), key("0")});
+    EXPECT_EQ(focused(), "Cell0");
+    EXPECT_EQ(heard, (std::vector<std::string>{"Cell1 flip", "Cell0 flip", "Cell0 0"}));
+    EXPECT_EQ(page::controlOf("TTestTyping", "Edit1")["value"].as<std::string>(), "0");
+}
+
 } // namespace

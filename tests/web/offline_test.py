@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 """The site as a course serves it, from a folder of its server, in headless Chromium: opened once,
-it opens again and scans with the server stopped; with a server that takes the request and does
+it opens again, scans and copies the breakdown's record with the server stopped; with a server that takes the request and does
 not answer, it opens from what the worker keeps after a few seconds, and keeps what the server
 says at last for the next visit; a new build served in its place runs on the next visit, and is
 what opens without the server after that; two copies in two folders of one server each open
@@ -23,7 +23,7 @@ import urllib.parse
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..'))
 import browser as web  # noqa: E402
-from pytools import wait_for  # noqa: E402
+from pytools import first_within, wait_for  # noqa: E402
 
 SITE = WRITE_WORKER = None
 # A worker's install fetches every file of the site: on a busy machine, a while.
@@ -93,11 +93,17 @@ class Site(web.PageTest):
     def kept(self, other_than=None):
         """The worker's caches, once it keeps the site's files in one cache other than the one
         named."""
+        last = []
+
         def one():
-            found = self.stores()
+            last[:] = [self.stores()]
+            found = last[0]
             return (len(found) == 1 and found[0][0] != other_than and
                     len(found[0][1]) == len(KEPT) and found)
-        return wait_for(one, seconds=KEPT_SECONDS, what='the kept files')[0]
+        found = first_within(one, seconds=KEPT_SECONDS)
+        if not found:
+            self.fail(f'the kept files did not come within {KEPT_SECONDS} s; the stores: {last}')
+        return found[0]
 
     def scans(self):
         web.press(self.browser, ' ')
@@ -105,6 +111,27 @@ class Site(web.PageTest):
                  == '0', what='group 0')
         self.assertEqual(self.js('return document.querySelector("[data-name=KomSt1]").textContent'),
                          'Зафиксирован вызов')
+
+    def copies(self):
+        """The breakdown's "Копировать" after the one press puts group 0's record on the page's
+        clipboard with the network gone."""
+        self.click('[data-name=Help1]')
+        wait_for(lambda: self.js('return !document.querySelector("[data-name=Breakdown1]")'
+                                 '.closest(".zv-popup").hidden'), what='the menu')
+        self.click('[data-name=Breakdown1]')
+        self.click('[data-form=TBreakdownW] [data-name=CopyButton]')
+        self.assertEqual(wait_for(lambda: self.js(
+            'var line = document.querySelector("[data-form=TBreakdownW] [data-name=CopyLine]");'
+            'return line && line.textContent;'), what='the copy\'s line'), 'Скопировано')
+        held = web.read_clipboard(self.browser)
+        self.assertTrue(held.get('text', '').startswith(
+            'Зорвик: протокол сканирования\n\nГруппа 0\n'), held)
+        self.assertTrue(held['text'].endswith(
+            'Комплект 1: Зафиксирован вызов\n' +
+            ''.join('Комплект %d: Изменений не происходило\n' % n for n in range(2, 8))), held)
+        self.assertNotIn('Группа 1', held['text'])
+        self.assertIn('Комплект 1: <span style="color:#0000FF">Зафиксирован вызов</span>',
+                      held['html'])
 
     def test_opened_once_it_opens_and_scans_without_the_server_from_the_sites_files_alone(self):
         server, address = self.serve()
@@ -122,6 +149,7 @@ class Site(web.PageTest):
         self.assertEqual(self.visit(address + '?from=course'), HEADING)
         self.scans()
         self.shot('offline.png')
+        self.copies()
         self.quiet()
         for name in ('notes.txt', '../other.txt'):
             self.assertEqual(self.browser.execute_async_script(FETCHED, name),

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The program as one file, opened from the disk in headless Chromium with nothing beside it:
 it paints the site's stand-in, then runs as the site does: the eight presses, About opened and
-closed, the line after Exit; and the console holds nothing. Arguments: zorvik.html, the site's
+closed, the breakdown's copy on the page's clipboard, the line after Exit; and the console holds
+nothing. Arguments: zorvik.html, the site's
 folder."""
 
 import os
@@ -35,6 +36,17 @@ PRESSES = [
     ('6', NEXT, True, {0: HANG_UP}),
     ('7', 'Сканирование завершено', False, {}),
 ]
+
+# The record after two presses, as the page's clipboard holds it: how it begins, group 1's head
+# and first row, how it ends; its HTML's beginning and the faulty set of group 1 in red. The
+# window suite compares the whole.
+RECORD_BEGINS = 'Зорвик: протокол сканирования\n\nГруппа 0\n'
+GROUP_1_BEGINS = ('\nГруппа 1\n'
+                  'Комплект                           \t7\t6\t5\t4\t3\t2\t1\t0\tКод\n'
+                  'Исправность                        \t1\t1\t1\t1\t1\t0\t1\t1\tFB\n')
+RECORD_ENDS = 'Комплект 6: Изменений не происходило\nКомплект 7: Зафиксирован отбой\n'
+RECORD_HTML_BEGINS = '<p><b>Зорвик: протокол сканирования</b></p>\n<p><b>Группа 0</b></p>\n<table'
+SET_2_OF_GROUP_1_HTML = 'Комплект 2: <span style="color:#FF0000">Комплект неисправен</span><br>'
 
 SHOWN = ('var button = document.querySelector("[data-name=NextButton]");'
          'return [document.querySelector("[data-name=ComNum]").textContent,'
@@ -107,6 +119,26 @@ class OneFile(web.PageTest):
         self.shot('one-file-ended.png')
         self.click('#again')
         wait_for(lambda: self.js(web.PROGRAM_RUNS), what='the program started again')
+
+    def test_the_breakdown_copies_the_scan_so_far_from_the_disk(self):
+        for _ in range(2):
+            web.press(self.browser, 'Enter')
+        wait_for(lambda: self.js('return document.querySelector("[data-name=ComNum]")'
+                                 '.textContent') == '1', what='group 1')
+        self.choose('Help1', 'Breakdown1')
+        self.click('[data-form=TBreakdownW] [data-name=CopyButton]')
+        line = wait_for(lambda: self.js('return document.querySelector('
+                                        '"[data-form=TBreakdownW] [data-name=CopyLine]")'
+                                        '.textContent'), what='the copy\'s line')
+        self.assertEqual(line, 'Скопировано')
+        self.shot('one-file-copied.png')
+        held = web.read_clipboard(self.browser)
+        self.assertNotIn('error', held)
+        self.assertTrue(held['text'].startswith(RECORD_BEGINS), held['text'])
+        self.assertIn(GROUP_1_BEGINS, held['text'])
+        self.assertTrue(held['text'].endswith(RECORD_ENDS), held['text'])
+        self.assertTrue(held['html'].startswith(RECORD_HTML_BEGINS), held['html'])
+        self.assertIn(SET_2_OF_GROUP_1_HTML, held['html'])
 
     def test_before_it_runs_it_paints_the_sites_stand_in_to_the_pixel(self):
         shots = []

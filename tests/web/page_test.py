@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """The browser program's page in headless Chromium, for what the window suite does not see: the
-accessibility tree, the pixels of the state colours and of the breakdown's bits at one and two
-device pixels per CSS pixel, how the program ends, and a console that holds nothing. Argument:
+accessibility tree (the exercise's cells, their marks and its live result line among it), the
+pixels of the state colours and of the breakdown's bits at one and two device pixels per CSS
+pixel, how the program ends, and a console that holds nothing. Argument:
 the site's folder."""
 
 import os
@@ -119,7 +120,7 @@ class Page(web.PageTest):
 
     def open_breakdown_and_press_twice(self):
         """The breakdown opened from the Help menu by the mouse; the main window brought to the
-        front by its caption, its button clicked twice, and the breakdown brought back to the
+        front by its caption where the breakdown leaves it uncovered, its button clicked twice, and the breakdown brought back to the
         front by its caption where the main window leaves it uncovered, its start, showing
         group 1. What the breakdown read before the presses."""
         self.click('[data-name=Help1]')
@@ -127,7 +128,7 @@ class Page(web.PageTest):
         self.click('[data-name=Breakdown1]')
         wait_for(lambda: self.shown('TBreakdownW'), what='the breakdown')
         heard = self.heard_in('Разбор группы')
-        self.click('[data-form=TMainW] .zv-title span')
+        self.click_where_shown('[data-form=TMainW] .zv-title span')
         for press in range(2):
             self.click('[data-form=TMainW] [data-name=NextButton]')
         self.click('[data-form=TBreakdownW] .zv-title span', left=8)
@@ -157,15 +158,15 @@ class Page(web.PageTest):
     def test_each_row_of_the_breakdown_is_one_line_to_a_screen_reader_as_the_scan_goes(self):
         def expect(heard, group, first_row):
             """The window's name, its group line and the head row, then the seven bytes' rows,
-            each one line, and the button: every bit is in its row's line, none is heard by
-            itself. The window suite hears every row's line; here the first, through Chromium's
+            each one line, and the two buttons: every bit is in its row's line, none is heard by
+            itself; the copy's line, empty, is not heard. The window suite hears every row's line; here the first, through Chromium's
             accessibility tree."""
             head = ['Разбор группы', group, 'Комплект', '7', '6', '5', '4', '3', '2', '1', '0',
                     'Код']
             self.assertEqual(heard[:len(head)], head)
             self.assertEqual(heard[len(head)], first_row)
-            self.assertEqual(len(heard), len(head) + 7 + 1, heard)
-            self.assertEqual(heard[-1], 'Закрыть')
+            self.assertEqual(len(heard), len(head) + 7 + 2, heard)
+            self.assertEqual(heard[-2:], ['Закрыть', 'Копировать'])
         expect(self.open_breakdown_and_press_twice(), 'Сканирование ещё не начато', 'Исправность')
         expect(self.heard_in('Разбор группы'), 'Группа 1', 'Исправность: 1 1 1 1 1 0 1 1, FB')
 
@@ -183,8 +184,82 @@ class Page(web.PageTest):
         wait_for(lambda: self.js('return document.querySelector("[data-name=ComNum]")'
                                  '.textContent') == '0', what='group 0 in the main window')
 
+    def focused(self):
+        """The role and name of the node that has the focus in the accessibility tree, within the
+        page, which has it too."""
+        return [(kind, name) for kind, name, p in self.tree()
+                if p.get('focused') and kind != 'RootWebArea']
+
+    def live_regions(self):
+        """Each live region of the page, not hidden: its politeness and the texts it holds."""
+        nodes = {n['nodeId']: n for n in
+                 self.browser.execute_cdp_cmd('Accessibility.getFullAXTree', {})['nodes']}
+
+        def texts(node):
+            found = [node['name']['value']] if (
+                not node.get('ignored') and node.get('role', {}).get('value') == 'StaticText') else []
+            for child in node.get('childIds', []):
+                found += texts(nodes[child])
+            return found
+        regions = []
+        for node in nodes.values():
+            properties = {p['name']: p['value'].get('value') for p in node.get('properties', [])}
+            if not node.get('ignored') and node.get('role', {}).get('value') == 'status':
+                regions.append((properties.get('live'), texts(node)))
+        return regions
+
+    def test_a_screen_reader_hears_the_exercises_cells_their_marks_and_its_result_line(self):
+        self.click('[data-name=Help1]')
+        wait_for(lambda: 'Проверь себя...' in self.named('menuitem'), what='the open menu')
+        self.click('[data-name=Exercise1]')
+        wait_for(lambda: self.shown('TExerciseW'), what='the exercise')
+        # Variant 0, as the field holds it, started by Enter: the focus goes to the first cell, a
+        # button named by its set and its bit, as is every cell of set 7 in the four rows.
+        wait_for(lambda: self.js('return document.activeElement.dataset.name') == 'VariantEdit',
+                 what='the focus in the field')
+        web.press(self.browser, 'Enter')
+        wait_for(lambda: self.focused() == [('button', 'Комплект 7: 0')], what='the first cell')
+        self.assertEqual(self.named('button').count('Комплект 7: 0'), 4)
+        # The result line is a polite live region before anything is said in it.
+        self.assertEqual(self.live_regions(), [('polite', [])])
+        # Group 0 has set 1 change, counted and calling: the cells left at 0 are wrong in three
+        # places, which the result line says and each such cell's name.
+        web.press(self.browser, 'Enter')
+        wait_for(lambda: self.live_regions() ==
+                 [('polite', ['Неверно: 3 бита. Попробуйте ещё раз.'])], what='the first check')
+        buttons = self.named('button')
+        self.assertEqual(buttons.count('Комплект 1: 0, неверно'), 3)
+        self.assertEqual(buttons.count('Комплект 1: 0'), 1)
+        self.assertEqual(buttons.count('Комплект 7: 0'), 4)
+        self.shot('exercise-wrong.png')
+        web.press(self.browser, 'Enter')
+        wait_for(lambda: self.live_regions() ==
+                 [('polite', ['Неверно. Правильный ответ показан.'])], what='the second check')
+        self.assertEqual(self.named('button').count('Комплект 1: 1, неверно'), 3)
+
+        # Every other group by Enter alone: the cells left at 0, each check, then the next group.
+        def state():
+            return self.js(
+                'var w = document.querySelector("[data-form=TExerciseW]");'
+                'return [w.querySelector("[data-name=Heading]").textContent,'
+                ' w.querySelector("[data-name=ResultLine]").textContent,'
+                ' document.activeElement.dataset.name,'
+                ' w.querySelector("[data-name=SummaryPage]").hidden];')
+        for press in range(30):
+            if not state()[3]:
+                break
+            before = state()
+            web.press(self.browser, 'Enter')
+            wait_for(lambda: state() != before, what='press %d' % press)
+        self.assertEqual(self.live_regions(), [], 'the result line hides with its group')
+        self.assertEqual(self.heard_in('Проверь себя')[:11], [
+            'Проверь себя', 'Вариант 0', 'Группа 0: 0 баллов', 'Группа 1: 0 баллов',
+            'Группа 2: 2 балла', 'Группа 3: 2 балла', 'Группа 4: 2 балла', 'Группа 5: 0 баллов',
+            'Группа 6: 0 баллов', 'Группа 7: 2 балла', 'Всего: 8 из 16'])
+        self.shot('exercise-summary.png')
+
     # The breakdown's client area, each of its labels and the head's set numbers by their layout
-    # names, its caption's and its button's text widths against their boxes, in CSS pixels.
+    # names, its caption's and its buttons' text widths against their boxes, in CSS pixels.
     BREAKDOWN = (
         'var w = document.querySelector("[data-form=TBreakdownW]");'
         'function box(e) { var b = e.getBoundingClientRect();'
@@ -193,10 +268,11 @@ class Page(web.PageTest):
         'w.querySelectorAll(".zv-label").forEach(function (e) {'
         ' var r = document.createRange(); r.selectNodeContents(e);'
         ' labels[e.dataset.name] = {box: box(e), text: r.getBoundingClientRect().width}; });'
-        'var caption = w.querySelector(".zv-title span"), button = w.querySelector("button[data-name]");'
+        'var caption = w.querySelector(".zv-title span");'
         'return {frame: box(w), client: box(w.querySelector(".zv-client")), labels: labels,'
         ' caption: [caption.scrollWidth, caption.clientWidth],'
-        ' button: [button.scrollWidth, button.clientWidth]};')
+        ' buttons: Array.from(w.querySelectorAll("button[data-name]"), function (b) {'
+        '  return [b.dataset.name, b.scrollWidth, b.clientWidth]; })};')
 
     def test_the_breakdown_beside_or_over_the_main_window_at_either_density(self):
         red, green = 0, 1  # the channel that stands out in the colour's pixels
@@ -206,8 +282,9 @@ class Page(web.PageTest):
             # out above the other two, as neither black's nor grey's does.
             return all(pixel[channel] - v >= 60 for i, v in enumerate(pixel) if i != channel)
         # The main window's frame stands at 262, 162 and is 401 pixels wide; the breakdown's is
-        # 400 by 227. A page 1280 wide has room on its right, one 800 wide on neither side.
-        for width, height, left, top in ((1280, 720, 671, 162), (800, 600, 200, 186)):
+        # 400 by 259. A page 1280 wide has room on its right, one 800 by 600 on no side of it,
+        # where it is centred.
+        for width, height, left, top in ((1280, 720, 671, 162), (800, 600, 200, 170)):
             for scale in (1, 2):
                 at = '%dx%d at %dx' % (width, height, scale)
                 self.browser.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
@@ -218,7 +295,7 @@ class Page(web.PageTest):
                 self.open_breakdown_and_press_twice()
                 seen = self.js(self.BREAKDOWN)
                 self.assertEqual([round(v) for v in seen['frame']],
-                                 [left, top, left + 400, top + 227], at)
+                                 [left, top, left + 400, top + 259], at)
                 png = self.browser.get_screenshot_as_png()
                 if self.SHOTS:
                     with open(os.path.join(self.SHOTS, 'breakdown-%d-%dx.png' % (width, scale)),
@@ -239,7 +316,10 @@ class Page(web.PageTest):
                     for (_, right, name), (next_left, _, _) in zip(row, row[1:]):
                         self.assertLessEqual(right, next_left, (at, name))
                 self.assertLessEqual(seen['caption'][0], seen['caption'][1], at)
-                self.assertLessEqual(seen['button'][0], seen['button'][1], at)
+                self.assertEqual([name for name, _, _ in seen['buttons']],
+                                 ['CloseButton', 'CopyButton'], at)
+                for name, text, room in seen['buttons']:
+                    self.assertLessEqual(text, room, (at, name))
                 # Each bit stands under its set's number.
                 for set_number in range(8):
                     hl, _, hr, _ = labels['Set%dHead' % set_number]['box']

@@ -65,10 +65,12 @@ class Protocol(unittest.TestCase):
             cls.template = f.read()
 
     def test_the_program_has_the_events_the_listeners_queue_with_their_fields(self):
-        # As the program reads them: the kind of each, the window it is for, and what it says.
+        # As the program reads them: the kind of each, the window it is for, and what it says; the
+        # clipboard's answer is for the copy asked, by its number.
         self.assertEqual(self.protocol['kind'], 'kind')
         self.assertEqual(self.protocol['events'], {
-            'click': ['window', 'button'],
+            'click': ['window', 'stop'],
+            'edit': ['window', 'stop', 'text'],
             'key': ['window', 'answer'],
             'stroke': ['window', 'key', 'shift', 'control', 'alt', 'meta'],
             'close': ['window'],
@@ -77,8 +79,10 @@ class Protocol(unittest.TestCase):
             'mousedown': ['window', 'inMenu'],
             'resize': ['window'],
             'ok': [],
+            'copied': ['asked', 'refused'],
         })
-        self.assertEqual(self.protocol['keys'], ['Enter', ' ', 'Tab', 'Escape'])
+        self.assertEqual(self.protocol['keys'], ['Enter', ' ', 'Tab', 'Escape', 'ArrowLeft',
+                                                 'ArrowRight', 'ArrowUp', 'ArrowDown', '0', '1'])
         self.assertEqual(self.protocol['spent'], 1)
         self.assertEqual(self.protocol['barKey'], 'F10')
 

@@ -24,6 +24,10 @@ def main():
     folder, options = arguments[0], arguments[1:]
     query = ('?' + urllib.parse.quote('&'.join(options))) if options else ''
     with web.served(folder) as address, web.chromium(*screen) as browser:
+        # The page's viewport is the screen its windows are placed on: all of the window's size,
+        # which headless Chromium would otherwise make shorter by its own frame's height.
+        browser.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+            'width': screen[0], 'height': screen[1], 'deviceScaleFactor': 1, 'mobile': False})
         browser.get(address + 'suite.html' + query)
         end = time.monotonic() + BOUND_SECONDS
         result = None
@@ -41,12 +45,13 @@ def main():
             for line in state['output']:
                 print(line, flush=True)
             for request in state["requests"]:
-                web.give(browser, request)
+                answer = web.give(browser, request)
                 browser.execute_script(
-                    'var id = arguments[0];'
-                    'zorvikRequests.forEach(function (r) { if (r.id === id) r.done = true; });'
+                    'var id = arguments[0], answer = arguments[1];'
+                    'zorvikRequests.forEach(function (r) {'
+                    '    if (r.id === id) { r.done = true; r.answer = answer; } });'
                     'zorvikRequests = zorvikRequests.filter(function (r) { return !r.done; });',
-                    request['id'])
+                    request['id'], answer)
             result = state['result']
             if not state['requests']:
                 time.sleep(0.005)

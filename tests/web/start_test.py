@@ -188,7 +188,7 @@ class Start(web.PageTest):
         page_width, page_height = self.js('return [innerWidth, innerHeight]')
         self.assertEqual(self.js(FRAME, '[data-form=TMainW]'), [0, 162, 401, 271])
         left, top, width, height = self.js(FRAME, '[data-form=TBreakdownW]')
-        self.assertEqual([left, top, width, height], [0, 441, 400, 227])
+        self.assertEqual([left, top, width, height], [0, 441, 400, 259])
         self.assertTrue(left + width <= page_width and top + height <= page_height,
                         (page_width, page_height))
         self.tap('[data-form=TBreakdownW] [data-name=CloseButton]')

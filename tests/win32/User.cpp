@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <thread>
 
 namespace user {
@@ -236,6 +237,52 @@ Colours coloursOf(HWND label) {
     const Colours colours{GetTextColor(dc), GetBkColor(dc)};
     DeleteDC(dc);
     return colours;
+}
+
+COLORREF drawnTextColour(HWND control) {
+    const RECT client = clientRect(control);
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    info.bmiHeader.biWidth = client.right;
+    info.bmiHeader.biHeight = -client.bottom;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    const HDC dc = CreateCompatibleDC(nullptr);
+    const HBITMAP surface = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    EXPECT_NE(surface, nullptr) << "no surface to draw the control on";
+    if (!surface) {
+        DeleteDC(dc);
+        return 0;
+    }
+    const HGDIOBJ old = SelectObject(dc, surface);
+    SendMessageW(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+    GdiFlush();
+    // Inside its edges, its frame and the focus rectangle: three pixels in, at any density.
+    const int inset = 3 * MulDiv(GetDeviceCaps(dc, LOGPIXELSX), 1, 96);
+    std::vector<std::pair<std::uint32_t, int>> counts;
+    const auto* pixels = static_cast<const std::uint32_t*>(bits);
+    for (int y = inset; y < client.bottom - inset; ++y)
+        for (int x = inset; x < client.right - inset; ++x) {
+            const std::uint32_t pixel = pixels[std::size_t(y) * client.right + x] & 0xFFFFFFu;
+            const auto seen = std::find_if(counts.begin(), counts.end(),
+                                           [pixel](const auto& c) { return c.first == pixel; });
+            if (seen == counts.end())
+                counts.emplace_back(pixel, 1);
+            else
+                ++seen->second;
+        }
+    SelectObject(dc, old);
+    DeleteObject(surface);
+    DeleteDC(dc);
+    std::sort(counts.begin(), counts.end(),
+              [](const auto& a, const auto& b) { return a.second > b.second; });
+    EXPECT_FALSE(counts.empty()) << "the control has no inside to draw in";
+    if (counts.empty())
+        return 0;
+    const std::uint32_t xrgb = counts[counts.size() > 1 ? 1 : 0].first;
+    return RGB((xrgb >> 16) & 0xFF, (xrgb >> 8) & 0xFF, xrgb & 0xFF);
 }
 
 COLORREF rgb(zorvik::TColor colour) {

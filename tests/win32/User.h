@@ -67,6 +67,10 @@ struct Colours {
 };
 Colours coloursOf(HWND label);
 COLORREF rgb(zorvik::TColor colour);
+// The colour of the ink that a control drawing itself (an owner-drawn button) puts inside its
+// edges: of the pixels there that are not its background (the commonest), the commonest; the
+// background where it draws nothing else.
+COLORREF drawnTextColour(HWND control);
 
 // Where the window's close box is, along its caption from the right; in client coordinates.
 POINT closeBoxOf(HWND window);

@@ -5,10 +5,13 @@
 #include "Driver.h"
 #include "User.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cwctype>
 #include <optional>
 #include <stdexcept>
+#include <string>
+#include <string_view>
 
 namespace suite {
 
@@ -31,6 +34,10 @@ const Win32Window& formWindow(std::string_view form) {
     if (!hwnd)
         throw std::runtime_error("no window of the form class " + std::string(form));
     return *Win32Window::Of(hwnd);
+}
+
+const forms::win32::Win32Cell* cellNamed(std::string_view form, std::string_view control) {
+    return dynamic_cast<const forms::win32::Win32Cell*>(formWindow(form).ControlWindow(control));
 }
 
 HWND controlNamed(std::string_view form, std::string_view control) {
@@ -71,6 +78,42 @@ bool clickOnScreenUntil(POINT at, const std::function<bool()>& done) {
     return false;
 }
 
+// What the open clipboard holds in the format, its memory's characters of the size of Char up to
+// the first zero; empty where it holds no such format.
+template <class Char> std::basic_string<Char> held(UINT format) {
+    const HANDLE data = GetClipboardData(format);
+    const auto* chars = data ? static_cast<const Char*>(GlobalLock(data)) : nullptr;
+    if (!chars)
+        return {};
+    std::basic_string<Char> text = chars;
+    GlobalUnlock(data);
+    return text;
+}
+
+// The text with every CR LF made LF.
+std::string lineFeedsOf(const std::string& text) {
+    std::string fed;
+    for (std::size_t at = 0; at < text.size(); ++at)
+        if (text[at] != '\r' || at + 1 == text.size() || text[at + 1] != '\n')
+            fed += text[at];
+    return fed;
+}
+
+// The fragment of an "HTML Format", between the byte offsets its header gives, as a program that
+// pastes it takes it; the whole where its header gives none.
+std::string fragmentOf(const std::string& format) {
+    const auto offset = [&format](std::string_view name) -> std::size_t {
+        const std::size_t at = format.find(name);
+        return at == std::string::npos ? at : std::stoul(format.substr(at + name.size()));
+    };
+    const std::size_t start = offset("StartFragment:");
+    const std::size_t end = offset("EndFragment:");
+    if (start == std::string::npos || end == std::string::npos || start > end ||
+        end > format.size())
+        return format;
+    return format.substr(start, end - start);
+}
+
 // The letter after '&' in a caption, as the keyboard sends it.
 wchar_t letterOf(const std::string& caption) {
     const std::wstring wide = forms::win32::Wide(caption);
@@ -90,6 +133,20 @@ std::optional<MenuPlace> menuPlaceOf(const Win32Window& w, std::string_view item
             if (menus[m].items[i].name == item)
                 return MenuPlace{m, i};
     return std::nullopt;
+}
+
+WORD virtualKey(Key key) {
+    static constexpr std::pair<Key, WORD> keys[] = {
+        {Key::Enter, VK_RETURN}, {Key::Space, VK_SPACE},    {Key::Escape, VK_ESCAPE},
+        {Key::Tab, VK_TAB},      {Key::Left, VK_LEFT},      {Key::Right, VK_RIGHT},
+        {Key::Up, VK_UP},        {Key::Down, VK_DOWN},      {Key::Digit0, '0'},
+        {Key::Digit1, '1'},      {Key::Backspace, VK_BACK},
+    };
+    const auto* found = std::find_if(std::begin(keys), std::end(keys),
+                                     [key](const auto& pair) { return pair.first == key; });
+    if (found == std::end(keys))
+        throw std::logic_error("a key the Win32 driver has no virtual key for");
+    return found->second;
 }
 
 class Win32Driver final : public Driver {
@@ -145,10 +202,7 @@ public:
         user::clickTaken(w.Handle(), {scaled(w, at.x), scaled(w, at.y)});
     }
     void Press(Key key, Modifiers modifiers) override {
-        const WORD k = key == Key::Enter   ? VK_RETURN
-                       : key == Key::Space ? VK_SPACE
-                       : key == Key::Tab   ? VK_TAB
-                                           : VK_ESCAPE;
+        const WORD k = virtualKey(key);
         std::vector<WORD> held;
         if (modifiers.shift)
             held.push_back(VK_SHIFT);
@@ -244,10 +298,7 @@ public:
     // command sent as its menu sends it.
     void ReportKey(std::string_view form, Key key) override {
         const Win32Window& w = formWindow(form);
-        const WORD k = key == Key::Enter   ? VK_RETURN
-                       : key == Key::Space ? VK_SPACE
-                       : key == Key::Tab   ? VK_TAB
-                                           : VK_ESCAPE;
+        const WORD k = virtualKey(key);
         HWND target = w.Handle();
         for (HWND child = GetWindow(w.Handle(), GW_CHILD); child;
              child = GetWindow(child, GW_HWNDNEXT))
@@ -275,19 +326,55 @@ public:
     }
     bool Clicks() const override { return true; }
 
+    // Each character as the key that types it on the keyboard of the tests: a capital with
+    // Shift, '+' and '-' from the numeric pad.
+    void Type(std::string_view text) override {
+        for (const char c : text) {
+            std::vector<WORD> held;
+            WORD k = 0;
+            if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z')) {
+                k = WORD(c);
+                if (c >= 'A')
+                    held.push_back(VK_SHIFT);
+            } else if (c >= 'a' && c <= 'z') {
+                k = WORD(c - 'a' + 'A');
+            } else if (c == ' ') {
+                k = VK_SPACE;
+            } else if (c == '+') {
+                k = VK_ADD;
+            } else if (c == '-') {
+                k = VK_SUBTRACT;
+            } else {
+                throw std::logic_error(std::string("the Win32 driver types no '") + c + "'");
+            }
+            user::key(k, held);
+        }
+        user::settle();
+    }
     bool Shows(std::string_view form) override { return windowNamed(form) != nullptr; }
+    // Visible with every window that holds it, up to its form's.
+    bool Shows(std::string_view form, std::string_view control) override {
+        return IsWindowVisible(controlNamed(form, control));
+    }
     bool IsEnabled(std::string_view form) override {
         return IsWindowEnabled(formWindow(form).Handle());
     }
+    // A cell's window text is its name for screen readers; it draws its caption itself.
     std::string Text(std::string_view form, std::string_view control) override {
+        if (const auto* cell = cellNamed(form, control))
+            return cell->Caption();
         return user::textOf(controlNamed(form, control));
     }
     // The window's text, which oleacc gives screen readers as its name.
-    std::string Spoken(std::string_view form, std::string_view panel) override {
-        return user::textOf(controlNamed(form, panel));
+    std::string Spoken(std::string_view form, std::string_view control) override {
+        return user::textOf(controlNamed(form, control));
     }
+    // A label's colours as its parent gives them to it; a cell's as it draws itself.
     zorvik::TColor TextColour(std::string_view form, std::string_view control) override {
-        return zorvik::TColor(user::coloursOf(controlNamed(form, control)).text);
+        const HWND hwnd = controlNamed(form, control);
+        if (cellNamed(form, control))
+            return zorvik::TColor(user::drawnTextColour(hwnd));
+        return zorvik::TColor(user::coloursOf(hwnd).text);
     }
     bool IsEnabled(std::string_view form, std::string_view control) override {
         return IsWindowEnabled(controlNamed(form, control));
@@ -342,6 +429,28 @@ public:
         const RECT& r = monitor.rcMonitor;
         return {unscaledOnScreen(r.left), unscaledOnScreen(r.top),
                 unscaledOnScreen(r.right - r.left), unscaledOnScreen(r.bottom - r.top)};
+    }
+
+    bool Eventually(const std::function<bool()>& condition) override {
+        return user::eventually(condition, 20000);
+    }
+    // Opened once no other program holds it open, as Wine's bridge to X does for a moment after
+    // a copy; the text's lines ended CR LF, the HTML the fragment of the "HTML Format".
+    Pasted Clipboard() override {
+        Pasted pasted;
+        EXPECT_TRUE(user::eventually([&pasted] {
+            if (!OpenClipboard(nullptr))
+                return false;
+            pasted = {lineFeedsOf(forms::win32::Utf8(held<wchar_t>(CF_UNICODETEXT))),
+                      fragmentOf(held<char>(RegisterClipboardFormatW(L"HTML Format")))};
+            CloseClipboard();
+            return true;
+        })) << "the clipboard stays held open by another program";
+        return pasted;
+    }
+    bool RefusesCopies() const override { return false; }
+    std::string PressRefused(std::string_view, std::string_view) override {
+        throw std::logic_error("the system's clipboard takes every copy the driver can ask for");
     }
 
     void WithDialog(std::string_view form, std::string_view item, std::string_view dialog,

@@ -5,6 +5,7 @@
 #include "About.h"
 #include "Breakdown.h"
 #include "Driver.h"
+#include "Exercise.h"
 #include "MainWindow.h"
 #include "User.h"
 
@@ -12,6 +13,7 @@
 #include <memory>
 #include <oleacc.h>
 #include <string>
+#include <vector>
 
 using user::app;
 using user::controlOf;
@@ -204,6 +206,136 @@ TEST_F(BreakdownHeard, ARowAsStaticTextWithNothingInside) {
                     << user::textOf(label) << ", object " << object;
         EXPECT_EQ(held, 10); // the caption, eight bits and the code
     }
+}
+
+// The exercise open from the main window's menu and its variant 0 started, as a user does.
+class ExerciseHeard : public ::testing::Test {
+protected:
+    void SetUp() override {
+        app().CreateForm(MainW);
+        MainW->Show();
+        d.AsUser([this] {
+            d.InFront("TMainW");
+            d.Choose("TMainW", "Exercise1");
+            d.InFront("TExerciseW");
+            d.Press(suite::Key::Enter);
+        });
+    }
+    void TearDown() override {
+        if (ExerciseW)
+            app().Release(*ExerciseW);
+        app().Release(*MainW);
+        MainW = nullptr;
+    }
+
+    suite::Driver& d = suite::driver();
+};
+
+// Each cell is a button of its own, named by its set and what it holds; a wrong one checked has
+// ", неверно" added, the others keep their names. Variant 0's first group is right with set 1
+// in the changes, the counted sets and the calls: all zeros are wrong there.
+TEST_F(ExerciseHeard, EachCellAsAButtonByItsSetAndBitAndAMarkAsWrong) {
+    struct Row {
+        const char* cell;
+        const wchar_t* before;
+        const wchar_t* after;
+    };
+    const Row rows[] = {
+        {"ChangesCell7", L"Комплект 7: 0", L"Комплект 7: 0"},
+        {"ChangesCell1", L"Комплект 1: 0", L"Комплект 1: 0, неверно"},
+        {"CallsCell1", L"Комплект 1: 0", L"Комплект 1: 0, неверно"},
+        {"HangUpsCell0", L"Комплект 0: 0", L"Комплект 0: 0"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.cell);
+        const Heard cell = heard(controlOf(*ExerciseW, row.cell));
+        ASSERT_EQ(cell.found, S_OK);
+        EXPECT_EQ(cell.name, row.before);
+    }
+    d.AsUser([this] { d.Press(suite::Key::Enter); });
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.cell);
+        EXPECT_EQ(heard(controlOf(*ExerciseW, row.cell)).name, row.after);
+    }
+}
+
+// A cell is a push button to a reader, however it is drawn.
+TEST_F(ExerciseHeard, ACellAsAPushButton) {
+    if (!keepsAnnotatedRoles())
+        GTEST_SKIP() << "this system's oleacc keeps no annotated role (IAccPropServices::"
+                        "SetHwndProp fails, as Wine's does), so none can be heard";
+    for (const char* cell : {"ChangesCell7", "HangUpsCell0"}) {
+        SCOPED_TRACE(cell);
+        EXPECT_EQ(heard(controlOf(*ExerciseW, cell)).role, ROLE_SYSTEM_PUSHBUTTON);
+    }
+}
+
+// What the system tells screen readers of a window's objects as they change.
+class Events {
+public:
+    Events() {
+        self = this;
+        m_hook = SetWinEventHook(EVENT_OBJECT_NAMECHANGE, EVENT_OBJECT_LIVEREGIONCHANGED, nullptr,
+                                 &Events::heard, 0, 0, WINEVENT_OUTOFCONTEXT);
+    }
+    ~Events() {
+        UnhookWinEvent(m_hook);
+        self = nullptr;
+    }
+    Events(const Events&) = delete;
+    Events& operator=(const Events&) = delete;
+
+    bool Hooked() const { return m_hook != nullptr; }
+    // Whether the event has come for the window's client object, the messages that bring it
+    // handled meanwhile.
+    bool Came(DWORD event, HWND hwnd) {
+        return user::eventually([&] {
+            MSG message;
+            while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+                forms::win32::HandleMessage(message);
+            for (const Heard& h : m_heard)
+                if (h.event == event && h.hwnd == hwnd && h.object == OBJID_CLIENT &&
+                    h.child == CHILDID_SELF)
+                    return true;
+            return false;
+        });
+    }
+    void Forget() { m_heard.clear(); }
+
+private:
+    struct Heard {
+        DWORD event;
+        HWND hwnd;
+        LONG object;
+        LONG child;
+    };
+    static void CALLBACK heard(HWINEVENTHOOK, DWORD event, HWND hwnd, LONG object, LONG child,
+                               DWORD, DWORD) {
+        if (self)
+            self->m_heard.push_back({event, hwnd, object, child});
+    }
+
+    static inline Events* self = nullptr;
+    HWINEVENTHOOK m_hook = nullptr;
+    std::vector<Heard> m_heard;
+};
+
+// The result line is heard as soon as it changes: its name has changed, and a live region has.
+TEST_F(ExerciseHeard, TheResultLineAsItChanges) {
+    Events events;
+    ASSERT_TRUE(events.Hooked());
+    const HWND line = controlOf(*ExerciseW, "ResultLine");
+    EXPECT_EQ(heard(line).name, L"");
+    d.AsUser([this] { d.Press(suite::Key::Enter); });
+    EXPECT_TRUE(events.Came(EVENT_OBJECT_NAMECHANGE, line));
+    EXPECT_TRUE(events.Came(EVENT_OBJECT_LIVEREGIONCHANGED, line));
+    EXPECT_EQ(heard(line).name, L"Неверно: 3 бита. Попробуйте ещё раз.");
+
+    events.Forget();
+    d.AsUser([this] { d.Press(suite::Key::Enter); });
+    EXPECT_TRUE(events.Came(EVENT_OBJECT_NAMECHANGE, line));
+    EXPECT_TRUE(events.Came(EVENT_OBJECT_LIVEREGIONCHANGED, line));
+    EXPECT_EQ(heard(line).name, L"Неверно. Правильный ответ показан.");
 }
 
 } // namespace

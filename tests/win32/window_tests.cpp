@@ -8,6 +8,7 @@
 #include "Driver.h"
 #include "EightPresses.h"
 #include "Error.h"
+#include "Exercise.h"
 #include "MainWindow.h"
 #include "Pictures.h"
 #include "TestForm.h"
@@ -306,7 +307,8 @@ TEST_F(MainWindowTest, MenuIsNativeWithItsLetters) {
     EXPECT_EQ(caption(bar, 1), "&Помощь");
     EXPECT_EQ(caption(GetSubMenu(bar, 0), 0), "В&ыход");
     EXPECT_EQ(caption(GetSubMenu(bar, 1), 0), "&Разбор группы");
-    EXPECT_EQ(caption(GetSubMenu(bar, 1), 1), "&О программе...");
+    EXPECT_EQ(caption(GetSubMenu(bar, 1), 1), "&Проверь себя...");
+    EXPECT_EQ(caption(GetSubMenu(bar, 1), 2), "&О программе...");
 }
 
 // What each text shows, checked on opening and after each press.
@@ -349,13 +351,14 @@ protected:
     // Opens the dialog from the Help menu by its letter and the keyboard, and waits until it
     // is in front. Alt+П reaches the window as the menu command the system makes of it (the
     // test's keyboard has no Cyrillic letters); the menu opens with its first item chosen,
-    // the down arrow goes to the second, and Enter takes it.
+    // the down arrow twice goes to the third, "О программе...", and Enter takes it.
     HWND open() const {
         PostMessageW(window, WM_SYSCOMMAND, SC_KEYMENU, L'п');
         const HMENU help = GetSubMenu(GetMenu(window), 1);
         EXPECT_TRUE(eventually([help] {
             return visibleWindow(L"#32768") && (GetMenuState(help, 0, MF_BYPOSITION) & MF_HILITE);
         })) << "the Help menu did not open";
+        key(VK_DOWN);
         key(VK_DOWN);
         key(VK_RETURN);
         HWND box = nullptr;
@@ -784,7 +787,7 @@ TEST_F(BreakdownTest, IsAFixedFrameBesideTheMainWindowInUse) {
         const HWND box = open();
         const RECT client = clientRect(box);
         EXPECT_EQ(client.right, Win32Window::Of(box)->Scale(392));
-        EXPECT_EQ(client.bottom, Win32Window::Of(box)->Scale(201));
+        EXPECT_EQ(client.bottom, Win32Window::Of(box)->Scale(233));
         const LONG style = GetWindowLongW(box, GWL_STYLE);
         EXPECT_TRUE(style & WS_SYSMENU);
         for (LONG bit : {WS_THICKFRAME, WS_MINIMIZEBOX, WS_MAXIMIZEBOX})
@@ -877,8 +880,121 @@ TEST_F(BreakdownTest, IsBuiltAgainAtEachNewDensity) {
         const HWND box = open();
         // Twice as large, the window from where it stands would reach past the screen's edge.
         suite::driver().MoveTo("TBreakdownW", {0, 0});
-        expectRebuiltAtEachDensity(box, {{392, 201}, {158, 168, 75, 25}, 11},
+        expectRebuiltAtEachDensity(box, {{392, 233}, {117, 200, 75, 25}, 11},
                                    control("CloseButton"), control("ServiceBit2"));
+    });
+}
+
+// "Проверь себя" opened from the Help menu of a fresh main window, as a user opens it.
+class ExerciseTest : public MainWindowTest {
+protected:
+    void TearDown() override {
+        if (ExerciseW)
+            app().Release(*ExerciseW);
+        MainWindowTest::TearDown();
+    }
+    static void open() {
+        suite::driver().Choose("TMainW", "Exercise1");
+        suite::driver().InFront("TExerciseW");
+    }
+    // Opens it on variant 0, its first group with every cell 0.
+    static void start() {
+        open();
+        suite::driver().Press(suite::Key::Enter);
+    }
+    static HWND control(const char* name) { return controlOf(*ExerciseW, name); }
+};
+
+// The field is a native edit of one line that scrolls along its text, taking three characters,
+// its "0" selected and focused as the window opens; a cell is a button its parent draws.
+TEST_F(ExerciseTest, TheFieldIsAnEditOfOneLineAndACellAButtonDrawnByItsParent) {
+    asUser([this] {
+        inFront();
+        open();
+        const HWND edit = control("VariantEdit");
+        wchar_t name[16];
+        GetClassNameW(edit, name, 16);
+        EXPECT_EQ(std::wstring_view(name), L"Edit");
+        const LONG style = GetWindowLongW(edit, GWL_STYLE);
+        EXPECT_TRUE(style & ES_AUTOHSCROLL);
+        EXPECT_FALSE(style & ES_MULTILINE);
+        EXPECT_EQ(SendMessageW(edit, EM_GETLIMITTEXT, 0, 0), 3);
+        DWORD from = 9, to = 9;
+        SendMessageW(edit, EM_GETSEL, WPARAM(&from), LPARAM(&to));
+        EXPECT_EQ(from, 0u);
+        EXPECT_EQ(to, 1u);
+        EXPECT_EQ(focused(), edit);
+        suite::driver().Press(suite::Key::Enter);
+        const HWND cell = control("ChangesCell7");
+        GetClassNameW(cell, name, 16);
+        EXPECT_EQ(std::wstring_view(name), L"Button");
+        EXPECT_EQ(GetWindowLongW(cell, GWL_STYLE) & BS_TYPEMASK, BS_OWNERDRAW);
+        EXPECT_EQ(focused(), cell);
+    });
+}
+
+// A wrong cell, once checked, draws its text red inside a red frame one pixel wide; a right one
+// shows no red at all. Variant 0's first group wants set 1 in the changes: all zeros are wrong
+// there.
+TEST_F(ExerciseTest, AMarkIsRedTextInARedFrameOnePixelWide) {
+    const COLORREF red = RGB(255, 0, 0);
+    asUser([this] {
+        inFront();
+        start();
+        suite::driver().Press(suite::Key::Enter);
+    });
+    const Pixels marked = pixelsOf(control("ChangesCell1"));
+    const int w = marked.width;
+    const int h = marked.height;
+    ASSERT_GT(w, 4);
+    ASSERT_GT(h, 4);
+    int framed = 0;
+    int inside = 0;
+    for (int x = 0; x < w; ++x)
+        framed += (marked(x, 0) == red) + (marked(x, h - 1) == red);
+    for (int y = 0; y < h; ++y)
+        framed += (marked(0, y) == red) + (marked(w - 1, y) == red);
+    for (int y = 2; y < h - 2; ++y)
+        for (int x = 2; x < w - 2; ++x)
+            inside += marked(x, y) == red;
+    EXPECT_EQ(framed, 2 * w + 2 * h) << "the frame is not red all round";
+    EXPECT_NE(marked(1, h / 2), red) << "the frame is wider than a pixel";
+    EXPECT_NE(marked(w / 2, 1), red) << "the frame is wider than a pixel";
+    EXPECT_GT(inside, 0) << "no red text";
+    const Pixels right = pixelsOf(control("ChangesCell7"));
+    EXPECT_EQ(std::count(right.at.begin(), right.at.end(), red), 0);
+}
+
+// A second click soon after the first is a press of its own, which flips the cell back, not a
+// double click that the button would take for no press. The system's time for a double click
+// is made long, so that the two clicks are one even on a busy machine.
+TEST_F(ExerciseTest, ACellClickedTwiceQuicklyIsFlippedTwice) {
+    const UINT doubleClick = GetDoubleClickTime();
+    SetDoubleClickTime(10000);
+    asUser([this] {
+        inFront();
+        start();
+        suite::driver().Click("TExerciseW", "ChangesCell3");
+        EXPECT_EQ(suite::driver().Text("TExerciseW", "ChangesCell3"), "1");
+        suite::driver().Click("TExerciseW", "ChangesCell3");
+        EXPECT_EQ(suite::driver().Text("TExerciseW", "ChangesCell3"), "0");
+    });
+    SetDoubleClickTime(doubleClick);
+}
+
+// The 0 and 1 of the numeric pad set the focused cell as those of the main block do.
+TEST_F(ExerciseTest, TheNumericPadsDigitsSetTheFocusedCell) {
+    asUser([this] {
+        inFront();
+        start();
+        ASSERT_EQ(focused(), control("ChangesCell7"));
+        key(VK_NUMPAD1);
+        settle();
+        EXPECT_EQ(suite::driver().Text("TExerciseW", "ChangesCell7"), "1");
+        EXPECT_EQ(suite::driver().Spoken("TExerciseW", "ChangesCell7"), "Комплект 7: 1");
+        key(VK_NUMPAD0);
+        settle();
+        EXPECT_EQ(suite::driver().Text("TExerciseW", "ChangesCell7"), "0");
     });
 }
 

@@ -200,6 +200,7 @@ class BuiltInFiles(unittest.TestCase):
         "layouts/TMainW.json": SOURCE / "layouts/TMainW.json",
         "layouts/TAboutBox.json": BUILT / "layouts/TAboutBox.json",
         "layouts/TBreakdownW.json": SOURCE / "layouts/TBreakdownW.json",
+        "layouts/TExerciseW.json": SOURCE / "layouts/TExerciseW.json",
         "pictures/about.jpg": SOURCE / "pictures/about.jpg",
     }
 
