@@ -5,6 +5,7 @@
 // the platform refuses, which the line reports with the platform's reason, nothing else changing.
 
 #include "Breakdown.h"
+#include "BreakdownFixture.h"
 #include "Driver.h"
 #include "MainWindow.h"
 #include "ScanRecord.h"
@@ -39,26 +40,8 @@ suite::Pasted pasted(const char* text) {
     return d().Clipboard();
 }
 
-// A fresh main window for every test, shown as after start-up; the breakdown, if a test left one
-// open, goes with it.
-class BreakdownCopy : public ::testing::Test {
+class BreakdownCopy : public suite::BreakdownFixture {
 protected:
-    void SetUp() override {
-        d().App().CreateForm(MainW);
-        MainW->Show();
-    }
-    void TearDown() override {
-        if (BreakdownW)
-            d().App().Release(*BreakdownW);
-        d().App().Release(*MainW);
-        MainW = nullptr;
-    }
-
-    static void open() {
-        d().Activate("TMainW");
-        d().Choose("TMainW", "Breakdown1");
-        d().InFront("TBreakdownW");
-    }
     static void pressNext(int times = 1) {
         d().Activate("TMainW");
         for (int press = 0; press < times; ++press)

@@ -4,6 +4,7 @@
 // centred on the screen, under About, and as the run ends.
 
 #include "Breakdown.h"
+#include "BreakdownFixture.h"
 #include "Driver.h"
 #include "GroupBytes.h"
 #include "MainWindow.h"
@@ -106,26 +107,8 @@ void expectGroup(std::size_t group) {
     }
 }
 
-// A fresh main window for every test, shown as after start-up; the breakdown, if a test left one
-// open, goes with it.
-class Breakdown : public ::testing::Test {
+class Breakdown : public suite::BreakdownFixture {
 protected:
-    void SetUp() override {
-        d().App().CreateForm(MainW);
-        MainW->Show();
-    }
-    void TearDown() override {
-        if (BreakdownW)
-            d().App().Release(*BreakdownW);
-        d().App().Release(*MainW);
-        MainW = nullptr;
-    }
-
-    static void open() {
-        d().Activate("TMainW");
-        d().Choose("TMainW", "Breakdown1");
-        d().InFront("TBreakdownW");
-    }
     static void pressNext(suite::Input input) {
         d().Activate("TMainW");
         if (input == suite::Input::Mouse)
