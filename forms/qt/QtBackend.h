@@ -9,8 +9,9 @@
 //     alone; one line on standard error and exit code 1 without a display.
 // [X] Windows: a sizeable frame, or a fixed dialog frame with a close box only; at the designed
 //     place or where the form's placement puts the frame on the primary screen, by the frame
-//     the window manager promises (asked for as the window is built, never waited for) or, until
-//     it has, by a guess corrected as it comes; the layout's client size below the menu bar, its
+//     the window manager promises (asked for as the window is built; waited for, half a second
+//     at most, only by a window shown for a framed owner) or, until it has, by a guess corrected
+//     as it comes; the layout's client size below the menu bar, its
 //     new sizes reported; the icon; the background colour; a menu bar with its '&' letters;
 //     modal showing, transient for its owner, in the one event loop.
 // [X] Minimise and maximise boxes: the layout's, as the window's hints.

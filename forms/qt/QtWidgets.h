@@ -33,13 +33,18 @@ public:
     // A focus stop of the layout's (a button, an edit field, a bit cell): its keys reach the
     // window's rules before it, and its taking the focus is reported.
     void watch(QWidget& stop, const layout::Control& layout);
+    // Asks the window manager for the frame it will give the window, without waiting.
+    void askFrame();
+    // Shows the window, raised and active.
+    void showRaised();
     // Places the window, frame included, where the form's placement puts it on the primary
-    // screen. The window manager frames a window only once it is shown: until then its frame
-    // is the one the manager has promised, where it has, else taken to be like that of `like`,
-    // if shown; either is corrected as the manager's promise comes, or the real frame. A frame
-    // like another window's can be wrong: a window that can be resized may have a grip along
-    // its bottom edge.
-    void placeOnScreen(const QWidget* like);
+    // screen, and shows it. The window manager frames a window only once it is shown: until
+    // then its frame is the one the manager has promised, where it has, else taken to be like
+    // that of `like`, if shown; either is corrected as the manager's promise comes, or the real
+    // frame. A frame like another window's can be wrong (a window that can be resized may have
+    // a grip along its bottom edge), so where the manager was asked and `like` is framed, its
+    // promise is a moment away: the window is shown once it has come, or at a bound.
+    void showPlaced(const QWidget* like);
 
 protected:
     bool event(QEvent* event) override;
@@ -56,9 +61,12 @@ private:
     QMenuBar* m_menuBar = nullptr;
     std::map<const QObject*, const layout::Control*> m_stops;
     QMargins m_frameGuess;
+    bool m_frameAsked = false; // the manager asked, which says it answers
     bool m_awaitingFrame = false;
+    bool m_held = false; // to be shown once the manager's promise comes
 
     void place(const QMargins& frame);
+    void showHeld();
 };
 
 // Lets screen readers tell a form's window for a window or a dialog, not a plain pane, and a

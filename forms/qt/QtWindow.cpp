@@ -60,7 +60,7 @@ QtWindow::QtWindow(const layout::Form& form, const Pictures& pictures, IconFile 
         m_window->setWindowIcon(iconOf(icon));
     // Asked as it is built, so that the window manager has answered by the time it is shown.
     if (m_placed)
-        askForFrame(*m_window);
+        m_window->askFrame();
 }
 
 QtWindow::~QtWindow() = default;
@@ -238,10 +238,9 @@ void QtWindow::Show() {
 // own frame is.
 void QtWindow::show(const QtWindowWidget* owner) {
     if (m_placed)
-        m_window->placeOnScreen(owner);
-    m_window->show();
-    m_window->raise();
-    m_window->activateWindow();
+        m_window->showPlaced(owner);
+    else
+        m_window->showRaised();
 }
 
 void QtWindow::ShowModal(WindowPeer* owner) {

@@ -8,6 +8,7 @@
 #include <QMenuBar>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace forms::qt {
@@ -122,16 +123,41 @@ void QtWindowWidget::changeEvent(QEvent* event) {
 void QtWindowWidget::closeEvent(QCloseEvent* event) {
     event->accept();
     m_awaitingFrame = false;
+    m_held = false;
     m_events.Closed();
 }
 
-void QtWindowWidget::placeOnScreen(const QWidget* like) {
-    if (const auto promised = promisedFrame(*this))
-        m_frameGuess = *promised;
-    else
-        m_frameGuess = like && like->isVisible() ? frameOf(*like) : QMargins();
+void QtWindowWidget::askFrame() {
+    m_frameAsked = askForFrame(*this);
+}
+
+void QtWindowWidget::showRaised() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void QtWindowWidget::showPlaced(const QWidget* like) {
+    const bool likeFramed = like && like->isVisible() && !frameOf(*like).isNull();
+    const auto promised = promisedFrame(*this);
+    m_frameGuess = promised ? *promised : likeFramed ? frameOf(*like) : QMargins();
     m_awaitingFrame = true;
     place(m_frameGuess);
+    if (promised || !m_frameAsked || !likeFramed) {
+        showRaised();
+        return;
+    }
+    // A manager that is slow or busy must not keep the window from the user for long.
+    constexpr int promiseWaitMs = 500;
+    m_held = true;
+    QTimer::singleShot(promiseWaitMs, this, &QtWindowWidget::showHeld);
+}
+
+void QtWindowWidget::showHeld() {
+    if (!m_held)
+        return;
+    m_held = false;
+    showRaised();
 }
 
 void QtWindowWidget::place(const QMargins& frame) {
@@ -152,6 +178,8 @@ bool QtWindowWidget::nativeEvent(const QByteArray& eventType, void* message, qin
             m_frameGuess = *promised;
             place(m_frameGuess);
         }
+    if (m_held && saysFrame(eventType, message))
+        showHeld();
     return QWidget::nativeEvent(eventType, message, result);
 }
 

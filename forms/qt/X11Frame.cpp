@@ -53,15 +53,15 @@ std::vector<Value> property(xcb_connection_t* x, xcb_window_t window, xcb_atom_t
 
 } // namespace
 
-void askForFrame(QWidget& window) {
+bool askForFrame(QWidget& window) {
     xcb_connection_t* x = connection();
     if (!x)
-        return;
+        return false;
     const xcb_atom_t request = atom(x, "_NET_REQUEST_FRAME_EXTENTS");
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(x)).data->root;
     const auto supported = property<xcb_atom_t>(x, root, atom(x, "_NET_SUPPORTED"), XCB_ATOM_ATOM);
     if (std::find(supported.begin(), supported.end(), request) == supported.end())
-        return; // no window manager, or one that makes no estimates
+        return false; // no window manager, or one that makes no estimates
 
     // The manager answers by setting the window's property, which the window hears of.
     xcb_client_message_event_t ask{};
@@ -73,6 +73,7 @@ void askForFrame(QWidget& window) {
                    XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT,
                    reinterpret_cast<const char*>(&ask));
     xcb_flush(x);
+    return true;
 }
 
 std::optional<QMargins> promisedFrame(QWidget& window) {
