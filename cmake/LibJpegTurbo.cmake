@@ -36,10 +36,15 @@ endif()
 if(LIBJPEG_TURBO_C_FLAGS)
     list(APPEND libjpeg_args "-DCMAKE_C_FLAGS=${LIBJPEG_TURBO_C_FLAGS}")
 endif()
+set(libjpeg_build_type Release)
 if(EMSCRIPTEN)
     # Debian's emscripten 3.1.6 makes CMake's check_type_size answer 9 for size_t, and the
     # library then cannot tell its word size.
     list(APPEND libjpeg_args -DSIZE_T=4 -DHAVE_SIZE_T=TRUE)
+    # The page fetches the code: built for size, and without arithmetic coding, which no
+    # picture the program carries uses.
+    set(libjpeg_build_type MinSizeRel)
+    list(APPEND libjpeg_args -DWITH_ARITH_DEC=OFF -DWITH_ARITH_ENC=OFF)
 endif()
 
 # Its configure step fails on the c:/ default install prefix, so the prefix is an absolute path
@@ -51,7 +56,7 @@ ExternalProject_Add(libjpeg_turbo
     INSTALL_DIR ${libjpeg_prefix}/install
     CMAKE_ARGS
         ${libjpeg_args}
-        -DCMAKE_BUILD_TYPE=Release
+        -DCMAKE_BUILD_TYPE=${libjpeg_build_type}
         -DCMAKE_INSTALL_PREFIX=<INSTALL_DIR>
         -DCMAKE_INSTALL_LIBDIR=lib
         -DCMAKE_INSTALL_INCLUDEDIR=include
