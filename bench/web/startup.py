@@ -9,7 +9,9 @@ paint is reported; for the site as on a first visit (its worker bypassed) and on
 against a static page of the same elements written by hand. Paired, alternating
 runs, every other round in reverse order, served on the loopback address with responses
 gzip-compressed, once as they come and once through Chromium's network throttling set to
-DevTools' "Fast 3G" profile (562.5 ms latency, 180 000 bytes a second down, 84 375 up).
+DevTools' "Fast 3G" profile (562.5 ms latency, 180 000 bytes a second down, 84 375 up); and
+once more, with DevTools' network domain off (it records every data address a page reads, and
+so slows the single file), the single file and the static page both opened from the disk.
 Arguments: the web build's folder (with site/ and zorvik.html), the number of pairs on the
 loopback address (a third as many throttled), and, to compare, the folder of another web build
 (the one before a change), whose pages are measured in the same rounds, each of its figures
@@ -200,6 +202,13 @@ def main():
             slow = max(3, pairs // 3)
             report('Throttled to "Fast 3G"', measure(browser, served, slow), slow)
             browser.execute_cdp_cmd('Network.emulateNetworkConditions', UNTHROTTLED)
+            browser.execute_cdp_cmd('Network.disable', {})
+            from_disk = [('static page', 'file://' + os.path.join(folder, 'baseline.html'), False)]
+            from_disk += [(label + 'single file, from disk',
+                           'file://' + os.path.join(folder, 'before' if label else 'after',
+                                                    'zorvik.html'), True) for label, _ in builds]
+            report('From the disk, without the network domain', measure(browser, from_disk, pairs),
+                   pairs)
     finally:
         shutil.rmtree(folder)
 
