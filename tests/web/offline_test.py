@@ -44,6 +44,12 @@ CACHES = ('var done = arguments[arguments.length - 1];'
           '            .then(function (kept) { return [name, kept.map(function (r) {'
           '                return new URL(r.url).pathname; }).sort()]; }); })); })'
           '.then(done, function (error) { done(String(error)); });')
+# The page's workers, by state, each as its script's build: what a failure says.
+WORKERS = ('var done = arguments[arguments.length - 1];'
+           'navigator.serviceWorker.getRegistration().then(function (r) {'
+           '    return r ? ["installing", "waiting", "active"].map(function (state) {'
+           '        return [state, r[state] && r[state].state]; }) : "none"; })'
+           '.then(done, function (error) { done(String(error)); });')
 # The text of the file the worker keeps at the address, or null.
 KEPT_TEXT = ('var done = arguments[arguments.length - 1];'
              'caches.match(arguments[0]).then(function (r) { return r ? r.text() : null; })'
@@ -102,7 +108,8 @@ class Site(web.PageTest):
                     len(found[0][1]) == len(KEPT) and found)
         found = first_within(one, seconds=KEPT_SECONDS)
         if not found:
-            self.fail(f'the kept files did not come within {KEPT_SECONDS} s; the stores: {last}')
+            self.fail(f'the kept files did not come within {KEPT_SECONDS} s; the stores: {last}; '
+                      f'the workers: {self.browser.execute_async_script(WORKERS)}')
         return found[0]
 
     def scans(self):
