@@ -5,9 +5,9 @@
 // the platform refuses, which the line reports with the platform's reason, nothing else changing.
 
 #include "Breakdown.h"
-#include "BreakdownFixture.h"
 #include "Driver.h"
 #include "MainWindow.h"
+#include "ProgramWindows.h"
 #include "ScanRecord.h"
 
 #include <gtest/gtest.h>

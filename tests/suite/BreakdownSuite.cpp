@@ -4,10 +4,10 @@
 // centred on the screen, under About, and as the run ends.
 
 #include "Breakdown.h"
-#include "BreakdownFixture.h"
 #include "Driver.h"
 #include "GroupBytes.h"
 #include "MainWindow.h"
+#include "ProgramWindows.h"
 #include "TestForm.h"
 
 #include <algorithm>

@@ -8,6 +8,7 @@
 #include "Driver.h"
 #include "Exercise.h"
 #include "MainWindow.h"
+#include "ProgramWindows.h"
 
 #include <array>
 #include <cstdint>
@@ -121,28 +122,10 @@ void expectCells(const Cells& shown, const Cells& marks) {
     }
 }
 
-// A fresh main window for every test, shown as after start-up; the exercise and the breakdown,
-// if a test left them open, go with it.
-class Exercise : public ::testing::Test {
+// The exercise's tests, which open it from the Help menu.
+class Exercise : public suite::ProgramWindows {
 protected:
-    void SetUp() override {
-        d().App().CreateForm(MainW);
-        MainW->Show();
-    }
-    void TearDown() override {
-        if (ExerciseW)
-            d().App().Release(*ExerciseW);
-        if (BreakdownW)
-            d().App().Release(*BreakdownW);
-        d().App().Release(*MainW);
-        MainW = nullptr;
-    }
-
-    static void open() {
-        d().Activate("TMainW");
-        d().Choose("TMainW", "Exercise1");
-        d().InFront(Form);
-    }
+    static void open() { openFromHelp("Exercise1", Form); }
     // Opens it and starts the variant from the keyboard.
     static void start(const char* variant) {
         open();

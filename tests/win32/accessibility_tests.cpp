@@ -7,6 +7,7 @@
 #include "Driver.h"
 #include "Exercise.h"
 #include "MainWindow.h"
+#include "ProgramWindows.h"
 #include "User.h"
 
 #include <gtest/gtest.h>
@@ -150,22 +151,11 @@ const char* const RowPanels[] = {"ServiceRow", "CurrentRow", "PreviousRow", "Cha
                                  "CountedRow", "CallsRow",   "HangUpsRow"};
 
 // The breakdown open from the main window's menu, as a user opens it.
-class BreakdownHeard : public ::testing::Test {
+class BreakdownHeard : public suite::ProgramWindows {
 protected:
     void SetUp() override {
-        app().CreateForm(MainW);
-        MainW->Show();
-        d.AsUser([this] {
-            d.InFront("TMainW");
-            d.Choose("TMainW", "Breakdown1");
-            d.InFront("TBreakdownW");
-        });
-    }
-    void TearDown() override {
-        if (BreakdownW)
-            app().Release(*BreakdownW);
-        app().Release(*MainW);
-        MainW = nullptr;
+        ProgramWindows::SetUp();
+        d.AsUser([] { openFromHelp("Breakdown1", "TBreakdownW"); });
     }
 
     suite::Driver& d = suite::driver();
@@ -209,23 +199,14 @@ TEST_F(BreakdownHeard, ARowAsStaticTextWithNothingInside) {
 }
 
 // The exercise open from the main window's menu and its variant 0 started, as a user does.
-class ExerciseHeard : public ::testing::Test {
+class ExerciseHeard : public suite::ProgramWindows {
 protected:
     void SetUp() override {
-        app().CreateForm(MainW);
-        MainW->Show();
+        ProgramWindows::SetUp();
         d.AsUser([this] {
-            d.InFront("TMainW");
-            d.Choose("TMainW", "Exercise1");
-            d.InFront("TExerciseW");
+            openFromHelp("Exercise1", "TExerciseW");
             d.Press(suite::Key::Enter);
         });
-    }
-    void TearDown() override {
-        if (ExerciseW)
-            app().Release(*ExerciseW);
-        app().Release(*MainW);
-        MainW = nullptr;
     }
 
     suite::Driver& d = suite::driver();
