@@ -171,15 +171,16 @@ void QtWindowWidget::place(const QMargins& frame) {
     setGeometry(QRect(QPoint(placed.left + frame.left(), placed.top + frame.top()), this->size()));
 }
 
-// The window manager's promise, come while the window is placed by a guess.
+// The window manager's promise, come while the window is placed by a guess: the window goes
+// where that frame puts it, and shows if it was held for it.
 bool QtWindowWidget::nativeEvent(const QByteArray& eventType, void* message, qintptr* result) {
-    if (m_awaitingFrame && saysFrame(eventType, message))
+    if (m_awaitingFrame && saysFrame(eventType, message)) {
         if (const auto promised = promisedFrame(*this); promised && *promised != m_frameGuess) {
             m_frameGuess = *promised;
             place(m_frameGuess);
         }
-    if (m_held && saysFrame(eventType, message))
         showHeld();
+    }
     return QWidget::nativeEvent(eventType, message, result);
 }
 
