@@ -239,15 +239,20 @@ Colours coloursOf(HWND label) {
     return colours;
 }
 
-COLORREF drawnTextColour(HWND control) {
-    const RECT client = clientRect(control);
+BITMAPINFO topDownPixels(int width, int height) {
     BITMAPINFO info{};
     info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = client.right;
-    info.bmiHeader.biHeight = -client.bottom;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
     info.bmiHeader.biPlanes = 1;
     info.bmiHeader.biBitCount = 32;
     info.bmiHeader.biCompression = BI_RGB;
+    return info;
+}
+
+COLORREF drawnTextColour(HWND control) {
+    const RECT client = clientRect(control);
+    const BITMAPINFO info = topDownPixels(client.right, client.bottom);
     void* bits = nullptr;
     const HDC dc = CreateCompatibleDC(nullptr);
     const HBITMAP surface = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);

@@ -34,6 +34,8 @@ void key(WORD k, const std::vector<WORD>& modifiers = {});
 void settle();
 
 RECT clientRect(HWND hwnd);
+// The format of a bitmap of 32-bit pixels, its rows from the top.
+BITMAPINFO topDownPixels(int width, int height);
 POINT centreOf(HWND hwnd);
 
 // The pointer moved to a point of the screen, once the window beneath has taken the move; the

@@ -45,13 +45,7 @@ std::vector<std::uint32_t> pixelsOf(HICON icon) {
         BITMAP size{};
         if (!bitmap || !GetObjectW(bitmap, sizeof(size), &size))
             continue;
-        BITMAPINFO format{};
-        format.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-        format.bmiHeader.biWidth = size.bmWidth;
-        format.bmiHeader.biHeight = -size.bmHeight;
-        format.bmiHeader.biPlanes = 1;
-        format.bmiHeader.biBitCount = 32;
-        format.bmiHeader.biCompression = BI_RGB;
+        BITMAPINFO format = user::topDownPixels(size.bmWidth, size.bmHeight);
         std::vector<std::uint32_t> rows(std::size_t(size.bmWidth) * std::size_t(size.bmHeight));
         GetDIBits(dc, bitmap, 0, UINT(size.bmHeight), rows.data(), &format, DIB_RGB_COLORS);
         pixels.insert(pixels.end(), rows.begin(), rows.end());
